@@ -1,0 +1,1313 @@
+// Draws every picture the program shows (backgrounds, buttons, icons) and
+// writes them into the folder given on the command line.
+//
+//   QT_QPA_PLATFORM=offscreen imagegen OUT_DIR
+//
+// All artwork is drawn here with QPainter; nothing is loaded from disk except
+// the "Noto Sans CJK SC" font. The table in catalogue() lists every file.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRegion>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Palette and fonts
+// ---------------------------------------------------------------------------
+
+namespace colour {
+const QColor deep(0x0F, 0x5F, 0xA8);     // key brand blue
+const QColor sky(0x21, 0xAF, 0xF3);      // accent
+const QColor navy(0x0A, 0x3F, 0x74);     // darkest band shade
+const QColor ink(0x2B, 0x3A, 0x4A);      // body text on light faces
+const QColor grey(0x4A, 0x56, 0x63);     // secondary text
+const QColor paleLine(0xD3, 0xE4, 0xF4); // hairlines on light faces
+const QColor amber(0xF2, 0x9A, 0x12);
+const QColor red(0xD9, 0x3B, 0x33);
+
+QColor alpha(const QColor& c, int a)
+{
+    QColor r(c);
+    r.setAlpha(a);
+    return r;
+}
+QColor white(int a = 255) { return QColor(255, 255, 255, a); }
+QColor black(int a) { return QColor(0, 0, 0, a); }
+} // namespace colour
+
+QFont uiFont(int pixelSize, bool bold = false)
+{
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// ---------------------------------------------------------------------------
+// Basic drawing helpers
+// ---------------------------------------------------------------------------
+
+QLinearGradient vertical(const QRectF& r, std::initializer_list<QGradientStop> stops)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setStops(QGradientStops(stops));
+    return g;
+}
+
+QLinearGradient horizontal(const QRectF& r, std::initializer_list<QGradientStop> stops)
+{
+    QLinearGradient g(r.topLeft(), r.topRight());
+    g.setStops(QGradientStops(stops));
+    return g;
+}
+
+QPainterPath rounded(const QRectF& r, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    return path;
+}
+
+// One-pixel line lying exactly on a pixel row, so it stays crisp.
+void hairline(QPainter& p, qreal y, qreal x0, qreal x1, const QColor& c)
+{
+    p.fillRect(QRectF(x0, y, x1 - x0, 1), c);
+}
+
+// Faint diagonal hatching used as a paper-like texture.
+void drawHatch(QPainter& p, const QRectF& r, const QColor& c, qreal spacing)
+{
+    p.save();
+    p.setClipRect(r);
+    p.setPen(QPen(c, 1));
+    for (qreal x = r.left() - r.height(); x < r.right(); x += spacing)
+        p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+    p.restore();
+}
+
+// Three box-blur passes approximate a gaussian; pixels outside count as clear.
+void blur(QImage& img, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = img.width(), h = img.height();
+    std::vector<QRgb> line(std::max(w, h));
+    auto pass = [&](bool rows) {
+        const int len = rows ? w : h, count = rows ? h : w;
+        for (int k = 0; k < count; ++k) {
+            auto px = [&](int i) -> QRgb& {
+                return rows ? reinterpret_cast<QRgb*>(img.scanLine(k))[i]
+                            : reinterpret_cast<QRgb*>(img.scanLine(i))[k];
+            };
+            for (int i = 0; i < len; ++i)
+                line[i] = px(i);
+            int sum[4] = {0, 0, 0, 0};
+            auto add = [&](int i, int sign) {
+                if (i < 0 || i >= len)
+                    return;
+                const QRgb v = line[i];
+                sum[0] += sign * qAlpha(v);
+                sum[1] += sign * qRed(v);
+                sum[2] += sign * qGreen(v);
+                sum[3] += sign * qBlue(v);
+            };
+            for (int i = -radius; i <= radius; ++i)
+                add(i, 1);
+            const int n = 2 * radius + 1;
+            for (int i = 0; i < len; ++i) {
+                px(i) = qRgba(sum[1] / n, sum[2] / n, sum[3] / n, sum[0] / n);
+                add(i - radius, -1);
+                add(i + radius + 1, 1);
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(true);
+        pass(false);
+    }
+}
+
+// Soft drop shadow beneath a shape.
+void drawSoftShadow(QPainter& p, const QPainterPath& shape, int radius, const QColor& c,
+                    QPointF offset = {0, 2})
+{
+    const int margin = 3 * radius + 2;
+    const QRect area = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    QImage img(area.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter sp(&img);
+        sp.setRenderHint(QPainter::Antialiasing);
+        sp.translate(-area.topLeft());
+        sp.fillPath(shape, c);
+    }
+    blur(img, radius);
+    p.drawImage(QPointF(area.topLeft()) + offset, img);
+}
+
+// Text in a box, optionally with a one-pixel dark shadow for light-on-dark text.
+void drawLabel(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c,
+               Qt::Alignment align = Qt::AlignCenter, int shadowAlpha = 0)
+{
+    p.save();
+    p.setFont(f);
+    if (shadowAlpha > 0) {
+        p.setPen(colour::black(shadowAlpha));
+        p.drawText(r.translated(0, 1), int(align), s);
+    }
+    p.setPen(c);
+    p.drawText(r, int(align), s);
+    p.restore();
+}
+
+// Sine wave; closed down to the bottom of r, or an open line.
+QPainterPath wave(const QRectF& r, qreal baseline, qreal amplitude, qreal wavelength, qreal phase,
+                  bool closed)
+{
+    QPainterPath path;
+    auto yAt = [&](qreal x) {
+        return baseline + amplitude * std::sin((x - r.left()) / wavelength * 2 * std::numbers::pi + phase);
+    };
+    if (closed) {
+        path.moveTo(r.left(), r.bottom());
+        path.lineTo(r.left(), yAt(r.left()));
+    } else {
+        path.moveTo(r.left(), yAt(r.left()));
+    }
+    for (qreal x = r.left() + 2; x < r.right() + 2; x += 2)
+        path.lineTo(x, yAt(x));
+    if (closed) {
+        path.lineTo(r.right() + 2, r.bottom());
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// ---------------------------------------------------------------------------
+// Line-icon glyphs, designed on a 48x48 grid and scaled into any box
+// ---------------------------------------------------------------------------
+
+enum class Glyph {
+    None, Home, Books, Scroll, Star, Monitor, Magnifier, WrongSheet, Update,
+    Globe, Notebook, Backup, Restore, Arrow,
+};
+
+// Arc with an open arrow head at its end; angles in degrees, Qt convention.
+void arcArrow(QPainterPath& path, QPointF c, qreal r, qreal startDeg, qreal spanDeg, qreal head)
+{
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    path.arcMoveTo(box, startDeg);
+    path.arcTo(box, startDeg, spanDeg);
+    const qreal a = (startDeg + spanDeg) * std::numbers::pi / 180;
+    const QPointF tip(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    const qreal dir = spanDeg > 0 ? 1 : -1;
+    const QPointF along(-std::sin(a) * dir, -std::cos(a) * dir); // travel direction at the tip
+    const QPointF across(-along.y(), along.x());
+    path.moveTo(tip - along * head + across * head * 0.8);
+    path.lineTo(tip);
+    path.lineTo(tip - along * head - across * head * 0.8);
+}
+
+QPainterPath sheetOutline(qreal l, qreal t, qreal r, qreal b, qreal fold)
+{
+    QPainterPath path;
+    path.moveTo(l, t);
+    path.lineTo(r - fold, t);
+    path.lineTo(r, t + fold);
+    path.lineTo(r, b);
+    path.lineTo(l, b);
+    path.closeSubpath();
+    path.moveTo(r - fold, t);
+    path.lineTo(r - fold, t + fold);
+    path.lineTo(r, t + fold);
+    return path;
+}
+
+QPainterPath cloudOutline()
+{
+    QPainterPath a, b, c, base;
+    a.addEllipse(QPointF(15, 27), 8, 8);
+    b.addEllipse(QPointF(25, 20), 11, 11);
+    c.addEllipse(QPointF(35, 27), 8, 8);
+    base.addRect(QRectF(15, 24, 20, 11));
+    return a.united(b).united(c).united(base).simplified();
+}
+
+void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal strokePx)
+{
+    if (g == Glyph::None)
+        return;
+    p.save();
+    const qreal s = std::min(box.width(), box.height()) / 48.0;
+    p.translate(box.center().x() - 24 * s, box.center().y() - 24 * s);
+    p.scale(s, s);
+    const qreal w = strokePx / s;
+    QPen pen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    switch (g) {
+    case Glyph::None:
+        break;
+    case Glyph::Home:
+        path.moveTo(5, 24); path.lineTo(24, 7); path.lineTo(43, 24);
+        path.moveTo(11, 19); path.lineTo(11, 41); path.lineTo(37, 41); path.lineTo(37, 19);
+        path.moveTo(20, 41); path.lineTo(20, 30); path.lineTo(28, 30); path.lineTo(28, 41);
+        path.moveTo(32, 12); path.lineTo(32, 8); path.lineTo(36, 8); path.lineTo(36, 15.5);
+        break;
+    case Glyph::Books: {
+        const QRectF books[] = {{6, 32, 36, 9}, {10, 21, 31, 9}, {7, 10, 30, 9}};
+        for (const QRectF& b : books) {
+            path.addRoundedRect(b, 2, 2);
+            path.moveTo(b.left() + 6, b.top());
+            path.lineTo(b.left() + 6, b.bottom());
+        }
+        break;
+    }
+    case Glyph::Scroll:
+        path.addRoundedRect(QRectF(7, 6, 34, 7), 3.5, 3.5);
+        path.addRoundedRect(QRectF(7, 35, 34, 7), 3.5, 3.5);
+        path.moveTo(11, 13); path.lineTo(11, 35);
+        path.moveTo(37, 13); path.lineTo(37, 35);
+        path.moveTo(17, 19.5); path.lineTo(31, 19.5);
+        path.moveTo(17, 24.5); path.lineTo(31, 24.5);
+        path.moveTo(17, 29.5); path.lineTo(26, 29.5);
+        break;
+    case Glyph::Star:
+        for (int i = 0; i < 10; ++i) {
+            const qreal a = (-90 + i * 36) * std::numbers::pi / 180;
+            const qreal r = i % 2 ? 7.8 : 19;
+            const QPointF pt(24 + r * std::cos(a), 26 + r * std::sin(a));
+            i ? path.lineTo(pt) : path.moveTo(pt);
+        }
+        path.closeSubpath();
+        break;
+    case Glyph::Monitor:
+        path.addRoundedRect(QRectF(5, 8, 38, 26), 3, 3);
+        path.moveTo(24, 34); path.lineTo(24, 40);
+        path.moveTo(15, 41); path.lineTo(33, 41);
+        path.moveTo(16, 21); path.lineTo(21.5, 26.5); path.lineTo(32, 16);
+        break;
+    case Glyph::Magnifier:
+        path.addEllipse(QPointF(21, 21), 13, 13);
+        path.moveTo(30.5, 30.5); path.lineTo(41, 41);
+        path.moveTo(14, 17.5); path.arcTo(QRectF(13, 13, 16, 16), 180, -60);
+        break;
+    case Glyph::WrongSheet: {
+        const QPointF badge(34, 35);
+        const qreal br = 8.5;
+        QPainterPath cut;
+        cut.addEllipse(badge, br + w, br + w);
+        QPainterPath all;
+        all.addRect(QRectF(-10, -10, 70, 70));
+        p.save();
+        p.setClipPath(all.subtracted(cut));
+        QPainterPath sheet = sheetOutline(8, 5, 36, 43, 8);
+        sheet.moveTo(14, 17); sheet.lineTo(28, 17);
+        sheet.moveTo(14, 23); sheet.lineTo(30, 23);
+        sheet.moveTo(14, 29); sheet.lineTo(23, 29);
+        p.drawPath(sheet);
+        p.restore();
+        path.addEllipse(badge, br, br);
+        path.moveTo(badge + QPointF(-3.5, -3.5)); path.lineTo(badge + QPointF(3.5, 3.5));
+        path.moveTo(badge + QPointF(3.5, -3.5)); path.lineTo(badge + QPointF(-3.5, 3.5));
+        break;
+    }
+    case Glyph::Update:
+        arcArrow(path, {24, 24}, 15, 200, -130, 5);
+        arcArrow(path, {24, 24}, 15, 20, -130, 5);
+        path.moveTo(24, 17); path.lineTo(24, 31);
+        path.moveTo(18.5, 22); path.lineTo(24, 16.5); path.lineTo(29.5, 22);
+        break;
+    case Glyph::Globe:
+        path.addEllipse(QPointF(24, 24), 17, 17);
+        path.addEllipse(QPointF(24, 24), 7.5, 17);
+        path.moveTo(7, 24); path.lineTo(41, 24);
+        path.moveTo(10.5, 14.5); path.lineTo(37.5, 14.5);
+        path.moveTo(10.5, 33.5); path.lineTo(37.5, 33.5);
+        break;
+    case Glyph::Notebook:
+        path.addRoundedRect(QRectF(11, 5, 28, 38), 3, 3);
+        for (qreal y : {12.0, 20.0, 28.0, 36.0}) {
+            path.moveTo(7, y); path.lineTo(14, y);
+        }
+        path.moveTo(20, 15); path.lineTo(32, 15);
+        path.moveTo(20, 22); path.lineTo(32, 22);
+        path.moveTo(20, 29); path.lineTo(28, 29);
+        break;
+    case Glyph::Backup:
+    case Glyph::Restore: {
+        p.save();
+        QPainterPath all, gap;
+        all.addRect(QRectF(-10, -10, 70, 70));
+        gap.addRect(QRectF(24 - 2.2 * w, 28, 4.4 * w, 20));
+        p.setClipPath(all.subtracted(gap));
+        p.drawPath(cloudOutline());
+        p.restore();
+        path.moveTo(24, 26); path.lineTo(24, 44);
+        if (g == Glyph::Backup) {
+            path.moveTo(18.5, 31.5); path.lineTo(24, 26); path.lineTo(29.5, 31.5);
+        } else {
+            path.moveTo(18.5, 38.5); path.lineTo(24, 44); path.lineTo(29.5, 38.5);
+        }
+        break;
+    }
+    case Glyph::Arrow:
+        path.moveTo(10, 24); path.lineTo(37, 24);
+        path.moveTo(27, 14); path.lineTo(37, 24); path.lineTo(27, 34);
+        break;
+    }
+    p.drawPath(path);
+    p.restore();
+}
+
+// Optional glyph followed by text, centred as one group inside r.
+void drawCaption(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c,
+                 Glyph g = Glyph::None, qreal glyphSize = 0, int shadowAlpha = 0)
+{
+    const qreal gap = g == Glyph::None ? 0 : glyphSize * 0.45;
+    const qreal textWidth = QFontMetricsF(f).horizontalAdvance(s);
+    const qreal groupWidth = (g == Glyph::None ? 0 : glyphSize + gap) + textWidth;
+    qreal x = r.center().x() - groupWidth / 2;
+    if (g != Glyph::None) {
+        const QRectF box(x, r.center().y() - glyphSize / 2, glyphSize, glyphSize);
+        if (shadowAlpha > 0)
+            drawGlyph(p, g, box.translated(0, 1), colour::black(shadowAlpha), glyphSize / 11);
+        drawGlyph(p, g, box, c, glyphSize / 11);
+        x += glyphSize + gap;
+    }
+    drawLabel(p, QRectF(x, r.top(), textWidth + 2, r.height()), s, f, c,
+              Qt::AlignLeft | Qt::AlignVCenter, shadowAlpha);
+}
+
+// ---------------------------------------------------------------------------
+// Emblem: an open book with a pulse line running across it
+// ---------------------------------------------------------------------------
+
+struct EmblemColours {
+    QColor page;
+    QColor pageBlock; // thickness under the pages
+    QColor pageEdge;  // outline, transparent for none
+    QColor pulse;
+    bool ruled;       // faint text lines on the pages
+};
+
+void drawEmblem(QPainter& p, const QRectF& r, const EmblemColours& ec)
+{
+    p.save();
+    for (int side = 0; side < 2; ++side) {
+        auto pt = [&](qreal x, qreal y) {
+            return QPointF(r.left() + (side ? 1 - x : x) * r.width(), r.top() + y * r.height());
+        };
+        QPainterPath page;
+        page.moveTo(pt(0.5, 0.40));
+        page.cubicTo(pt(0.40, 0.30), pt(0.20, 0.28), pt(0.03, 0.34));
+        page.lineTo(pt(0.03, 0.84));
+        page.cubicTo(pt(0.20, 0.78), pt(0.40, 0.80), pt(0.5, 0.90));
+        page.closeSubpath();
+        p.fillPath(page.translated(0, r.height() * 0.06), ec.pageBlock);
+        p.setPen(ec.pageEdge.alpha() ? QPen(ec.pageEdge, std::max(1.0, r.width() * 0.012)) : Qt::NoPen);
+        p.setBrush(ec.page);
+        p.drawPath(page);
+        if (ec.ruled) {
+            p.setPen(QPen(colour::alpha(ec.pulse, 90), std::max(1.0, r.width() * 0.014), Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            for (int i = 0; i < 3; ++i) {
+                const qreal dy = 0.13 * (i + 1);
+                QPainterPath line;
+                line.moveTo(pt(0.12, 0.38 + dy));
+                line.cubicTo(pt(0.22, 0.345 + dy), pt(0.34, 0.36 + dy), pt(0.42, 0.41 + dy));
+                p.drawPath(line);
+            }
+        }
+    }
+    const QPointF pulse[] = {{0.0, 0.2}, {0.3, 0.2}, {0.36, 0.09}, {0.43, 0.35}, {0.5, 0.0},
+                             {0.57, 0.3}, {0.62, 0.2}, {1.0, 0.2}};
+    QPainterPath line;
+    for (const QPointF& q : pulse) {
+        const QPointF pt(r.left() + q.x() * r.width(), r.top() + q.y() * r.height());
+        line.elementCount() ? line.lineTo(pt) : line.moveTo(pt);
+    }
+    p.setPen(QPen(ec.pulse, std::max(1.2, r.width() * 0.045), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
+    p.restore();
+}
+
+// A closed book lying flat, seen from the page-edge side.
+void drawLyingBook(QPainter& p, const QRectF& r, const QColor& cover)
+{
+    const QPainterPath body = rounded(r, 3);
+    p.fillPath(body, vertical(r, {{0, cover.lighter(118)}, {1, cover}}));
+    const QRectF pages(r.left() + 9, r.top() + 3, r.width() - 12, r.height() - 6);
+    p.fillPath(rounded(pages, 1.5), vertical(pages, {{0, QColor(0xFF, 0xFF, 0xFF)}, {1, QColor(0xE4, 0xEE, 0xF7)}}));
+    p.setPen(QPen(colour::alpha(cover, 70), 1));
+    for (qreal y = pages.top() + 3; y < pages.bottom() - 1; y += 3)
+        p.drawLine(QPointF(pages.left() + 2, y), QPointF(pages.right() - 2, y));
+    p.fillRect(QRectF(r.left() + 3, r.top() + 2, 2, r.height() - 4), colour::white(70));
+}
+
+// ---------------------------------------------------------------------------
+// Bands (title, tool, bottom and message-box strips)
+// ---------------------------------------------------------------------------
+
+enum class Band { Title, Tool, Bottom, Message };
+
+struct BandStyle {
+    QColor top, bottom;
+    QColor topLine, bottomLine; // transparent for none
+    int gloss;                  // white alpha at the top of the upper-half sheen
+    bool glow;                  // sky glow behind the left end (where the logo sits)
+    bool hatch;
+};
+
+BandStyle bandStyle(Band b)
+{
+    switch (b) {
+    case Band::Title:
+        return {QColor(0x12, 0x66, 0xB2), QColor(0x0C, 0x4F, 0x92), colour::white(40), colour::navy, 18, true, false};
+    case Band::Tool:
+        return {QColor(0x1A, 0x7B, 0xCB), colour::deep, colour::white(45), colour::sky, 26, false, false};
+    case Band::Bottom:
+        return {colour::deep, QColor(0x0B, 0x4A, 0x88), colour::alpha(colour::sky, 170), Qt::transparent, 12, false, false};
+    case Band::Message:
+        return {QColor(0x12, 0x66, 0xB2), QColor(0x0C, 0x4F, 0x92), colour::white(40), colour::navy, 18, true, true};
+    }
+    return {};
+}
+
+void drawBand(QPainter& p, const QRectF& r, Band b)
+{
+    const BandStyle st = bandStyle(b);
+    p.fillRect(r, vertical(r, {{0, st.top}, {1, st.bottom}}));
+    if (st.glow) {
+        QRadialGradient glow(QPointF(r.left() + 110, r.center().y()), 260);
+        glow.setColorAt(0, colour::alpha(colour::sky, 70));
+        glow.setColorAt(1, colour::alpha(colour::sky, 0));
+        p.save();
+        p.translate(0, r.center().y());
+        p.scale(1, 0.35); // flatten the glow into a wide ellipse
+        p.translate(0, -r.center().y());
+        p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 1.5, std::min(r.width(), 420.0), r.height() * 3), glow);
+        p.restore();
+    }
+    if (st.hatch)
+        drawHatch(p, r, colour::white(10), 4);
+    if (st.gloss > 0) {
+        const QRectF upper(r.left(), r.top(), r.width(), r.height() / 2);
+        p.fillRect(upper, vertical(upper, {{0, colour::white(st.gloss)}, {1, colour::white(0)}}));
+    }
+    if (st.topLine.alpha())
+        hairline(p, r.top(), r.left(), r.right() + 1, st.topLine);
+    if (st.bottomLine.alpha())
+        hairline(p, r.bottom() - 1, r.left(), r.right() + 1, st.bottomLine);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+// ---------------------------------------------------------------------------
+
+struct Face {
+    QColor top, bottom, border, text;
+    int gloss; // white alpha of the sheen on the upper half
+};
+
+const Face kBlueFace{QColor(0x2C, 0x95, 0xE0), colour::deep, QColor(0x0A, 0x4A, 0x86), Qt::white, 60};
+const Face kWhiteFace{QColor(0xFF, 0xFF, 0xFF), QColor(0xE3, 0xEC, 0xF5), QColor(0xA9, 0xBF, 0xD5), colour::ink, 0};
+const Face kOutlineFace{QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xF4, 0xFE), colour::sky, colour::deep, 0};
+
+// Rounded glossy body with a one-pixel shadow below; text is added separately.
+void drawButtonBody(QPainter& p, const QRectF& r, const Face& f, qreal radius)
+{
+    const QRectF body = r.adjusted(0.5, 0.5, -0.5, -1.5);
+    p.fillPath(rounded(body.translated(0, 1), radius), colour::black(45));
+    p.setPen(QPen(f.border, 1));
+    p.setBrush(vertical(body, {{0, f.top}, {1, f.bottom}}));
+    p.drawPath(rounded(body, radius));
+    // inner highlight along the top edge
+    p.setPen(QPen(colour::white(f.gloss ? 90 : 200), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded(body.adjusted(1, 1, -1, -1), radius - 1));
+    if (f.gloss > 0) {
+        const QRectF upper = body.adjusted(1.5, 1.5, -1.5, -body.height() / 2);
+        p.fillPath(rounded(upper, radius - 1.5), vertical(upper, {{0, colour::white(f.gloss)}, {1, colour::white(f.gloss / 4)}}));
+    }
+}
+
+void drawPushButton(QPainter& p, const QRectF& r, const Face& f, const QString& caption, int px,
+                    Glyph g = Glyph::None)
+{
+    drawButtonBody(p, r, f, std::min(6.0, r.height() / 5));
+    const bool light = f.text.lightness() > 128;
+    drawCaption(p, r.adjusted(0, 0, 0, -1), caption, uiFont(px, light), f.text, g, px * 1.2,
+                light ? 60 : 0);
+}
+
+// The large call-to-action with a round arrow badge on the right.
+void drawCallToAction(QPainter& p, const QRectF& r, const QString& caption)
+{
+    const QRectF body = r.adjusted(4, 3, -4, -8);
+    const QPainterPath shape = rounded(body, 10);
+    drawSoftShadow(p, shape, 3, colour::alpha(colour::navy, 110), {0, 3});
+    p.fillPath(shape, horizontal(body, {{0, QColor(0x2B, 0xB8, 0xF6)}, {1, colour::deep}}));
+    const QRectF upper = body.adjusted(1, 1, -1, -body.height() / 2);
+    p.fillPath(rounded(upper, 9), vertical(upper, {{0, colour::white(70)}, {1, colour::white(12)}}));
+    p.setPen(QPen(colour::white(70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded(body.adjusted(0.5, 0.5, -0.5, -0.5), 9.5));
+
+    const qreal badgeR = body.height() * 0.32;
+    const QPointF badge(body.right() - badgeR - 12, body.center().y());
+    p.setPen(QPen(colour::white(150), 1.2));
+    p.setBrush(colour::white(45));
+    p.drawEllipse(badge, badgeR, badgeR);
+    drawGlyph(p, Glyph::Arrow, QRectF(badge.x() - badgeR * 0.75, badge.y() - badgeR * 0.75, badgeR * 1.5, badgeR * 1.5),
+              Qt::white, 2.4);
+    const QRectF textArea(body.left(), body.top(), badge.x() - badgeR - body.left(), body.height());
+    drawLabel(p, textArea.translated(6, 0), caption, uiFont(23, true), Qt::white, Qt::AlignCenter, 70);
+}
+
+enum class State { Normal = 1, Hover = 2, Pressed = 3 };
+
+// Tool-bar button: tool band background, highlight per state, icon and caption.
+void drawToolButton(QPainter& p, const QRectF& r, const QString& caption, Glyph g, State s)
+{
+    drawBand(p, r, Band::Tool);
+    const QRectF panel = r.adjusted(5, 5, -5, -6);
+    if (s == State::Hover) {
+        p.fillPath(rounded(panel, 7), vertical(panel, {{0, colour::white(62)}, {0.55, colour::white(26)}, {1, colour::alpha(colour::sky, 70)}}));
+        p.setPen(QPen(colour::white(95), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(rounded(panel.adjusted(0.5, 0.5, -0.5, -0.5), 6.5));
+    } else if (s == State::Pressed) {
+        const QPainterPath shape = rounded(panel, 7);
+        p.fillPath(shape, vertical(panel, {{0, colour::alpha(colour::navy, 235)}, {1, QColor(0x0B, 0x4C, 0x8E, 215)}}));
+        p.save();
+        p.setClipPath(shape);
+        const QRectF inset(panel.left(), panel.top(), panel.width(), 10);
+        p.fillRect(inset, vertical(inset, {{0, colour::black(70)}, {1, colour::black(0)}}));
+        p.restore();
+        p.setPen(QPen(colour::black(60), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(rounded(panel.adjusted(0.5, 0.5, -0.5, -0.5), 6.5));
+        p.setPen(QPen(colour::white(40), 1));
+        p.drawLine(QPointF(panel.left() + 7, panel.bottom() + 0.5), QPointF(panel.right() - 7, panel.bottom() + 0.5));
+    }
+    const QPointF shift = s == State::Pressed ? QPointF(1, 1) : QPointF(0, 0);
+    const QColor ink = s == State::Normal ? colour::white(238) : Qt::white;
+    const QRectF icon = QRectF(r.center().x() - 23, r.top() + 17, 46, 46).translated(shift);
+    drawGlyph(p, g, icon.translated(0, 1), colour::black(45), 2.8);
+    drawGlyph(p, g, icon, ink, 2.8);
+    drawLabel(p, QRectF(r.left(), r.top() + 68, r.width(), 28).translated(shift), caption, uiFont(15, s != State::Normal),
+              ink, Qt::AlignCenter, 70);
+}
+
+// Window glyphs drawn on whole pixels so their edges stay sharp at 27x22.
+enum class WindowGlyph { Minimize, Maximize, Restore, Close };
+
+void frame(QPainter& p, const QRect& r, const QColor& c, int topThickness)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), topThickness), c);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
+void drawWindowGlyph(QPainter& p, const QRectF& box, WindowGlyph g, const QColor& c)
+{
+    const int cx = int(box.center().x()), cy = int(box.center().y());
+    switch (g) {
+    case WindowGlyph::Minimize:
+        p.fillRect(QRect(cx - 5, cy + 3, 11, 2), c);
+        break;
+    case WindowGlyph::Maximize:
+        frame(p, QRect(cx - 5, cy - 5, 11, 10), c, 2);
+        break;
+    case WindowGlyph::Restore: {
+        const QRect front(cx - 6, cy - 2, 9, 8), back(cx - 3, cy - 5, 9, 8);
+        p.save();
+        p.setClipRegion(QRegion(box.toAlignedRect()) - QRegion(front));
+        frame(p, back, c, 2);
+        p.restore();
+        frame(p, front, c, 2);
+        break;
+    }
+    case WindowGlyph::Close: {
+        p.save();
+        p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::FlatCap));
+        const QPointF o(cx + 0.5, cy + 0.5);
+        p.drawLine(o + QPointF(-4.6, -4.6), o + QPointF(4.6, 4.6));
+        p.drawLine(o + QPointF(4.6, -4.6), o + QPointF(-4.6, 4.6));
+        p.restore();
+        break;
+    }
+    }
+}
+
+// Title-bar button: normal is the bare glyph (the title bar shows through),
+// hover is lighter (red for close), pressed is darker.
+void drawTitleButton(QPainter& p, const QRectF& r, WindowGlyph g, State s)
+{
+    const bool close = g == WindowGlyph::Close;
+    if (s == State::Hover) {
+        p.fillRect(r, close ? vertical(r, {{0, QColor(0xF0, 0x64, 0x5C)}, {1, colour::red}})
+                            : vertical(r, {{0, QColor(0x35, 0x8C, 0xD6)}, {1, QColor(0x22, 0x74, 0xC0)}}));
+        hairline(p, r.top(), r.left(), r.right() + 1, colour::white(60));
+    } else if (s == State::Pressed) {
+        p.fillRect(r, close ? vertical(r, {{0, QColor(0xA8, 0x26, 0x20)}, {1, QColor(0xC2, 0x33, 0x2B)}})
+                            : vertical(r, {{0, QColor(0x07, 0x34, 0x62)}, {1, QColor(0x0A, 0x45, 0x80)}}));
+        hairline(p, r.top(), r.left(), r.right() + 1, colour::black(60));
+    }
+    const QRectF glyphBox = s == State::Pressed ? r.translated(0, 1) : r;
+    if (s == State::Normal)
+        drawWindowGlyph(p, glyphBox.translated(0, 1), g, colour::black(50));
+    drawWindowGlyph(p, glyphBox, g, Qt::white);
+}
+
+// ---------------------------------------------------------------------------
+// Message-kind icons (info, warning, error, question)
+// ---------------------------------------------------------------------------
+
+enum class Kind { Info, Warning, Error, Question };
+
+void drawKindIcon(QPainter& p, const QRectF& r, Kind k)
+{
+    const qreal s = r.width();
+    const bool large = s >= 48;
+    const QRectF area = large ? r.adjusted(4, 3, -4, -5) : r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal u = area.width();
+    auto at = [&](qreal x, qreal y) { return QPointF(area.left() + x * u, area.top() + y * u); };
+
+    QColor light, dark;
+    QPainterPath shape;
+    if (k == Kind::Warning) {
+        light = QColor(0xFF, 0xC6, 0x3C);
+        dark = colour::amber;
+        // Rounded triangle: fill plus a thick round-joined outline of the same brush.
+        QPainterPath tri;
+        const qreal j = 0.07;
+        tri.moveTo(at(0.5, 0.06 + j));
+        tri.lineTo(at(0.96 - j, 0.90 - j / 2));
+        tri.lineTo(at(0.04 + j, 0.90 - j / 2));
+        tri.closeSubpath();
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * j * u);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        shape = tri.united(stroker.createStroke(tri)).simplified();
+    } else {
+        light = k == Kind::Error ? QColor(0xF2, 0x6D, 0x63) : QColor(0x3F, 0xB6, 0xF5);
+        dark = k == Kind::Error ? QColor(0xC6, 0x2E, 0x26) : colour::deep;
+        shape.addEllipse(area.adjusted(u * 0.02, u * 0.02, -u * 0.02, -u * 0.02));
+    }
+    if (large)
+        drawSoftShadow(p, shape, 2, colour::black(70), {0, 2});
+    p.setPen(QPen(dark.darker(115), s >= 24 ? 1.0 : 0.8));
+    p.setBrush(vertical(area, {{0, light}, {1, dark}}));
+    p.drawPath(shape);
+    if (s >= 24) {
+        const QRectF upper = k == Kind::Warning ? QRectF(at(0.32, 0.2), at(0.68, 0.5)) : QRectF(at(0.14, 0.06), at(0.86, 0.52));
+        QPainterPath sheen;
+        sheen.addEllipse(upper);
+        p.fillPath(sheen.intersected(shape), vertical(upper, {{0, colour::white(110)}, {1, colour::white(0)}}));
+    }
+
+    const QColor mark = Qt::white;
+    const qreal stroke = u * (s >= 24 ? 0.12 : 0.15);
+    p.setBrush(mark);
+    p.setPen(Qt::NoPen);
+    switch (k) {
+    case Kind::Info:
+        p.drawEllipse(at(0.5, 0.28), stroke * 0.62, stroke * 0.62);
+        p.drawRoundedRect(QRectF(at(0.5, 0.42) - QPointF(stroke / 2, 0), QSizeF(stroke, u * 0.34)), stroke / 2, stroke / 2);
+        break;
+    case Kind::Warning:
+        p.drawRoundedRect(QRectF(at(0.5, 0.33) - QPointF(stroke / 2, 0), QSizeF(stroke, u * 0.30)), stroke / 2, stroke / 2);
+        p.drawEllipse(at(0.5, 0.76), stroke * 0.6, stroke * 0.6);
+        break;
+    case Kind::Error:
+        p.setPen(QPen(mark, stroke, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(0.34, 0.34), at(0.66, 0.66));
+        p.drawLine(at(0.66, 0.34), at(0.34, 0.66));
+        break;
+    case Kind::Question: {
+        QPainterPath q;
+        q.moveTo(at(0.36, 0.38));
+        q.cubicTo(at(0.36, 0.22), at(0.64, 0.20), at(0.64, 0.37));
+        q.cubicTo(at(0.64, 0.48), at(0.5, 0.48), at(0.5, 0.60));
+        p.setPen(QPen(mark, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(q);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        p.drawEllipse(at(0.5, 0.76), stroke * 0.6, stroke * 0.6);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tree icons (16x16)
+// ---------------------------------------------------------------------------
+
+enum class TreeIcon { Folder, Book, Document, SelectedDocument };
+
+void drawTreeIcon(QPainter& p, const QRectF& r, TreeIcon t)
+{
+    p.save();
+    p.translate(r.topLeft());
+    switch (t) {
+    case TreeIcon::Folder: {
+        QPainterPath back;
+        back.moveTo(1.5, 13.5); back.lineTo(1.5, 3.5); back.lineTo(6, 3.5);
+        back.lineTo(7.5, 5); back.lineTo(14.5, 5); back.lineTo(14.5, 13.5);
+        back.closeSubpath();
+        p.setPen(QPen(colour::deep, 1));
+        p.setBrush(QColor(0x3A, 0x93, 0xDB));
+        p.drawPath(back);
+        const QRectF front(1.5, 6.5, 13, 7);
+        p.setBrush(vertical(front, {{0, QColor(0x9A, 0xD8, 0xFB)}, {1, QColor(0x4C, 0xAE, 0xEE)}}));
+        p.drawRect(front);
+        p.fillRect(QRectF(2, 7, 12, 1), colour::white(120));
+        break;
+    }
+    case TreeIcon::Book: {
+        p.setPen(QPen(QColor(0x8F, 0xB2, 0xD3), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 2.5, 9, 12));
+        const QRectF cover(2.5, 1.5, 9, 12);
+        p.setPen(QPen(QColor(0x0A, 0x4A, 0x86), 1));
+        p.setBrush(vertical(cover, {{0, QColor(0x33, 0x92, 0xDF)}, {1, colour::deep}}));
+        p.drawRect(cover);
+        p.fillRect(QRectF(4, 2, 1, 11), colour::white(90));
+        p.fillRect(QRectF(6, 4, 4, 2), colour::white(220));
+        break;
+    }
+    case TreeIcon::Document:
+    case TreeIcon::SelectedDocument: {
+        const bool sel = t == TreeIcon::SelectedDocument;
+        QPainterPath sheet;
+        sheet.moveTo(3.5, 1.5); sheet.lineTo(10, 1.5); sheet.lineTo(12.5, 4);
+        sheet.lineTo(12.5, 14.5); sheet.lineTo(3.5, 14.5); sheet.closeSubpath();
+        const QRectF box(3.5, 1.5, 9, 13);
+        p.setPen(QPen(sel ? colour::deep : QColor(0x4A, 0x87, 0xC0), 1));
+        p.setBrush(sel ? vertical(box, {{0, QColor(0x6C, 0xCB, 0xF8)}, {1, colour::sky}})
+                       : vertical(box, {{0, QColor(0xFF, 0xFF, 0xFF)}, {1, QColor(0xE6, 0xF1, 0xFB)}}));
+        p.drawPath(sheet);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(9.5, 2), QPointF(9.5, 4.5));
+        p.drawLine(QPointF(9.5, 4.5), QPointF(12, 4.5));
+        const QColor line = sel ? Qt::white : QColor(0x7F, 0xAE, 0xDB);
+        for (int y : {7, 9, 11})
+            p.fillRect(QRectF(5, y, y == 11 ? 4 : 6, 1), line);
+        break;
+    }
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------
+// Whole pictures
+// ---------------------------------------------------------------------------
+
+void drawSplash(QPainter& p, const QRectF& r)
+{
+    QLinearGradient bg(r.topLeft(), r.bottomRight());
+    bg.setColorAt(0, QColor(0x09, 0x3A, 0x6E));
+    bg.setColorAt(0.55, colour::deep);
+    bg.setColorAt(1, QColor(0x1B, 0x93, 0xDC));
+    p.fillRect(r, bg);
+
+    QRadialGradient glow(QPointF(r.right() - 70, r.top() + 20), 300);
+    glow.setColorAt(0, colour::alpha(colour::sky, 120));
+    glow.setColorAt(1, colour::alpha(colour::sky, 0));
+    p.fillRect(r, glow);
+
+    p.setPen(Qt::NoPen);
+    const struct { qreal x, y, rad; int a; } bubbles[] = {
+        {455, 40, 70, 14}, {500, 140, 34, 12}, {300, 20, 18, 10}, {40, 250, 48, 10}, {390, 230, 22, 9}};
+    for (const auto& b : bubbles) {
+        p.setBrush(colour::white(b.a));
+        p.drawEllipse(QPointF(b.x, b.y), b.rad, b.rad);
+    }
+
+    // Flowing lines across the lower part.
+    const QRectF lower(r.left(), r.top() + 150, r.width(), r.height() - 150);
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(colour::white(16 + 8 * i), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(wave(lower, lower.top() + 62 + 9 * i, 10 + 3 * i, 420 - 30 * i, 0.8 * i, false));
+    }
+    p.fillPath(wave(lower, lower.top() + 95, 9, 360, 2.2, true), colour::white(14));
+
+    // Emblem on a luminous disc.
+    const QPointF centre(r.left() + 112, r.top() + 122);
+    QPainterPath disc;
+    disc.addEllipse(centre, 66, 66);
+    drawSoftShadow(p, disc, 6, colour::alpha(colour::navy, 120), {0, 4});
+    QRadialGradient discFill(centre - QPointF(18, 24), 90);
+    discFill.setColorAt(0, colour::white(70));
+    discFill.setColorAt(1, colour::white(18));
+    p.fillPath(disc, discFill);
+    p.setPen(QPen(colour::white(90), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(disc);
+    p.setPen(QPen(colour::white(35), 1));
+    p.drawEllipse(centre, 74, 74);
+    drawEmblem(p, QRectF(centre.x() - 46, centre.y() - 34, 92, 70),
+               {Qt::white, colour::white(120), Qt::transparent, QColor(0x7D, 0xD6, 0xFF), true});
+
+    const qreal tx = r.left() + 210;
+    QFont title = uiFont(46, true);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+    drawLabel(p, QRectF(tx, r.top() + 46, r.width() - tx, 66), text("岚川考典"), title, Qt::white,
+              Qt::AlignLeft | Qt::AlignVCenter, 80);
+    const QRectF accent(tx + 2, r.top() + 118, 46, 3);
+    p.fillPath(rounded(accent, 1.5), horizontal(accent, {{0, colour::sky}, {1, colour::alpha(colour::sky, 0)}}));
+    drawLabel(p, QRectF(tx, r.top() + 128, r.width() - tx, 24), text("卫生专业技术资格考试 · 正高级/副高级职称"),
+              uiFont(14), colour::white(235), Qt::AlignLeft | Qt::AlignVCenter, 50);
+    QFont tag = uiFont(13);
+    tag.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    drawLabel(p, QRectF(tx, r.top() + 156, r.width() - tx, 22), text("题库练习 · 模拟考试 · 考前冲刺"), tag,
+              QColor(0xBF, 0xE9, 0xFF), Qt::AlignLeft | Qt::AlignVCenter, 40);
+
+    // Bottom strip with the version badge (left part stays free for loading messages).
+    const QRectF strip(r.left(), r.bottom() - 32, r.width(), 32);
+    p.fillRect(strip, vertical(strip, {{0, QColor(4, 28, 58, 60)}, {1, QColor(4, 28, 58, 110)}}));
+    hairline(p, strip.top(), strip.left(), strip.right() + 1, colour::white(40));
+    const QRectF pill(strip.right() - 70, strip.top() + 7, 56, 19);
+    p.setPen(QPen(colour::white(140), 1));
+    p.setBrush(colour::white(28));
+    p.drawPath(rounded(pill.adjusted(0.5, 0.5, -0.5, -0.5), 9));
+    drawLabel(p, pill, text("V 1.0"), uiFont(12, true), Qt::white);
+}
+
+void drawMessageBody(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, {{0, QColor(0xF8, 0xFB, 0xFE)}, {1, QColor(0xEA, 0xF2, 0xFB)}}));
+    drawHatch(p, r, colour::alpha(colour::deep, 7), 4);
+    p.setOpacity(0.07);
+    drawEmblem(p, QRectF(r.right() - 120, r.bottom() - 84, 104, 78),
+               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
+    p.setOpacity(1);
+    hairline(p, r.top(), r.left(), r.right() + 1, colour::white(255));
+    hairline(p, r.bottom() - 1, r.left(), r.right() + 1, colour::paleLine);
+}
+
+void drawLogo(QPainter& p, const QRectF& r)
+{
+    const QRectF badge(r.left() + 1, r.top() + 1, 21, 21);
+    p.fillPath(rounded(badge.translated(0, 1), 5), colour::black(50));
+    p.fillPath(rounded(badge, 5), vertical(badge, {{0, QColor(0x4F, 0xC4, 0xFA)}, {1, QColor(0x14, 0x84, 0xD6)}}));
+    p.setPen(QPen(colour::white(120), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded(badge.adjusted(0.5, 0.5, -0.5, -0.5), 4.5));
+    drawEmblem(p, badge.adjusted(3, 4, -3, -4), {Qt::white, colour::white(150), Qt::transparent, colour::deep, false});
+
+    const QFont name = uiFont(15, true);
+    const QFont rest = uiFont(13);
+    const QString first = text("岚川考典");
+    const QString second = text(" · 职称考试");
+    const qreal x = badge.right() + 6;
+    const qreal baseline = r.top() + 17;
+    const qreal w1 = QFontMetricsF(name).horizontalAdvance(first);
+    p.setFont(name);
+    p.setPen(colour::black(80));
+    p.drawText(QPointF(x, baseline + 1), first);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(x, baseline), first);
+    p.setFont(rest);
+    p.setPen(colour::black(70));
+    p.drawText(QPointF(x + w1, baseline + 1), second);
+    p.setPen(QColor(0xD6, 0xEE, 0xFF));
+    p.drawText(QPointF(x + w1, baseline), second);
+}
+
+void drawHomeBack(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, {{0, QColor(0xF7, 0xFB, 0xFE)}, {1, QColor(0xEC, 0xF4, 0xFC)}}));
+
+    // Left illustration area.
+    const QRectF left(r.left(), r.top(), 214, r.height());
+    p.fillRect(left, vertical(left, {{0, QColor(0xDD, 0xEE, 0xFC)}, {1, QColor(0xEE, 0xF6, 0xFE)}}));
+    QRadialGradient halo(QPointF(left.center().x(), left.top() + 150), 150);
+    halo.setColorAt(0, colour::white(200));
+    halo.setColorAt(1, colour::white(0));
+    p.fillRect(left, halo);
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col) {
+            p.setBrush(colour::alpha(colour::sky, 40));
+            p.drawEllipse(QPointF(left.left() + 18 + col * 11, left.top() + 18 + row * 11), 1.6, 1.6);
+        }
+    const QRectF waves(left.left(), left.bottom() - 150, left.width(), 150);
+    p.fillPath(wave(waves, waves.top() + 58, 10, 260, 0.6, true), colour::alpha(colour::sky, 26));
+    p.fillPath(wave(waves, waves.top() + 82, 12, 220, 2.4, true), colour::alpha(colour::deep, 22));
+    p.fillPath(wave(waves, waves.top() + 108, 9, 300, 4.0, true), colour::alpha(colour::deep, 30));
+    p.setOpacity(0.10);
+    drawEmblem(p, QRectF(left.left() + 50, left.bottom() - 250, 114, 84),
+               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
+    p.setOpacity(1);
+    p.fillRect(QRectF(left.right(), r.top(), 1, r.height()), colour::paleLine);
+    p.fillRect(QRectF(left.right() + 1, r.top(), 1, r.height()), colour::white(200));
+
+    // Soft pulse watermark along the top of the middle area.
+    p.setPen(QPen(colour::alpha(colour::sky, 30), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave(QRectF(left.right() + 20, r.top(), 500, 60), r.top() + 30, 6, 250, 0, false));
+
+    // Right column card for the buttons.
+    const QRectF card(r.right() - 278, r.top() + 16, 262, r.height() - 33);
+    const QPainterPath cardShape = rounded(card, 8);
+    drawSoftShadow(p, cardShape, 5, colour::alpha(colour::navy, 45), {0, 3});
+    p.fillPath(cardShape, vertical(card, {{0, QColor(0xFF, 0xFF, 0xFF)}, {1, QColor(0xF4, 0xF9, 0xFE)}}));
+    p.setPen(QPen(colour::paleLine, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded(card.adjusted(0.5, 0.5, -0.5, -0.5), 7.5));
+    const QRectF cap(card.left(), card.top(), card.width(), 4);
+    p.save();
+    p.setClipPath(cardShape);
+    p.fillRect(cap, horizontal(cap, {{0, colour::sky}, {1, colour::deep}}));
+    const QRectF foot(card.left(), card.bottom() - 90, card.width(), 90);
+    p.fillPath(wave(foot, foot.top() + 50, 7, 240, 1.0, true), colour::alpha(colour::sky, 18));
+    p.fillPath(wave(foot, foot.top() + 64, 6, 200, 3.0, true), colour::alpha(colour::deep, 14));
+    p.restore();
+}
+
+void drawDecoration(QPainter& p, const QRectF& r)
+{
+    const QPointF c = r.center();
+    QRadialGradient backdrop(c + QPointF(0, 6), 80);
+    backdrop.setColorAt(0, colour::alpha(colour::sky, 60));
+    backdrop.setColorAt(0.7, colour::alpha(colour::sky, 25));
+    backdrop.setColorAt(1, colour::alpha(colour::sky, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(backdrop);
+    p.drawEllipse(c + QPointF(0, 6), 80, 74);
+
+    // Pulse line behind everything, fading out at both ends.
+    QPainterPath pulse;
+    const QPointF pts[] = {{8, 70}, {52, 70}, {60, 54}, {68, 88}, {76, 42}, {84, 78}, {90, 70}, {172, 70}};
+    for (const QPointF& q : pts)
+        pulse.elementCount() ? pulse.lineTo(q + r.topLeft()) : pulse.moveTo(q + r.topLeft());
+    QPen pulsePen(QBrush(horizontal(r, {{0, colour::alpha(colour::sky, 0)}, {0.3, colour::sky}, {0.7, colour::sky}, {1, colour::alpha(colour::sky, 0)}})),
+                  2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pulsePen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(pulse);
+
+    const QRectF book1(r.left() + 38, r.top() + 128, 108, 17);
+    const QRectF book2(r.left() + 48, r.top() + 110, 94, 17);
+    drawSoftShadow(p, rounded(book1, 3), 3, colour::alpha(colour::navy, 70), {0, 3});
+    drawLyingBook(p, book1, colour::deep);
+    drawLyingBook(p, book2, QColor(0x1B, 0x9A, 0xE4));
+    drawEmblem(p, QRectF(r.left() + 46, r.top() + 54, 96, 62),
+               {Qt::white, QColor(0xC9, 0xDF, 0xF3), QColor(0x7F, 0xB3, 0xE2), colour::deep, true});
+
+    // Small plus marks as a light medical accent.
+    p.setPen(QPen(colour::alpha(colour::sky, 170), 2, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& q : {QPointF(30, 36), QPointF(152, 30), QPointF(160, 108)}) {
+        const QPointF a = q + r.topLeft();
+        p.drawLine(a - QPointF(4, 0), a + QPointF(4, 0));
+        p.drawLine(a - QPointF(0, 4), a + QPointF(0, 4));
+    }
+}
+
+void drawSideColumn(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, {{0, QColor(0xF1, 0xF7, 0xFE)}, {1, QColor(0xDF, 0xEE, 0xFB)}}));
+    drawHatch(p, r, colour::alpha(colour::deep, 6), 4);
+    const QRectF foot(r.left(), r.bottom() - 140, r.width(), 140);
+    p.fillPath(wave(foot, foot.top() + 70, 9, 220, 0.5, true), colour::alpha(colour::sky, 22));
+    p.fillPath(wave(foot, foot.top() + 92, 8, 180, 2.6, true), colour::alpha(colour::deep, 18));
+    p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), QColor(0xC4, 0xDA, 0xEE));
+    p.fillRect(QRectF(r.left() + 1, r.top(), 1, r.height()), colour::white(200));
+}
+
+void drawSeparator(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, horizontal(r, {{0, colour::alpha(colour::deep, 0)}, {0.15, QColor(0xB9, 0xD3, 0xEB)},
+                                 {0.85, QColor(0xB9, 0xD3, 0xEB)}, {1, colour::alpha(colour::deep, 0)}}));
+}
+
+// Label + value on one row; the value is in the brand blue.
+void drawInfoRow(QPainter& p, const QRectF& r, const QString& label, const QString& value)
+{
+    const QFont f = uiFont(15);
+    const qreal w = QFontMetricsF(f).horizontalAdvance(label);
+    drawLabel(p, QRectF(r.left() + 2, r.top(), w + 2, r.height()), label, f, colour::grey, Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(p, QRectF(r.left() + 2 + w, r.top(), r.width() - w - 2, r.height()), value, f, colour::deep,
+              Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// ---------------------------------------------------------------------------
+// The table of pictures
+// ---------------------------------------------------------------------------
+
+using Painter = std::function<void(QPainter&, const QRectF&)>;
+
+struct Picture {
+    std::string file; // suffix picks the format: .jpg, .png or .ico
+    QSize size;       // for .ico the largest size; a 16x16 copy is added
+    Painter draw;
+};
+
+Painter band(Band b) { return [b](QPainter& p, const QRectF& r) { drawBand(p, r, b); }; }
+Painter pushButton(const Face& f, const char* caption, int px, Glyph g = Glyph::None)
+{
+    return [f, s = text(caption), px, g](QPainter& p, const QRectF& r) { drawPushButton(p, r, f, s, px, g); };
+}
+Painter callToAction(const char* caption)
+{
+    return [s = text(caption)](QPainter& p, const QRectF& r) { drawCallToAction(p, r, s); };
+}
+Painter kindIcon(Kind k) { return [k](QPainter& p, const QRectF& r) { drawKindIcon(p, r, k); }; }
+Painter treeIcon(TreeIcon t) { return [t](QPainter& p, const QRectF& r) { drawTreeIcon(p, r, t); }; }
+Painter titleButton(WindowGlyph g, State s)
+{
+    return [g, s](QPainter& p, const QRectF& r) { drawTitleButton(p, r, g, s); };
+}
+Painter toolButton(const char* caption, Glyph g, State s)
+{
+    return [c = text(caption), g, s](QPainter& p, const QRectF& r) { drawToolButton(p, r, c, g, s); };
+}
+Painter label(const char* s, int px, Qt::Alignment align)
+{
+    return [t = text(s), px, align](QPainter& p, const QRectF& r) { drawLabel(p, r, t, uiFont(px), colour::grey, align); };
+}
+Painter infoRow(const char* l, const char* v)
+{
+    return [l = text(l), v = text(v)](QPainter& p, const QRectF& r) { drawInfoRow(p, r, l, v); };
+}
+
+std::vector<Picture> catalogue()
+{
+    const auto leftMid = Qt::AlignLeft | Qt::AlignVCenter;
+    std::vector<Picture> list{
+        {"Splash.jpg", {523, 285}, drawSplash},
+
+        // Message box
+        {"MsgBand.png", {477, 33}, band(Band::Message)},
+        {"MsgBody.png", {477, 161}, drawMessageBody},
+        {"MsgYes.png", {120, 35}, pushButton(kBlueFace, "是", 15)},
+        {"MsgNo.png", {120, 35}, pushButton(kBlueFace, "否", 15)},
+        {"MsgCancel.png", {120, 35}, pushButton(kWhiteFace, "取消", 15)},
+        {"MsgClose.png", {27, 22}, titleButton(WindowGlyph::Close, State::Hover)},
+        {"MInfo.ico", {32, 32}, kindIcon(Kind::Info)},
+        {"MInfo.png", {64, 64}, kindIcon(Kind::Info)},
+        {"MWarning.ico", {32, 32}, kindIcon(Kind::Warning)},
+        {"MWarning.png", {64, 64}, kindIcon(Kind::Warning)},
+        {"MError.ico", {32, 32}, kindIcon(Kind::Error)},
+        {"MError.png", {64, 64}, kindIcon(Kind::Error)},
+        {"MQuestion.ico", {32, 32}, kindIcon(Kind::Question)},
+        {"MQuestion.png", {64, 64}, kindIcon(Kind::Question)},
+
+        // Main window frame
+        {"MainTitle.jpg", {1033, 34}, band(Band::Title)},
+        {"Logo.png", {183, 23}, drawLogo},
+        {"MainTool.jpg", {1033, 113}, band(Band::Tool)},
+        {"MainBottom.jpg", {1033, 33}, band(Band::Bottom)},
+        {"max1.png", {27, 22}, titleButton(WindowGlyph::Maximize, State::Normal)},
+        {"max2.png", {27, 22}, titleButton(WindowGlyph::Restore, State::Normal)},
+
+        // Home panel
+        {"HomeBack.jpg", {1033, 526}, drawHomeBack},
+        {"on_line_problem.png", {206, 35}, pushButton(kBlueFace, "在线题库", 15, Glyph::Books)},
+        {"Img_phone.png", {206, 35}, pushButton(kBlueFace, "官方网站", 15, Glyph::Globe)},
+        {"img_study_notes.png", {206, 35}, pushButton(kBlueFace, "学习笔记", 15, Glyph::Notebook)},
+        {"Image1.png", {206, 35}, pushButton(kBlueFace, "数据备份", 15, Glyph::Backup)},
+        {"Image12.png", {206, 35}, pushButton(kBlueFace, "数据恢复", 15, Glyph::Restore)},
+        {"Image14.png", {82, 26}, pushButton(kOutlineFace, "访问官网", 12)},
+        {"Image15.png", {82, 26}, pushButton(kOutlineFace, "在线客服", 12)},
+        {"Img_Mnks.png", {261, 68}, callToAction("进入题库练习")},
+        {"HomeLine.png", {485, 1}, drawSeparator},
+        {"HomeWords.png", {150, 30}, label("距离考试还有", 19, leftMid)},
+        {"HomeDays.png", {30, 30}, label("天", 19, Qt::AlignCenter)},
+        {"Image6.png", {180, 160}, drawDecoration},
+        {"Image7.png", {360, 30}, infoRow("官方网站：", "www.lanchuan.example")},
+        {"Image8.png", {360, 30}, infoRow("客服热线：", "400-000-0000")},
+
+        // Tree icons
+        {"Tree0.png", {16, 16}, treeIcon(TreeIcon::Folder)},
+        {"Tree1.png", {16, 16}, treeIcon(TreeIcon::Book)},
+        {"Tree2.png", {16, 16}, treeIcon(TreeIcon::Document)},
+        {"Tree3.png", {16, 16}, treeIcon(TreeIcon::SelectedDocument)},
+
+        // Practice window
+        {"ProblemTitle.jpg", {1050, 34}, band(Band::Title)},
+        {"ProblemSide.jpg", {220, 678}, drawSideColumn},
+    };
+
+    // Tool-bar buttons, 110x113: NAME_1 normal, NAME_2 hover, NAME_3 pressed.
+    const struct { const char* name; const char* caption; Glyph glyph; } tools[] = {
+        {"Img_HomePage", "首页", Glyph::Home},
+        {"Img_KaoSTK", "考试题库", Glyph::Books},
+        {"Img_KaoSTG", "考试大纲", Glyph::Scroll},
+        {"Img_MySC", "我的收藏", Glyph::Star},
+        {"ImgPeopleMachine", "模拟考试", Glyph::Monitor},
+        {"Img_ProblemSearch", "试题搜索", Glyph::Magnifier},
+        {"Img_ErrorProblem", "错题集", Glyph::WrongSheet},
+        {"Img_SoftUpdate", "软件升级", Glyph::Update},
+    };
+    for (const auto& t : tools)
+        for (State s : {State::Normal, State::Hover, State::Pressed})
+            list.push_back({std::string(t.name) + "_" + std::to_string(int(s)) + ".jpg", {110, 113},
+                            toolButton(t.caption, t.glyph, s)});
+
+    // Title-bar buttons, 27x22: _1 normal (transparent png), _2 hover, _3 pressed.
+    const struct { const char* name; WindowGlyph glyph; } titles[] = {
+        {"imgMin", WindowGlyph::Minimize}, {"imgMax", WindowGlyph::Maximize}, {"imgClose", WindowGlyph::Close}};
+    for (const auto& t : titles)
+        for (State s : {State::Normal, State::Hover, State::Pressed})
+            list.push_back({std::string(t.name) + "_" + std::to_string(int(s)) + (s == State::Normal ? ".png" : ".jpg"),
+                            {27, 22}, titleButton(t.glyph, s)});
+    return list;
+}
+
+// ---------------------------------------------------------------------------
+// Rendering and writing
+// ---------------------------------------------------------------------------
+
+QImage render(const Picture& pic, QSize size, bool opaque)
+{
+    QImage img(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    img.fill(opaque ? Qt::white : Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    pic.draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return img;
+}
+
+// Qt's ico writer stores one image per file; this joins several such files
+// into one icon directory so the .ico carries every size.
+QByteArray joinIcoFiles(const std::vector<QByteArray>& singles)
+{
+    const int headerSize = 6, entrySize = 16;
+    QByteArray dir(headerSize, '\0'), data;
+    qToLittleEndian<quint16>(1, dir.data() + 2);
+    qToLittleEndian<quint16>(quint16(singles.size()), dir.data() + 4);
+    quint32 offset = quint32(headerSize + entrySize * singles.size());
+    for (const QByteArray& one : singles) {
+        if (one.size() < headerSize + entrySize || qFromLittleEndian<quint16>(one.constData() + 4) != 1)
+            return {};
+        QByteArray entry = one.mid(headerSize, entrySize);
+        const quint32 bytes = qFromLittleEndian<quint32>(entry.constData() + 8);
+        const quint32 at = qFromLittleEndian<quint32>(entry.constData() + 12);
+        if (at + bytes > quint32(one.size()))
+            return {};
+        qToLittleEndian<quint32>(offset, entry.data() + 12);
+        dir += entry;
+        data += one.mid(int(at), int(bytes));
+        offset += bytes;
+    }
+    return dir + data;
+}
+
+QByteArray encode(const QImage& img, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    return writer.write(img) ? bytes : QByteArray();
+}
+
+bool writePicture(const QDir& out, const Picture& pic)
+{
+    const QString name = QString::fromStdString(pic.file);
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    QByteArray bytes;
+    std::vector<QSize> expected{pic.size};
+    if (suffix == QLatin1String("jpg")) {
+        bytes = encode(render(pic, pic.size, true), "jpeg", 92);
+    } else if (suffix == QLatin1String("png")) {
+        bytes = encode(render(pic, pic.size, false), "png");
+    } else if (suffix == QLatin1String("ico")) {
+        expected.push_back(QSize(16, 16));
+        std::vector<QByteArray> singles;
+        for (const QSize& s : expected)
+            singles.push_back(encode(render(pic, s, false), "ico"));
+        if (std::none_of(singles.begin(), singles.end(), [](const QByteArray& b) { return b.isEmpty(); }))
+            bytes = joinIcoFiles(singles);
+    }
+    if (bytes.isEmpty()) {
+        std::fprintf(stderr, "imagegen: cannot encode %s\n", qPrintable(name));
+        return false;
+    }
+    QSaveFile file(out.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+
+    // Read the file back: every stored image must decode at the intended size.
+    QImageReader reader(out.filePath(name));
+    if (reader.imageCount() > 0 && reader.imageCount() != int(expected.size())) {
+        std::fprintf(stderr, "imagegen: %s holds %d images, expected %zu\n", qPrintable(name), reader.imageCount(),
+                     expected.size());
+        return false;
+    }
+    for (int i = 0; i < int(expected.size()); ++i) {
+        if (i > 0)
+            reader.jumpToImage(i);
+        const QImage back = reader.read();
+        if (back.size() != expected[i]) {
+            std::fprintf(stderr, "imagegen: %s image %d reads back as %dx%d\n", qPrintable(name), i,
+                         back.width(), back.height());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: imagegen OUT_DIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "imagegen: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const QString family = QFontInfo(uiFont(14)).family();
+    if (!family.startsWith(QLatin1String("Noto Sans CJK")))
+        std::fprintf(stderr, "imagegen: warning: Noto Sans CJK SC not found, text uses %s\n", qPrintable(family));
+
+    int failures = 0;
+    for (const Picture& pic : catalogue())
+        failures += writePicture(out, pic) ? 0 : 1;
+    return failures == 0 ? 0 : 1;
+}

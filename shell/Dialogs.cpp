@@ -1,0 +1,67 @@
+#include "shell/Dialogs.h"
+#include "shell/MessageBox.h"
+#include "shell/ProcessLog.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QQueue>
+#include <typeinfo>
+
+namespace lc {
+
+namespace {
+
+struct Automation {
+    bool active = false;
+    QQueue<int> answers;
+    QStringList shown;
+};
+
+Automation &automation()
+{
+    static Automation a;
+    return a;
+}
+
+// Shows a box of `kind`; failures are logged as the dialog routines do.
+int showBox(TFrmMessageBox::Kind kind, const QString &text, const char *routine)
+{
+    auto &a = automation();
+    if (a.active) {
+        a.shown << text;
+        return kind == TFrmMessageBox::M_INFO ? 1 : (a.answers.isEmpty() ? 1 : a.answers.dequeue());
+    }
+    try {
+        auto *box = new TFrmMessageBox(kind, text);
+        return box->exec();
+    } catch (const std::exception &e) {
+        ProcessLog(QStringLiteral("  ---->  [%1] \"%2调用错误\" ----> 错误单元： [%3]")
+                       .arg(QString::fromUtf8(e.what()), QLatin1String(routine), QLatin1String(typeid(e).name())));
+        return 2;
+    }
+}
+
+} // namespace
+
+void InfoDlg(const QString &text) { showBox(TFrmMessageBox::M_INFO, text, "InfoDlg"); }
+
+int OKCancelDlg(const QString &text) { return showBox(TFrmMessageBox::M_OKCANCEL, text, "OKCancelDlg"); }
+
+void PlainMessage(const QString &text)
+{
+    auto &a = automation();
+    if (a.active) {
+        a.shown << text;
+        return;
+    }
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+}
+
+namespace DialogAutomation {
+void start() { automation() = Automation{true, {}, {}}; }
+void stop() { automation() = Automation{}; }
+bool active() { return automation().active; }
+void queueAnswer(int answer) { automation().answers.enqueue(answer); }
+QStringList shown() { return automation().shown; }
+} // namespace DialogAutomation
+
+} // namespace lc

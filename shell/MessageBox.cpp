@@ -1,0 +1,197 @@
+#include "shell/MessageBox.h"
+#include "shell/PictureButton.h"
+#include "shell/ProgramFolder.h"
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QWindow>
+
+namespace lc {
+
+TFrmMessageBox *FrmMessageBox = nullptr;
+
+namespace {
+
+struct KindLook {
+    const char *caption;
+    const char *picture;  // base name of the .ico and .png files
+    int yesReturn;
+};
+
+const KindLook kLooks[] = {
+    {"提示", "MInfo", 1},     {"警告", "MWarning", 1}, {"错误", "MError", 1},
+    {"确认", "MQuestion", 1}, {"确认", "MQuestion", 6}, {"确认", "MQuestion", 6},
+};
+
+QLabel *band(QWidget *parent, const QRect &r)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setScaledContents(true);
+    return l;
+}
+
+QFont tahoma(int pixels, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), ViewCaption(viewCaption), kind_(kind)
+{
+    FrmMessageBox = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(477, 292);
+    setFont(tahoma(19));
+
+    rbg1 = band(this, {0, 0, 477, 33});
+    rbg1->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBand.png"))));
+    rbg1->installEventFilter(this);
+    rbg2 = band(this, {0, 33, 477, 161});
+    rbg2->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBody.png"))));
+    rbg3 = band(this, {0, 194, 477, 98});
+    QPixmap gradient(477, 98);
+    QPainter painter(&gradient);
+    QLinearGradient g(0, 0, 0, 98);
+    g.setColorAt(0, Qt::black);
+    g.setColorAt(1, QColor(0x00, 0x66, 0xcc));
+    painter.fillRect(gradient.rect(), g);
+    painter.end();
+    rbg3->setPixmap(gradient);
+
+    imgCapLogo = band(this, {6, 0, 33, 33});
+    lblCaption = new QLabel(this);
+    lblCaption->move(45, 4);
+    lblCaption->setFont(tahoma(19, true));
+    lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    imgWorkCap = band(this, {19, 93, 64, 64});
+    lblText = new QLabel(this);
+    lblText->setGeometry(97, 33, 375, 204);
+    lblText->setWordWrap(true);
+    lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    imgClose = new PictureButton(this, programFile(QStringLiteral("Images/MsgClose.png")));
+    imgClose->setGeometry(449, 0, 27, 22);
+    imgYes = new PictureButton(this, programFile(QStringLiteral("Images/MsgYes.png")));
+    imgNo = new PictureButton(this, programFile(QStringLiteral("Images/MsgNo.png")));
+    imgCancel = new PictureButton(this, programFile(QStringLiteral("Images/MsgCancel.png")));
+    for (PictureButton *b : {imgYes, imgNo, imgCancel})
+        b->resize(120, 35);
+    connect(imgYes, &PictureButton::clicked, this, [this] { done(YesReturn); });
+    connect(imgNo, &PictureButton::clicked, this, [this] { done(NoResult); });
+    connect(imgCancel, &PictureButton::clicked, this, [this] { done(CancelResult); });
+    connect(imgClose, &PictureButton::clicked, this, [this] { done(CancelResult); });
+
+    FormShow();
+}
+
+TFrmMessageBox::~TFrmMessageBox()
+{
+    if (FrmMessageBox == this)
+        FrmMessageBox = nullptr;
+}
+
+// Fills the box for its kind and centres it on the screen.
+void TFrmMessageBox::FormShow()
+{
+    const Kind kind = kind_;
+    const KindLook &look = kLooks[kind];
+    lblText->setText(ViewCaption);
+    YesReturn = look.yesReturn;
+    const QString base = QStringLiteral("Images/") + QLatin1String(look.picture);
+    QPixmap icon(programFile(base + QStringLiteral(".ico")));
+    if (!icon.isNull()) {  // a missing icon also skips the picture
+        imgCapLogo->setPixmap(icon);
+        imgWorkCap->setPixmap(QPixmap(programFile(base + QStringLiteral(".png"))));
+    }
+    lblCaption->setText(QString::fromUtf8(look.caption));
+    lblCaption->adjustSize();
+
+    imgNo->setVisible(kind == M_YESNO || kind == M_YESNOCANCEL);
+    imgCancel->setVisible(kind == M_OKCANCEL || kind == M_YESNOCANCEL);
+    imgClose->setVisible(kind != M_YESNO);
+    imgClose->setEnabled(kind != M_YESNO);
+    switch (kind) {
+    case M_OKCANCEL:
+        imgYes->move(Btn2Left, BtnTop);
+        imgCancel->move(Btn3Left, BtnTop);
+        break;
+    case M_YESNO:
+        imgYes->move(Btn2Left, BtnTop);
+        imgNo->move(Btn3Left, BtnTop);
+        break;
+    case M_YESNOCANCEL:
+        imgYes->move(Btn1Left, BtnTop);
+        imgNo->move(Btn2Left, BtnTop);
+        imgCancel->move(Btn3Left, BtnTop);
+        break;
+    default: imgYes->move(Btn3Left, BtnTop);
+    }
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move((s.width() - width()) / 2, (s.height() - height()) / 2);
+    }
+}
+
+int TFrmMessageBox::exec()
+{
+    setWindowOpacity(0.0);
+    fade(1.0, {});
+    return QDialog::exec();
+}
+
+void TFrmMessageBox::done(int result)
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    setResult(result);
+    fade(0.0, [this, result] { QDialog::done(result); });
+}
+
+void TFrmMessageBox::fade(qreal to, const std::function<void()> &then)
+{
+    if (fade_)
+        fade_->stop();
+    fade_ = new QPropertyAnimation(this, "windowOpacity", this);
+    fade_->setDuration(300);
+    fade_->setEndValue(to);
+    if (then)
+        connect(fade_, &QPropertyAnimation::finished, this, then);
+    fade_->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TFrmMessageBox::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        done(YesReturn);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape)
+        return;  // only the buttons close the box
+    QDialog::keyPressEvent(e);
+}
+
+// Dragging by the top band.
+bool TFrmMessageBox::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == rbg1 && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+} // namespace lc

@@ -1,0 +1,32 @@
+#pragma once
+#include <QLabel>
+
+namespace lc {
+
+// A picture that acts as a button: hand cursor, a pressed look (the picture
+// moves one pixel right and down while a mouse button is held) and `clicked`
+// when the left button is released over it.
+class PictureButton : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget *parent, const QString &picture = {});
+    // Loads a picture file; false (and the picture kept) when it cannot be read.
+    bool load(const QString &file);
+
+signals:
+    void clicked();
+    void entered();
+    void left();
+    void pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    bool down_ = false;
+};
+
+} // namespace lc

@@ -1,0 +1,80 @@
+#include "shell/Splash.h"
+#include "mainwin/MainWindow.h"
+#include "shell/ErrorGuard.h"
+#include "shell/ProcessLog.h"
+#include "shell/ProgramFolder.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace lc {
+
+TfrmSplash *frmSplash = nullptr;
+
+TfrmSplash::TfrmSplash(TFrm_Main *&mainWindow) : QWidget(nullptr, Qt::FramelessWindowHint), main_(mainWindow)
+{
+    frmSplash = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(523, 285);
+    Panel1 = new QWidget(this);
+    Panel1->setGeometry(rect());
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(Panel1->rect());
+    Image1->setScaledContents(true);
+    Timer1.setInterval(5000);
+    connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+    Timer1.start();
+    guard([this] { FormCreate(); });
+}
+
+TfrmSplash::~TfrmSplash()
+{
+    if (frmSplash == this)
+        frmSplash = nullptr;
+}
+
+void TfrmSplash::FormCreate()
+{
+    QPixmap picture;
+    if (!picture.load(programFile(QStringLiteral("Images/Splash.jpg")))) {
+        ProcessLog(QStringLiteral("Load Image\\Splash.png failed!"));
+        return;
+    }
+    Image1->setPixmap(picture);
+}
+
+void TfrmSplash::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+// Centred, 60 pixels above the middle of the screen.
+void TfrmSplash::FormShow()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move((s.width() - width()) / 2, (s.height() - height()) / 2 - 60);
+    }
+}
+
+void TfrmSplash::Timer1Timer()
+{
+    Timer1.stop();
+    hide();
+    if (main_) {
+        main_->ShowModal();
+        main_->close();
+    }
+    close();
+}
+
+void TfrmSplash::closeEvent(QCloseEvent *e)
+{
+    QWidget::closeEvent(e);
+    QApplication::quit();
+}
+
+} // namespace lc

@@ -1,0 +1,36 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace lc {
+
+class TFrm_Main;
+
+// The first window: a picture for five seconds, then the main window runs
+// modally; when it ends, the splash closes and the program ends.
+class TfrmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmSplash(TFrm_Main *&mainWindow);
+    ~TfrmSplash() override;
+
+    QWidget *Panel1;
+    QLabel *Image1;
+    QTimer Timer1;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void Timer1Timer();
+    TFrm_Main *&main_;
+};
+
+extern TfrmSplash *frmSplash;
+
+} // namespace lc

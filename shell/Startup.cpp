@@ -1,0 +1,29 @@
+#include "shell/Startup.h"
+#include "mainwin/MainWindow.h"
+#include "shell/ErrorGuard.h"
+#include "shell/PlainWindow.h"
+#include "shell/Splash.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+Startup::Startup()
+{
+    splash = new TfrmSplash(main);
+    main = new TFrm_Main;
+    data = std::make_unique<TDm_Sqlite>();
+    // A missing or unreadable database is reported; start-up goes on with the
+    // connection closed, and every later statement reports it again.
+    guard([this] { data->DataModuleCreate(); });
+    for (const char *name : {"Frm_PeopleMachineLogin", "Frm_PeopleMachineType", "Frm_data_bak", "Frm_data_huiF",
+                             "Frm_Problem_Search", "Frm_Knowledge", "Frm_Feedback", "Frm_SetDate", "Frm_Problem"})
+        windows.push_back(std::make_unique<PlainWindow>(QLatin1String(name)));
+}
+
+Startup::~Startup()
+{
+    windows.clear();
+    delete main;
+}
+
+} // namespace lc

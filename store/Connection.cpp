@@ -1,0 +1,149 @@
+#include "store/Connection.h"
+#include <QDir>
+#include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
+
+namespace lc {
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const QString &path, const QByteArray &key)
+{
+    if (!QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("数据库文件不存在：%1").arg(QDir::toNativeSeparators(path)));
+    openWith(path, key, SQLITE_OPEN_READWRITE);
+}
+
+void Connection::create(const QString &path, const QByteArray &key)
+{
+    openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Connection::openWith(const QString &path, const QByteArray &key, int flags)
+{
+    close();
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("内存不足");
+        sqlite3_close(db);
+        throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(QDir::toNativeSeparators(path), why));
+    }
+    db_ = db;
+    path_ = path;
+    if (!key.isEmpty() && sqlite3_key(db_, key.constData(), int(key.size())) != SQLITE_OK) {
+        close();
+        throw DbError(QStringLiteral("无法为数据库设置加密密钥：%1").arg(path));
+    }
+    checkKey();
+    sqlite3_busy_timeout(db_, 2000);
+}
+
+// The first read of the schema decrypts page 1: a wrong key or a file that is
+// no database fails here, not at the first statement of a window.
+void Connection::checkKey()
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc == SQLITE_OK)
+        return;
+    const QString p = QDir::toNativeSeparators(path_);
+    close();
+    if (rc == SQLITE_NOTADB)
+        throw DbError(QStringLiteral("数据库加密密钥无效，或文件不是本程序的数据库：%1").arg(p));
+    throw DbError(QStringLiteral("无法读取数据库 %1（错误码 %2）").arg(p).arg(rc));
+}
+
+void Connection::close()
+{
+    finalizeAll();
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void Connection::finalizeAll()
+{
+    for (const Cached &entry : std::as_const(cache_))
+        sqlite3_finalize(entry.stmt);
+    cache_.clear();
+    lru_.clear();
+}
+
+void Connection::requireOpen() const
+{
+    if (!db_)
+        throw DbError(QStringLiteral("数据库未连接，无法执行操作。"));
+}
+
+void Connection::fail(const QString &what) const
+{
+    throw DbError(QStringLiteral("%1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(db_)), what));
+}
+
+void Connection::execute(const QString &sql)
+{
+    requireOpen();
+    char *err = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        throw DbError(QStringLiteral("%1\n%2").arg(msg, sql));
+    }
+}
+
+sqlite3_stmt *Connection::prepare(const QString &sql)
+{
+    requireOpen();
+    auto found = cache_.find(sql);
+    if (found != cache_.end()) {
+        lru_.splice(lru_.begin(), lru_, found->pos);
+        sqlite3_reset(found->stmt);
+        sqlite3_clear_bindings(found->stmt);
+        return found->stmt;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        fail(sql);
+    if (cache_.size() >= kCacheLimit) {
+        auto last = cache_.find(lru_.back());
+        sqlite3_finalize(last->stmt);
+        cache_.erase(last);
+        lru_.pop_back();
+    }
+    lru_.push_front(sql);
+    cache_.insert(sql, Cached{stmt, lru_.begin()});
+    return stmt;
+}
+
+void Connection::startTransaction() { execute(QStringLiteral("begin")); }
+void Connection::commit() { execute(QStringLiteral("commit")); }
+
+void Connection::rollback()
+{
+    if (inTransaction())
+        execute(QStringLiteral("rollback"));
+}
+
+bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+Transaction::~Transaction()
+{
+    if (done_)
+        return;
+    try {
+        c_.rollback();
+    } catch (...) {
+        // The connection is gone or broken: nothing is left to roll back.
+    }
+}
+
+void Transaction::commit()
+{
+    c_.commit();
+    done_ = true;
+}
+
+} // namespace lc

@@ -1,0 +1,76 @@
+#pragma once
+#include "store/DbError.h"
+#include <QString>
+#include <list>
+#include <QHash>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lc {
+
+// The key every copy of the question database is encrypted with.
+inline constexpr char kDatabaseKey[] = "mordakvPRES#4913~HqX";
+
+// One SQLCipher connection. Opening never creates a file; a wrong key is
+// reported at open, not at the first statement. Prepared statements are
+// cached by their text and reused.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens an existing file, keyed with `key` (empty: a plain SQLite file).
+    void open(const QString &path, const QByteArray &key = kDatabaseKey);
+    // Creates a new, empty database file (used by the database builder only).
+    void create(const QString &path, const QByteArray &key = kDatabaseKey);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    QString path() const { return path_; }
+
+    // Runs one or more statements without results.
+    void execute(const QString &sql);
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // A reset statement for `sql`, from the cache or freshly prepared.
+    sqlite3_stmt *prepare(const QString &sql);
+    [[noreturn]] void fail(const QString &what) const;
+    sqlite3 *handle() const { return db_; }
+
+private:
+    void openWith(const QString &path, const QByteArray &key, int flags);
+    void checkKey();
+    void finalizeAll();
+    void requireOpen() const;
+
+    sqlite3 *db_ = nullptr;
+    QString path_;
+    // Statement cache with least-recently-used eviction.
+    std::list<QString> lru_;
+    struct Cached { sqlite3_stmt *stmt; std::list<QString>::iterator pos; };
+    QHash<QString, Cached> cache_;
+    static constexpr qsizetype kCacheLimit = 256;
+};
+
+// Commits only when told; rolls back in its destructor otherwise, so a failed
+// operation never leaves a transaction open.
+class Transaction {
+public:
+    explicit Transaction(Connection &c) : c_(c) { c_.startTransaction(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Connection &c_;
+    bool done_ = false;
+};
+
+} // namespace lc
