@@ -341,10 +341,10 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
         break;
     }
     case Glyph::Update:
-        arcArrow(path, {24, 24}, 15, 200, -130, 5);
-        arcArrow(path, {24, 24}, 15, 20, -130, 5);
-        path.moveTo(24, 17); path.lineTo(24, 31);
-        path.moveTo(18.5, 22); path.lineTo(24, 16.5); path.lineTo(29.5, 22);
+        arcArrow(path, {24, 24}, 18, 200, -130, 5.5);
+        arcArrow(path, {24, 24}, 18, 20, -130, 5.5);
+        path.moveTo(24, 16); path.lineTo(24, 32);
+        path.moveTo(18, 22); path.lineTo(24, 16); path.lineTo(30, 22);
         break;
     case Glyph::Globe:
         path.addEllipse(QPointF(24, 24), 17, 17);
@@ -399,8 +399,8 @@ void drawCaption(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
     if (g != Glyph::None) {
         const QRectF box(x, r.center().y() - glyphSize / 2, glyphSize, glyphSize);
         if (shadowAlpha > 0)
-            drawGlyph(p, g, box.translated(0, 1), colour::black(shadowAlpha), glyphSize / 11);
-        drawGlyph(p, g, box, c, glyphSize / 11);
+            drawGlyph(p, g, box.translated(0, 1), colour::black(shadowAlpha), glyphSize / 12);
+        drawGlyph(p, g, box, c, glyphSize / 12);
         x += glyphSize + gap;
     }
     drawLabel(p, QRectF(x, r.top(), textWidth + 2, r.height()), s, f, c,
@@ -566,7 +566,7 @@ void drawPushButton(QPainter& p, const QRectF& r, const Face& f, const QString& 
 {
     drawButtonBody(p, r, f, std::min(6.0, r.height() / 5));
     const bool light = f.text.lightness() > 128;
-    drawCaption(p, r.adjusted(0, 0, 0, -1), caption, uiFont(px, light), f.text, g, px * 1.2,
+    drawCaption(p, r.adjusted(0, 0, 0, -1), caption, uiFont(px, light), f.text, g, px * 1.45,
                 light ? 60 : 0);
 }
 
@@ -625,7 +625,7 @@ void drawToolButton(QPainter& p, const QRectF& r, const QString& caption, Glyph 
     const QRectF icon = QRectF(r.center().x() - 23, r.top() + 17, 46, 46).translated(shift);
     drawGlyph(p, g, icon.translated(0, 1), colour::black(45), 2.8);
     drawGlyph(p, g, icon, ink, 2.8);
-    drawLabel(p, QRectF(r.left(), r.top() + 68, r.width(), 28).translated(shift), caption, uiFont(15, s != State::Normal),
+    drawLabel(p, QRectF(r.left(), r.top() + 68, r.width(), 28).translated(shift), caption, uiFont(15),
               ink, Qt::AlignCenter, 70);
 }
 
@@ -912,7 +912,7 @@ void drawMessageBody(QPainter& p, const QRectF& r)
 {
     p.fillRect(r, vertical(r, {{0, QColor(0xF8, 0xFB, 0xFE)}, {1, QColor(0xEA, 0xF2, 0xFB)}}));
     drawHatch(p, r, colour::alpha(colour::deep, 7), 4);
-    p.setOpacity(0.07);
+    p.setOpacity(0.05);
     drawEmblem(p, QRectF(r.right() - 120, r.bottom() - 84, 104, 78),
                {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
     p.setOpacity(1);
@@ -970,17 +970,8 @@ void drawHomeBack(QPainter& p, const QRectF& r)
     p.fillPath(wave(waves, waves.top() + 58, 10, 260, 0.6, true), colour::alpha(colour::sky, 26));
     p.fillPath(wave(waves, waves.top() + 82, 12, 220, 2.4, true), colour::alpha(colour::deep, 22));
     p.fillPath(wave(waves, waves.top() + 108, 9, 300, 4.0, true), colour::alpha(colour::deep, 30));
-    p.setOpacity(0.10);
-    drawEmblem(p, QRectF(left.left() + 50, left.bottom() - 250, 114, 84),
-               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
-    p.setOpacity(1);
     p.fillRect(QRectF(left.right(), r.top(), 1, r.height()), colour::paleLine);
     p.fillRect(QRectF(left.right() + 1, r.top(), 1, r.height()), colour::white(200));
-
-    // Soft pulse watermark along the top of the middle area.
-    p.setPen(QPen(colour::alpha(colour::sky, 30), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(wave(QRectF(left.right() + 20, r.top(), 500, 60), r.top() + 30, 6, 250, 0, false));
 
     // Right column card for the buttons.
     const QRectF card(r.right() - 278, r.top() + 16, 262, r.height() - 33);
@@ -1011,23 +1002,19 @@ void drawDecoration(QPainter& p, const QRectF& r)
     p.setBrush(backdrop);
     p.drawEllipse(c + QPointF(0, 6), 80, 74);
 
-    // Pulse line behind everything, fading out at both ends.
-    QPainterPath pulse;
-    const QPointF pts[] = {{8, 70}, {52, 70}, {60, 54}, {68, 88}, {76, 42}, {84, 78}, {90, 70}, {172, 70}};
-    for (const QPointF& q : pts)
-        pulse.elementCount() ? pulse.lineTo(q + r.topLeft()) : pulse.moveTo(q + r.topLeft());
-    QPen pulsePen(QBrush(horizontal(r, {{0, colour::alpha(colour::sky, 0)}, {0.3, colour::sky}, {0.7, colour::sky}, {1, colour::alpha(colour::sky, 0)}})),
-                  2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pulsePen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(pulse);
+    // The emblem's pulse baseline continues outwards and fades at both ends.
+    const QRectF emblem(r.left() + 46, r.top() + 54, 96, 62);
+    const qreal pulseY = emblem.top() + 0.2 * emblem.height();
+    const QRectF trail(r.left() + 6, pulseY - 1, r.width() - 12, 2);
+    p.fillRect(trail, horizontal(trail, {{0, colour::alpha(colour::sky, 0)}, {0.3, colour::sky}, {0.7, colour::sky},
+                                         {1, colour::alpha(colour::sky, 0)}}));
 
     const QRectF book1(r.left() + 38, r.top() + 128, 108, 17);
     const QRectF book2(r.left() + 48, r.top() + 110, 94, 17);
     drawSoftShadow(p, rounded(book1, 3), 3, colour::alpha(colour::navy, 70), {0, 3});
     drawLyingBook(p, book1, colour::deep);
     drawLyingBook(p, book2, QColor(0x1B, 0x9A, 0xE4));
-    drawEmblem(p, QRectF(r.left() + 46, r.top() + 54, 96, 62),
+    drawEmblem(p, emblem,
                {Qt::white, QColor(0xC9, 0xDF, 0xF3), QColor(0x7F, 0xB3, 0xE2), colour::deep, true});
 
     // Small plus marks as a light medical accent.

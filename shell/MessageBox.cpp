@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace lc {
@@ -33,6 +34,13 @@ QLabel *band(QWidget *parent, const QRect &r)
     l->setGeometry(r);
     l->setScaledContents(true);
     return l;
+}
+
+// Platforms without window opacity (offscreen) show and close at once.
+bool canFade()
+{
+    static const bool can = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return can;
 }
 
 QFont tahoma(int pixels, bool bold = false)
@@ -146,7 +154,8 @@ void TFrmMessageBox::FormShow()
 
 int TFrmMessageBox::exec()
 {
-    setWindowOpacity(0.0);
+    if (canFade())
+        setWindowOpacity(0.0);
     fade(1.0, {});
     return QDialog::exec();
 }
@@ -162,6 +171,11 @@ void TFrmMessageBox::done(int result)
 
 void TFrmMessageBox::fade(qreal to, const std::function<void()> &then)
 {
+    if (!canFade()) {
+        if (then)
+            QTimer::singleShot(0, this, then);
+        return;
+    }
     if (fade_)
         fade_->stop();
     fade_ = new QPropertyAnimation(this, "windowOpacity", this);

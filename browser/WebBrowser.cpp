@@ -1,0 +1,252 @@
+#include "browser/WebBrowser.h"
+#include "shell/ProgramFolder.h"
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+
+namespace lc {
+namespace {
+
+const QByteArray kPageScheme = QByteArrayLiteral("lcpage");
+// A read gets no answer only when the page's renderer is gone.
+constexpr int kAttributeReadTimeoutMs = 5000;
+
+// Serves the page texts given to the browsers, each under an address of its own.
+class PageStore : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    QUrl add(const QByteArray &page)
+    {
+        const QUrl url(QStringLiteral("%1://page/%2").arg(QString::fromLatin1(kPageScheme)).arg(++lastNumber_));
+        pages_.insert(url, page);
+        return url;
+    }
+
+    void remove(const QUrl &url) { pages_.remove(url); }
+
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        const auto page = pages_.constFind(job->requestUrl());
+        if (page == pages_.cend()) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto *buffer = new QBuffer(job);
+        buffer->setData(*page);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(QByteArrayLiteral("text/html;charset=utf-8"), buffer);
+    }
+
+private:
+    QHash<QUrl, QByteArray> pages_;
+    quint64 lastNumber_ = 0;
+};
+
+// Gone with the profile at the end of the program.
+QPointer<PageStore> installedStore;
+
+PageStore &pageStore()
+{
+    if (!installedStore) {
+        QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+        installedStore = new PageStore(profile);
+        profile->installUrlSchemeHandler(kPageScheme, installedStore);
+    }
+    return *installedStore;
+}
+
+// A page that asks its browser before every navigation.
+class FilteredPage : public QWebEnginePage {
+public:
+    using Filter = std::function<bool(const QUrl &)>;
+
+    FilteredPage(Filter filter, QObject *parent)
+        : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), filter_(std::move(filter))
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override { return filter_(url); }
+
+private:
+    Filter filter_;
+};
+
+bool isCommandAddress(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// An in-page address "#name" of a page, resolved against the page's base
+// address, the program folder.
+bool isInPageAddress(const QUrl &url)
+{
+    return url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(sExePath());
+}
+
+// A text as a JavaScript string literal.
+QString jsString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+} // namespace
+
+void WebBrowser::registerScheme()
+{
+    QWebEngineUrlScheme scheme(kPageScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // LocalAccessAllowed lets the pages show pictures from the program folder.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+WebBrowser::WebBrowser(QWidget *parent)
+    : QWidget(parent)
+    , view_(new QWebEngineView(this))
+    , page_(new FilteredPage([this](const QUrl &url) { return acceptNavigation(url); }, view_))
+{
+    view_->setPage(page_);
+    connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(view_);
+}
+
+WebBrowser::~WebBrowser()
+{
+    alive_.reset();
+    delete view_; // and with it the page, its child
+    if (installedStore)
+        installedStore->remove(pageUrl_);
+}
+
+void WebBrowser::loadPage(const QString &pageText)
+{
+    PageStore &store = pageStore();
+    store.remove(pageUrl_);
+    pageUrl_ = store.add(pageText.toUtf8());
+    loadState_ = LoadState::Loading;
+    page_->load(pageUrl_);
+}
+
+bool WebBrowser::waitUntilLoaded(int timeoutMs)
+{
+    const QPointer<WebBrowser> self(this);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (self && loadState_ == LoadState::Loading && !deadline.hasExpired()) {
+        QEventLoop loop;
+        connect(page_, &QWebEnginePage::loadingChanged, &loop, &QEventLoop::quit);
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return self && loadState_ == LoadState::Loaded;
+}
+
+void WebBrowser::runScript(const QString &script)
+{
+    page_->runJavaScript(script);
+}
+
+void WebBrowser::elementAttribute(const QString &id, const QString &name,
+                                  std::function<void(const QString &)> callback)
+{
+    const QString script = QStringLiteral("(function(){var e=document.getElementById(%1);"
+                                          "return e?e.getAttribute(%2):null;})()")
+                               .arg(jsString(id), jsString(name));
+    page_->runJavaScript(script, [alive = std::weak_ptr<const bool>(alive_), callback = std::move(callback)](
+                                     const QVariant &value) {
+        if (!alive.expired())
+            callback(value.toString());
+    });
+}
+
+QString WebBrowser::elementAttributeSync(const QString &id, const QString &name)
+{
+    // Shared with the callback, which may come after a timed-out wait.
+    auto answer = std::make_shared<QString>();
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kAttributeReadTimeoutMs, &loop, &QEventLoop::quit);
+    elementAttribute(id, name, [answer, loop = QPointer<QEventLoop>(&loop)](const QString &value) {
+        *answer = value;
+        if (loop)
+            loop->quit();
+    });
+    loop.exec();
+    return *answer;
+}
+
+void WebBrowser::setElementAttribute(const QString &id, const QString &name, const QString &value)
+{
+    runScript(QStringLiteral("(function(){var e=document.getElementById(%1);"
+                             "if(e)e.setAttribute(%2,%3);})()")
+                  .arg(jsString(id), jsString(name), jsString(value)));
+}
+
+bool WebBrowser::acceptNavigation(const QUrl &url)
+{
+    if (isInPageAddress(url)) {
+        runScript(QStringLiteral("location.hash=%1;").arg(jsString(url.fragment(QUrl::FullyDecoded))));
+        return false;
+    }
+    if (!isCommandAddress(url))
+        return true;
+    if (url == passedUrl_) {
+        passedUrl_.clear();
+        return true;
+    }
+    // The engine stalls, other browsers included, until this call returns, so
+    // the window's handler (which reads the page, may open a modal window)
+    // runs afterwards; the navigation is repeated if the handler lets it through.
+    QMetaObject::invokeMethod(this, [this, url] { offerNavigation(url); }, Qt::QueuedConnection);
+    return false;
+}
+
+void WebBrowser::offerNavigation(const QUrl &url)
+{
+    const QPointer<WebBrowser> self(this);
+    bool cancel = false;
+    emit beforeNavigate(url, &cancel);
+    if (!self || cancel)
+        return;
+    passedUrl_ = url;
+    page_->load(url);
+}
+
+void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    if (info.url() != pageUrl_)
+        return; // a command link or an in-page jump, not the page itself
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        loadState_ = LoadState::Loading;
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        loadState_ = LoadState::Loaded;
+        emit documentComplete();
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        loadState_ = LoadState::Failed;
+        break;
+    }
+}
+
+} // namespace lc

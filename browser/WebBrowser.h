@@ -1,0 +1,71 @@
+#pragma once
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QWebEngineLoadingInfo;
+class QWebEnginePage;
+class QWebEngineView;
+
+namespace lc {
+
+// The embedded browser of the windows. Pages are page texts served from
+// memory; navigations to http and https addresses (the command links of the
+// pages) are offered to the window through beforeNavigate before they happen.
+// An in-page address "#name" scrolls the current page to that anchor.
+class WebBrowser : public QWidget {
+    Q_OBJECT
+
+public:
+    // Registers the scheme that serves page texts. Qt WebEngine accepts a
+    // scheme only before the application object exists: call this in main()
+    // (and in a test's main()) before creating the QApplication.
+    static void registerScheme();
+
+    explicit WebBrowser(QWidget *parent = nullptr);
+    ~WebBrowser() override;
+
+    // Starts loading a page text of any size; returns at once.
+    void loadPage(const QString &pageText);
+    // Processes events until the current page has finished loading. True when
+    // it loaded, false on a failed load, a time-out, or when there is no page.
+    bool waitUntilLoaded(int timeoutMs);
+
+    void runScript(const QString &script);
+    // Reads an attribute of the element with the given id; the callback gets
+    // the empty text when the element or the attribute is missing. It never
+    // runs once the browser has started to go.
+    void elementAttribute(const QString &id, const QString &name,
+                          std::function<void(const QString &)> callback);
+    // The same, waiting for the answer while processing events.
+    QString elementAttributeSync(const QString &id, const QString &name);
+    void setElementAttribute(const QString &id, const QString &name, const QString &value);
+
+signals:
+    // A navigation to an http or https address the page asked for; setting
+    // *cancel stops it. Emitted from the event loop, not from inside the
+    // engine, so a handler may read the page and open modal windows.
+    void beforeNavigate(const QUrl &url, bool *cancel);
+    // The page given to loadPage has loaded.
+    void documentComplete();
+
+private:
+    enum class LoadState { NoPage, Loading, Loaded, Failed };
+
+    bool acceptNavigation(const QUrl &url);
+    void offerNavigation(const QUrl &url);
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
+
+    QWebEngineView *view_;
+    QWebEnginePage *page_;
+    QUrl pageUrl_;
+    // A navigation the window let through, accepted when it comes again.
+    QUrl passedUrl_;
+    LoadState loadState_ = LoadState::NoPage;
+    // Reset when the browser starts to go, before the page answers its
+    // pending scripts with empty results.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+};
+
+} // namespace lc

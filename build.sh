@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks, builds the program folder,
+# then starts the program (run) or runs the whole test suite (test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake qt6-base-dev qt6-webengine-dev libsqlcipher-dev sqlcipher
+          libgl-dev fonts-noto-cjk xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+
+case "${1:-run}" in
+  run)
+    # Without a display, start on a virtual one.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      exec xvfb-run -a -s "-screen 0 1280x800x24" build/program/Lc_Pc
+    fi
+    exec build/program/Lc_Pc ;;
+  test)
+    cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 ;;
+  *)
+    echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac

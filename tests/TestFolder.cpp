@@ -1,0 +1,40 @@
+#include "TestFolder.h"
+#include "lcdb/BankBuilder.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace lc::test {
+
+TestFolder::TestFolder() : oldHome_(qgetenv("LC_HOME"))
+{
+    for (const char *sub : {"data", "Images", "log"})
+        QDir(dir_.path()).mkpath(QLatin1String(sub));
+    qputenv("LC_HOME", dir_.path().toUtf8());
+}
+
+TestFolder::~TestFolder()
+{
+    if (oldHome_.isNull())
+        qunsetenv("LC_HOME");
+    else
+        qputenv("LC_HOME", oldHome_);
+}
+
+QString TestFolder::path(const QString &relative) const
+{
+    return relative.isEmpty() ? dir_.path() + QLatin1Char('/') : dir_.filePath(relative);
+}
+
+void TestFolder::buildDatabase(const QList<QJsonObject> &banks) const
+{
+    lcdb::BankBuilder::buildFile(path(QStringLiteral("data/Lc_Data.db3")), [&](lcdb::BankBuilder &b) {
+        QFile config(QStringLiteral(":/lcdb/config.json"));
+        config.open(QIODevice::ReadOnly);
+        b.addConfig(QJsonDocument::fromJson(config.readAll()).object(), QStringLiteral("config.json"));
+        for (const QJsonObject &bank : banks)
+            b.addBank(bank, QStringLiteral("fixture"));
+    });
+}
+
+} // namespace lc::test

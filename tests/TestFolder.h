@@ -1,0 +1,23 @@
+#pragma once
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace lc::test {
+
+// A program folder of its own for one test: data/, Images/, log/, named by
+// LC_HOME while the object lives.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    QString path(const QString &relative = {}) const;
+    // Builds data/Lc_Data.db3 from the configuration of the delivered bank
+    // and the given question-bank sources (content/FORMAT.md).
+    void buildDatabase(const QList<QJsonObject> &banks = {}) const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+};
+
+} // namespace lc::test

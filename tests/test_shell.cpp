@@ -1,0 +1,242 @@
+// The message box, the dialog routines, the process log and start-up.
+#include "TestFolder.h"
+#include "mainwin/MainWindow.h"
+#include "shell/Dialogs.h"
+#include "shell/MessageBox.h"
+#include "shell/PictureButton.h"
+#include "shell/ProcessLog.h"
+#include "shell/Splash.h"
+#include "shell/Startup.h"
+#include "store/DmSqlite.h"
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace lc;
+
+namespace {
+
+QString todaysLog(const test::TestFolder &folder)
+{
+    return folder.path(QStringLiteral("log/%1Log.txt").arg(QDate::currentDate().toString("yyyy-MM-dd")));
+}
+
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Acts on the box as soon as it is up, then lets OKCancelDlg return.
+void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
+{
+    QTimer::singleShot(50, [act] {
+        QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isVisible());
+        act(FrmMessageBox);
+    });
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okCancelResults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("是") << "yes" << 1;
+        QTest::newRow("Enter") << "enter" << 1;
+        QTest::newRow("取消") << "cancel" << 2;
+        QTest::newRow("close picture") << "close" << 2;
+    }
+
+    void okCancelResults()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        test::TestFolder folder;
+        whenBoxIsUp([action](TFrmMessageBox *box) {
+            QVERIFY(!box->imgNo->isVisible());
+            QCOMPARE(box->imgYes->pos(), QPoint(200, 222));
+            QCOMPARE(box->imgCancel->pos(), QPoint(330, 222));
+            QCOMPARE(box->lblCaption->text(), QStringLiteral("确认"));
+            if (action == "enter")
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                click(action == "yes" ? box->imgYes : action == "cancel" ? box->imgCancel : box->imgClose);
+        });
+        QCOMPARE(OKCancelDlg(QStringLiteral("确定退出系统？")), result);
+        QTRY_VERIFY(FrmMessageBox == nullptr);  // freed after closing
+    }
+
+    void kindsShowTheirButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("no");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QPoint>("yes");
+        QTest::addColumn<int>("yesReturn");
+        QTest::newRow("info") << 0 << "提示" << false << false << true << QPoint(330, 222) << 1;
+        QTest::newRow("warning") << 1 << "警告" << false << false << true << QPoint(330, 222) << 1;
+        QTest::newRow("error") << 2 << "错误" << false << false << true << QPoint(330, 222) << 1;
+        QTest::newRow("ok/cancel") << 3 << "确认" << false << true << true << QPoint(200, 222) << 1;
+        QTest::newRow("yes/no") << 4 << "确认" << true << false << false << QPoint(200, 222) << 6;
+        QTest::newRow("yes/no/cancel") << 5 << "确认" << true << true << true << QPoint(120, 222) << 6;
+    }
+
+    void kindsShowTheirButtons()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(bool, no);
+        QFETCH(bool, cancel);
+        QFETCH(bool, close);
+        QFETCH(QPoint, yes);
+        QFETCH(int, yesReturn);
+        TFrmMessageBox box(TFrmMessageBox::Kind(kind), QStringLiteral("文本"));
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.show();
+        QCOMPARE(box.lblCaption->text(), caption);
+        QCOMPARE(box.imgNo->isVisible(), no);
+        QCOMPARE(box.imgCancel->isVisible(), cancel);
+        QCOMPARE(box.imgClose->isVisible(), close);
+        QCOMPARE(box.imgYes->pos(), yes);
+        QCOMPARE(box.YesReturn, yesReturn);
+        QCOMPARE(box.lblText->text(), QStringLiteral("文本"));
+        QCOMPARE(box.size(), QSize(477, 292));
+    }
+
+    void buttonsLookPressed()
+    {
+        TFrmMessageBox box(TFrmMessageBox::M_INFO, QString());
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.show();
+        QTest::mousePress(box.imgYes, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(box.imgYes->pos(), QPoint(331, 223));
+        QTest::mouseRelease(box.imgYes, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(box.imgYes->pos(), QPoint(330, 222));
+        QVERIFY(box.isVisible());  // only a left click chooses
+    }
+
+    void logLinesOfOneDayShareAFile()
+    {
+        test::TestFolder folder;
+        ProcessLog(QStringLiteral("第一行"));
+        ProcessLog(QStringLiteral("second"));
+        const QList<QByteArray> lines = readAll(todaysLog(folder)).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.last().isEmpty());
+        const QRegularExpression format(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d  (.*)\r$)"));
+        QCOMPARE(format.match(QString::fromUtf8(lines[0])).captured(1), QStringLiteral("第一行"));
+        QCOMPARE(format.match(QString::fromUtf8(lines[1])).captured(1), QStringLiteral("second"));
+        QVERIFY(lines[0].startsWith(QDate::currentDate().toString("yyyy-MM-dd").toLatin1()));
+    }
+
+    void logNeverCreatesItsFolder()
+    {
+        test::TestFolder folder;
+        QDir(folder.path("log")).removeRecursively();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ProcessLog(QStringLiteral("x")));
+        QVERIFY(!QDir(folder.path("log")).exists());
+    }
+
+    void splashWithoutPictureLogsIt()
+    {
+        test::TestFolder folder;
+        TFrm_Main *main = nullptr;
+        auto *splash = new TfrmSplash(main);
+        QVERIFY(splash->Image1->pixmap().isNull());
+        QVERIFY(readAll(todaysLog(folder)).endsWith("  Load Image\\Splash.png failed!\r\n"));
+        delete splash;
+    }
+
+    void splashWithoutLogFolderReportsTheError()
+    {
+        test::TestFolder folder;
+        QDir(folder.path("log")).removeRecursively();
+        DialogAutomation::start();
+        TFrm_Main *main = nullptr;
+        auto *splash = new TfrmSplash(main);
+        QCOMPARE(DialogAutomation::shown().size(), 1);
+        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("日志")));
+        DialogAutomation::stop();
+        delete splash;
+    }
+
+    // The whole start: a missing database is reported once, the splash hands
+    // over to the main window after five seconds, closing it ends the run.
+    // The main window runs modally, so the checks run from inside its loop.
+    void startupHandsOverToTheMainWindow()
+    {
+        test::TestFolder folder;
+        DialogAutomation::start();
+        {
+            Startup run;
+            QCOMPARE(DialogAutomation::shown().size(), 1);  // the missing database
+            QVERIFY(!run.data->UniConnection_Lc.isOpen());
+            QElapsedTimer clock;
+            qint64 shownAfter = -1;
+            bool splashHidden = false, survivedCancel = false;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                if (!run.main->isVisible() || shownAfter >= 0)
+                    return;
+                shownAfter = clock.elapsed();
+                splashHidden = frmSplash && !frmSplash->isVisible();
+                DialogAutomation::queueAnswer(2);
+                run.main->imgCloseClick();
+                survivedCancel = run.main->isVisible();
+                DialogAutomation::queueAnswer(1);
+                run.main->imgCloseClick();
+            });
+            poll.start(20);
+            clock.start();
+            run.splash->show();
+            QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
+            QVERIFY2(shownAfter >= 4500 && shownAfter < 7000, qPrintable(QString::number(shownAfter)));
+            QVERIFY(splashHidden);
+            QVERIFY(survivedCancel);
+            QVERIFY(!run.main->isVisible());
+            QCOMPARE(DialogAutomation::shown().mid(1), (QStringList{"确定退出系统？", "确定退出系统？"}));
+        }
+        DialogAutomation::stop();
+    }
+
+    void secondCopyExitsSilently()
+    {
+        test::TestFolder folder;
+        QTemporaryDir lockDir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", lockDir.path());
+        env.insert("LC_HOME", folder.path());
+        QProcess first, second;
+        for (QProcess *p : {&first, &second})
+            p->setProcessEnvironment(env);
+        first.start(qEnvironmentVariable("LC_PROGRAM"));
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(lockDir.path()).exists("LC_MUTEX.lock"), 10000);
+        second.start(qEnvironmentVariable("LC_PROGRAM"));
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAll().isEmpty());
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"

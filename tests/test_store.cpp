@@ -1,0 +1,190 @@
+// The query layer and the data module on real SQLCipher files.
+#include "TestFolder.h"
+#include "lcdb/BankBuilder.h"
+#include "store/DmSqlite.h"
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace lc;
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+    // A keyed database with one small table.
+    static void makeDb(const QString &path, const QByteArray &key = kDatabaseKey)
+    {
+        Connection c;
+        c.create(path, key);
+        c.execute(QStringLiteral("create table T (ID integer, Name text, Score float);"
+                                 "insert into T values (1, 'a', 1.5), (2, NULL, NULL), (3, 'c', 2);"));
+    }
+
+private slots:
+    void fieldsByNameWithoutCase()
+    {
+        QTemporaryDir dir;
+        makeDb(dir.filePath("t.db3"));
+        Connection c;
+        c.open(dir.filePath("t.db3"));
+        Query q(c);
+        q.open(QStringLiteral("select * from T order by ID"));
+        QCOMPARE(q.recordCount(), 3);
+        QCOMPARE(q.asString("name"), QStringLiteral("a"));
+        QCOMPARE(q.asInt("id"), 1);
+        QCOMPARE(q.fieldCount(), 3);  // the hidden row id is not a field
+        QCOMPARE(q.fieldName(0), QStringLiteral("ID"));
+        q.next();
+        QVERIFY(q.isNull("NAME"));
+        QCOMPARE(q.asString("Name"), QString());
+        QCOMPARE(q.asInt("Score"), 0);
+        q.next();
+        QCOMPARE(q.asString("SCORE"), QStringLiteral("2"));
+        q.next();
+        QVERIFY(q.eof());
+        QVERIFY_THROWS_EXCEPTION(DbError, q.value("missing"));
+    }
+
+    void boundValuesAreNeverPartOfTheText()
+    {
+        QTemporaryDir dir;
+        makeDb(dir.filePath("t.db3"));
+        Connection c;
+        c.open(dir.filePath("t.db3"));
+        Query q(c);
+        q.exec(QStringLiteral("insert into T (ID, Name) values (?, ?)"), {4, QStringLiteral("O'Brien; drop table T")});
+        q.open(QStringLiteral("select Name from T where Name like ?"), {QStringLiteral("%'Brien%")});
+        QCOMPARE(q.recordCount(), 1);
+        q.setSql(QStringLiteral("select count(*) from T where ID > :Low"));
+        q.setParam(QStringLiteral("low"), 1);
+        q.open();
+        QCOMPARE(q.asInt(0), 3);
+        // Integers written as text compare equal to numbers.
+        q.open(QStringLiteral("select count(*) from T where ID = ?"), {QStringLiteral("4")});
+        QCOMPARE(q.asInt(0), 1);
+    }
+
+    void nonNumericIntegerIsAnError()
+    {
+        QTemporaryDir dir;
+        makeDb(dir.filePath("t.db3"));
+        Connection c;
+        c.open(dir.filePath("t.db3"));
+        Query q(c);
+        q.open(QStringLiteral("select 'abc' as level_type"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.asInt("level_type"));
+    }
+
+    void failedWorkInsideTransactionRollsBack()
+    {
+        QTemporaryDir dir;
+        makeDb(dir.filePath("t.db3"));
+        Connection c;
+        c.open(dir.filePath("t.db3"));
+        Query q(c);
+        try {
+            Transaction tx(c);
+            q.exec(QStringLiteral("delete from T"));
+            q.exec(QStringLiteral("insert into Missing values (1)"));
+            tx.commit();
+            QFAIL("the statement should have failed");
+        } catch (const DbError &e) {
+            QVERIFY(e.message().contains(QStringLiteral("Missing")));
+        }
+        QVERIFY(!c.inTransaction());
+        q.open(QStringLiteral("select count(*) from T"));
+        QCOMPARE(q.asInt(0), 3);
+    }
+
+    void appendEditPostWriteTheTable()
+    {
+        QTemporaryDir dir;
+        makeDb(dir.filePath("t.db3"));
+        Connection c;
+        c.open(dir.filePath("t.db3"));
+        Query q(c, QStringLiteral("select * from T where ID > 1"));
+        q.open();
+        q.append();
+        q.setField(QStringLiteral("id"), 9);
+        q.setField(QStringLiteral("NAME"), QStringLiteral("new"));
+        QCOMPARE(q.asString("name"), QStringLiteral("new"));  // the pending value reads back
+        q.post();
+        QCOMPARE(q.recordCount(), 3);
+        QVERIFY(q.locate(QStringLiteral("ID"), 2));
+        q.edit();
+        q.setField(QStringLiteral("Name"), QStringLiteral("edited"));
+        q.post();
+        Query check(c);
+        check.open(QStringLiteral("select ID, Name from T order by ID"));
+        QStringList rows;
+        for (; !check.eof(); check.next())
+            rows << check.asString("ID") + QLatin1Char('=') + check.asString("Name");
+        QCOMPARE(rows, (QStringList{"1=a", "2=edited", "3=c", "9=new"}));
+
+        Query joined(c);
+        joined.open(QStringLiteral("select a.ID from T a, T b where a.ID = b.ID"));
+        QVERIFY_THROWS_EXCEPTION(DbError, joined.append());
+    }
+
+    void missingFileIsReportedAndNotCreated()
+    {
+        test::TestFolder folder;
+        TDm_Sqlite dm;
+        QVERIFY(Dm_Sqlite == &dm);
+        try {
+            dm.DataModuleCreate();
+            QFAIL("opening a missing database should fail");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("不存在")), qPrintable(e.message()));
+        }
+        QVERIFY(!QFile::exists(folder.path("data/Lc_Data.db3")));
+        try {
+            dm.Qry_Temp.open(QStringLiteral("select 1"));
+            QFAIL("a statement without a connection should fail");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("未连接")), qPrintable(e.message()));
+        }
+    }
+
+    void wrongKeyIsReportedAtOpen_data()
+    {
+        QTest::addColumn<QByteArray>("fileKey");
+        QTest::newRow("another key") << QByteArray("not the key");
+        QTest::newRow("plain SQLite file") << QByteArray();
+    }
+
+    void wrongKeyIsReportedAtOpen()
+    {
+        QFETCH(QByteArray, fileKey);
+        test::TestFolder folder;
+        makeDb(folder.path("data/Lc_Data.db3"), fileKey);
+        TDm_Sqlite dm;
+        try {
+            dm.DataModuleCreate();
+            QFAIL("a database with another key should not open");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("密钥无效")), qPrintable(e.message()));
+        }
+        QVERIFY(!dm.UniConnection_Lc.isOpen());
+    }
+
+    void outlineTextFollowsTheOutlineRow()
+    {
+        test::TestFolder folder;
+        lcdb::BankBuilder::buildFile(folder.path("data/Lc_Data.db3"), [](lcdb::BankBuilder &b) {
+            b.addOutline(QJsonDocument::fromJson(R"([{"title":"篇","children":[
+                {"title":"甲","text":"<p>甲的内容</p>"},{"title":"乙","text":"<p>乙的内容</p>"}]}])").array(),
+                         QStringLiteral("fixture"));
+        });
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        QVERIFY(dm.Qry_Tree_KaoSDG.locate(QStringLiteral("OUTLINE_TITLE"), QStringLiteral("乙")));
+        QCOMPARE(dm.Qry_Detail_Tree_Content.asString("OUTLINE_VALUE_STR"), QStringLiteral("<p>乙的内容</p>"));
+        QVERIFY(dm.Qry_Tree_KaoSDG.locate(QStringLiteral("OUTLINE_TITLE"), QStringLiteral("篇")));
+        QVERIFY(dm.Qry_Detail_Tree_Content.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "test_store.moc"
