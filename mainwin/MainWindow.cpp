@@ -1,22 +1,393 @@
 #include "mainwin/MainWindow.h"
+#include "browser/LoadPage.h"
+#include "browser/WebBrowser.h"
+#include "mainwin/MainLogic.h"
+#include "mainwin/RightClickFilter.h"
 #include "shell/Dialogs.h"
+#include "shell/ErrorGuard.h"
+#include "shell/PictureButton.h"
+#include "shell/ProgramFolder.h"
+#include "store/DmSqlite.h"
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
+#include <QSplitter>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace lc {
 
 TFrm_Main *Frm_Main = nullptr;
 
-TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint)
+namespace {
+
+constexpr int kWidth = 1033, kHeight = 706;
+
+QFont tahoma(int pixels, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A label that shows a picture file of the program's "images" folder, stretched.
+QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
+{
+    auto *l = new QLabel(parent);
+    l->setScaledContents(true);
+    const QPixmap p(programFile(QStringLiteral("images/") + file));
+    l->setPixmap(p);
+    l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.size()) : place);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+// A picture stretched over the whole of a panel, whatever its size.
+void stretchedBackground(QWidget *panel, const QString &name, const QString &file)
+{
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#%1 { border-image: url(\"%2\") 0 0 0 0 stretch stretch; }")
+                             .arg(name, programFile(QStringLiteral("images/") + file)));
+}
+
+QLabel *statusPanel(QWidget *parent, const QString &text, int width, Qt::Alignment align)
+{
+    auto *l = new QLabel(text, parent);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("color: white; padding: 0 6px; border-right: 1px solid rgba(255,255,255,60);"));
+    if (width > 0)
+        l->setFixedWidth(width);
+    return l;
+}
+
+QTreeWidget *tree(QWidget *parent)
+{
+    auto *t = new QTreeWidget(parent);
+    t->setHeaderHidden(true);
+    t->setFixedWidth(256);
+    t->setIndentation(19);
+    t->setFrameShape(QFrame::NoFrame);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setMouseTracking(true);
+    QFont f;
+    f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
+    f.setPixelSize(16);
+    t->setFont(f);
+    t->setStyleSheet(QStringLiteral("QTreeWidget { background: white; color: black; }"
+                                    "QTreeWidget::item:hover { background: #e3f2fd; }"));
+    return t;
+}
+
+// A panel of the content area: a tree on the left, a splitter, the view.
+QWidget *treePanel(QWidget *parent, QTreeWidget *&treeOut, QWidget *view)
+{
+    auto *panel = new QWidget(parent);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *splitter = new QSplitter(Qt::Horizontal, panel);
+    treeOut = tree(splitter);
+    splitter->addWidget(treeOut);
+    view->setParent(splitter);
+    splitter->addWidget(view);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
+    return panel;
+}
+
+} // namespace
+
+void ImageDown(const QString &file, QLabel *control)
+{
+    const QString path = programFile(QStringLiteral("images/") + file);
+    QPixmap p;
+    if (!p.load(path))
+        throw std::runtime_error(QStringLiteral("无法加载图片：%1").arg(QDir::toNativeSeparators(path)).toStdString());
+    control->setPixmap(p);
+}
+
+TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
 {
     Frm_Main = this;
     setObjectName(QStringLiteral("Frm_Main"));
     setWindowTitle(QStringLiteral("岚川考典"));
-    setFixedSize(1033, 706);
+    setFont(tahoma(11));
+    resize(kWidth, kHeight);
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildTitleBar();
+    buildToolBar();
+    buildContent();
+    buildBottomBar();
+    layout->addWidget(rzpnlTop);
+    layout->addWidget(pnlTool);
+    layout->addWidget(content_, 1);
+    layout->addWidget(Pnl_Bottom);
+    FormCreate();
+}
+
+TFrm_Main::~TFrm_Main()
+{
+    if (Frm_Main == this)
+        Frm_Main = nullptr;
+}
+
+void TFrm_Main::buildTitleBar()
+{
+    rzpnlTop = new QWidget(this);
+    rzpnlTop->setFixedHeight(34);
+    stretchedBackground(rzpnlTop, QStringLiteral("rzpnlTop"), QStringLiteral("MainTitle.jpg"));
+    picture(rzpnlTop, QStringLiteral("Logo.png"), {15, 7, 183, 23});
+    Label1 = new QLabel(rzpnlTop);
+    Label1->move(203, 9);
+    Label1->setFont(tahoma(12, true));
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgMin = titleButton(QStringLiteral("imgMin"));
+    imgMax = titleButton(QStringLiteral("imgMax"));
+    imgClose = titleButton(QStringLiteral("imgClose"));
+    connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));
+    connect(imgMax, &PictureButton::clicked, this, guarded([this] { imgMaxClick(); }));
+    connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
+    rzpnlTop->installEventFilter(this);
+}
+
+PictureButton *TFrm_Main::titleButton(const QString &name)
+{
+    auto *b = new PictureButton(rzpnlTop, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.png")));
+    b->setObjectName(name);
+    b->resize(27, 22);
+    swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.png"));
+    return b;
+}
+
+void TFrm_Main::buildToolBar()
+{
+    pnlTool = new QWidget(this);
+    pnlTool->setFixedHeight(113);
+    stretchedBackground(pnlTool, QStringLiteral("pnlTool"), QStringLiteral("MainTool.jpg"));
+    int left = 0;
+    auto next = [&](const char *name) {
+        PictureButton *b = toolButton(QLatin1String(name), left);
+        left += 110;
+        return b;
+    };
+    Img_HomePage = next("Img_HomePage");
+    Img_KaoSTK = next("Img_KaoSTK");
+    Img_KaoSTK->setToolTip(QStringLiteral("这是我的提示"));
+    Img_KaoSTG = next("Img_KaoSTG");
+    Img_MySC = next("Img_MySC");
+    ImgPeopleMachine = next("ImgPeopleMachine");
+    Img_ProblemSearch = next("Img_ProblemSearch");
+    Img_ErrorProblem = next("Img_ErrorProblem");
+    Img_SoftUpdate = next("Img_SoftUpdate");
+    connect(Img_HomePage, &PictureButton::clicked, this, guarded([this] { Img_HomePageClick(); }));
+    connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
+    connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
+}
+
+PictureButton *TFrm_Main::toolButton(const QString &name, int left)
+{
+    auto *b = new PictureButton(pnlTool, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
+    b->setObjectName(name);
+    b->setScaledContents(false);
+    b->setAlignment(Qt::AlignCenter);
+    b->setGeometry(left, 0, 110, 113);
+    swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.jpg"));
+    return b;
+}
+
+// Hover and press pictures; a file that cannot be loaded is reported.
+void TFrm_Main::swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave)
+{
+    connect(button, &PictureButton::entered, this, guarded([button, enter] { ImageDown(enter, button); }));
+    connect(button, &PictureButton::pressed, this, guarded([button, press] { ImageDown(press, button); }));
+    connect(button, &PictureButton::left, this, guarded([button, leave] { ImageDown(leave, button); }));
+}
+
+void TFrm_Main::buildContent()
+{
+    content_ = new QWidget(this);
+    auto *stack = new QVBoxLayout(content_);
+    stack->setContentsMargins(0, 0, 0, 0);
+    buildHomePanel();
+    WebBrowser1 = new WebBrowser;
+    rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
+    CRDBGrid1 = new QTableView;
+    rzpnlKaoSProblem = treePanel(content_, dxDBTreeView2, CRDBGrid1);
+    wb2 = new WebBrowser;
+    rzpnlCommon = treePanel(content_, dxDBTreeView3, wb2);
+    for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
+        stack->addWidget(panel);
+}
+
+void TFrm_Main::buildHomePanel()
+{
+    rzpnlMain_Home = new QWidget(content_);
+    stretchedBackground(rzpnlMain_Home, QStringLiteral("rzpnlMain_Home"), QStringLiteral("HomeBack.jpg"));
+    auto button = [this](const char *name, const char *file, const QRect &place) {
+        auto *b = new PictureButton(rzpnlMain_Home, programFile(QStringLiteral("images/") + QLatin1String(file)));
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(place);
+        return b;
+    };
+    on_line_problem = button("on_line_problem", "on_line_problem.png", {752, 49, 206, 35});
+    Img_phone = button("Img_phone", "Img_phone.png", {752, 126, 206, 35});
+    img_study_notes = button("img_study_notes", "img_study_notes.png", {752, 204, 206, 35});
+    Image1 = button("Image1", "Image1.png", {752, 282, 206, 35});
+    Image12 = button("Image12", "Image12.png", {752, 360, 206, 35});
+    Image14 = button("Image14", "Image14.png", {598, 185, 82, 26});
+    Image15 = button("Image15", "Image15.png", {598, 225, 82, 26});
+    Img_Mnks = button("Img_Mnks", "Img_Mnks.png", {319, 329, 261, 68});
+    Image10 = button("Image10", "HomeLine.png", {245, 102, 485, 1});
+    Image17 = button("Image17", "HomeLine.png", {245, 148, 485, 1});
+    connect(Img_Mnks, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
+
+    picture(rzpnlMain_Home, QStringLiteral("HomeWords.png"))->move(244, 62);
+    picture(rzpnlMain_Home, QStringLiteral("HomeDays.png"))->move(426, 62);
+    picture(rzpnlMain_Home, QStringLiteral("Image6.png"))->move(46, 20);
+    picture(rzpnlMain_Home, QStringLiteral("Image7.png"))->move(231, 185);
+    picture(rzpnlMain_Home, QStringLiteral("Image8.png"))->move(231, 230);
+    const QString shadow = QStringLiteral("color: #696969; background: transparent;");
+    Label2 = new QLabel(QStringLiteral("在这里设置[考试]天数"), rzpnlMain_Home);
+    Label2->setFont(tahoma(11));
+    Label2->setStyleSheet(shadow);
+    Label2->move(244, 118);
+    Label2->adjustSize();
+    lbl_showDate = new QLabel(QStringLiteral("0"), rzpnlMain_Home);
+    lbl_showDate->setFont(tahoma(19));
+    lbl_showDate->setStyleSheet(shadow);
+    lbl_showDate->setGeometry(398, 62, 28, 30);
+    lbl_showDate->setAlignment(Qt::AlignCenter);
+}
+
+void TFrm_Main::buildBottomBar()
+{
+    Pnl_Bottom = new QWidget(this);
+    Pnl_Bottom->setFixedHeight(33);
+    stretchedBackground(Pnl_Bottom, QStringLiteral("Pnl_Bottom"), QStringLiteral("MainBottom.jpg"));
+    auto *bar = new QHBoxLayout(Pnl_Bottom);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    StatusPanels[0] = statusPanel(Pnl_Bottom, QStringLiteral("正式版试题量："), 180, Qt::AlignLeft);
+    StatusPanels[1] = statusPanel(Pnl_Bottom, QStringLiteral("题型最全、最新            市场口碑最好"), 300, Qt::AlignHCenter);
+    StatusPanels[2] = statusPanel(Pnl_Bottom, QStringLiteral("岚川考典-职称考试首选品牌"), 200, Qt::AlignLeft);
+    // The last panel takes the rest of the bar, so its text is not cut off.
+    StatusPanels[3] = statusPanel(Pnl_Bottom, QStringLiteral("通关率第一的职考辅助软件"), 0, Qt::AlignHCenter);
+    for (QLabel *panel : StatusPanels)
+        bar->addWidget(panel, panel == StatusPanels[3] ? 1 : 0);
+    Pnl_Bottom->installEventFilter(this);
+}
+
+void TFrm_Main::FormCreate()
+{
+    hideAllPanel();
+    showPanel(rzpnlMain_Home);
+}
+
+void TFrm_Main::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    guard([this] { FormShow(); });
+}
+
+// First show: right clicks off, the title, the countdown and the question count.
+void TFrm_Main::FormShow()
+{
+    rightClicks_ = new RightClickFilter(this);
+    qApp->installEventFilter(rightClicks_);
+    TDm_Sqlite &dm = *Dm_Sqlite;
+    Label1->setText(readKemu(dm).name);
+    Label1->adjustSize();
+    lbl_showDate->setText(QString::number(countdownDays(plannedExamDate(dm), QDateTime::currentDateTime())));
+    StatusPanels[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(dm)));
+    main_function_type = FunctionType::Home;
+}
+
+void TFrm_Main::hideAllPanel()
+{
+    for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
+        panel->hide();
+}
+
+void TFrm_Main::showPanel(QWidget *panel)
+{
+    hideAllPanel();
+    panel->show();
+}
+
+void TFrm_Main::initPanel()
+{
+    if (Dm_Sqlite)
+        Dm_Sqlite->Qry_Temp.close();
+    WBLoadHTML(wb2, QString());
+}
+
+void TFrm_Main::Img_HomePageClick()
+{
+    if (isMaximized())
+        showNormal();
+    main_function_type = FunctionType::Home;
+    showPanel(rzpnlMain_Home);
+}
+
+void TFrm_Main::Img_KaoSTKClick()
+{
+    initPanel();
+    main_function_type = FunctionType::QuestionBank;
+    showPanel(rzpnlKaoSProblem);
+}
+
+void TFrm_Main::Img_KaoSTGClick()
+{
+    initPanel();
+    showPanel(rzpnlKaoSDG);
+}
+
+void TFrm_Main::imgMinClick()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->showMinimized();
+}
+
+void TFrm_Main::imgMaxClick()
+{
+    if (main_function_type == FunctionType::Home) {
+        InfoDlg(QStringLiteral("首页不允许最大化！"));
+        return;
+    }
+    if (isMaximized()) {
+        showNormal();
+        ImageDown(QStringLiteral("max1.png"), imgMax);
+    } else {
+        showMaximized();
+        ImageDown(QStringLiteral("max2.png"), imgMax);
+    }
+}
+
+void TFrm_Main::imgCloseClick()
+{
+    if (OKCancelDlg(QStringLiteral("确定退出系统？")) != 1)
+        return;
+    hide();
+    endModal();
 }
 
 void TFrm_Main::ShowModal()
@@ -35,18 +406,30 @@ void TFrm_Main::endModal()
         modalLoop_->quit();
 }
 
-void TFrm_Main::imgCloseClick()
-{
-    if (OKCancelDlg(QStringLiteral("确定退出系统？")) != 1)
-        return;
-    hide();
-    endModal();
-}
-
 void TFrm_Main::closeEvent(QCloseEvent *e)
 {
     QWidget::closeEvent(e);
     endModal();
+}
+
+// The title-bar buttons stay in the top-right corner.
+void TFrm_Main::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const int right = width() - kWidth;
+    imgMin->move(934 + right, -1);
+    imgMax->move(967 + right, -1);
+    imgClose->move(998 + right, -1);
+}
+
+// Dragging by the title bar and the bottom bar.
+bool TFrm_Main::eventFilter(QObject *watched, QEvent *e)
+{
+    if ((watched == rzpnlTop || watched == Pnl_Bottom) && e->type() == QEvent::MouseButtonPress && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 } // namespace lc

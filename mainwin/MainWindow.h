@@ -2,27 +2,94 @@
 #include <QWidget>
 
 class QEventLoop;
+class QLabel;
+class QTableView;
+class QTreeWidget;
 
 namespace lc {
 
-// The main window: frameless, with its own title bar and panels.
+class PictureButton;
+class RightClickFilter;
+class WebBrowser;
+
+// The main window: a frameless window with its own title bar, a tool bar of
+// picture buttons, one content panel at a time and a status bar.
 class TFrm_Main : public QWidget {
     Q_OBJECT
 public:
     TFrm_Main();
+    ~TFrm_Main() override;
 
     // Shows the window modally; returns when the window has ended its run.
     void ShowModal();
 
+    // The view the user is in (FunctionType), read by the other windows.
+    QString main_function_type;
+    // The question the notes or error-feedback window works on when opened
+    // from the collections view.
+    QString Error_Problem_Id;
+
+    // Title bar.
+    QWidget *rzpnlTop;
+    QLabel *Label1;
+    PictureButton *imgMin, *imgMax, *imgClose;
+    // Tool bar.
+    QWidget *pnlTool;
+    PictureButton *Img_HomePage, *Img_KaoSTK, *Img_KaoSTG, *Img_MySC, *ImgPeopleMachine, *Img_ProblemSearch,
+        *Img_ErrorProblem, *Img_SoftUpdate;
+    // Content panels, exactly one visible.
+    QWidget *rzpnlMain_Home, *rzpnlKaoSDG, *rzpnlKaoSProblem, *rzpnlCommon;
+    QTreeWidget *dxDBTreeView1, *dxDBTreeView2, *dxDBTreeView3;
+    WebBrowser *WebBrowser1, *wb2;
+    QTableView *CRDBGrid1;
+    // Home panel.
+    PictureButton *on_line_problem, *Img_phone, *img_study_notes, *Image1, *Image12, *Image14, *Image15, *Img_Mnks,
+        *Image10, *Image17;
+    QLabel *Label2, *lbl_showDate;
+    // Bottom bar with the four status panels.
+    QWidget *Pnl_Bottom;
+    QLabel *StatusPanels[4];
+
+    void hideAllPanel();
+    void initPanel();
+    void showPanel(QWidget *panel);
+
+    // Handlers.
+    void Img_HomePageClick();
+    void Img_KaoSTKClick();
+    void Img_KaoSTGClick();
+    void imgMinClick();
+    void imgMaxClick();
     void imgCloseClick();
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void FormCreate();
+    void FormShow();
+    void buildTitleBar();
+    void buildToolBar();
+    void buildContent();
+    void buildHomePanel();
+    void buildBottomBar();
+    PictureButton *toolButton(const QString &name, int left);
+    PictureButton *titleButton(const QString &name);
+    void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave);
     void endModal();
+
+    QWidget *content_;
+    RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
+    bool shown_ = false;
 };
+
+// Loads the picture "images/" + file of the program folder into a control;
+// a missing file is an error, and the control keeps its picture.
+void ImageDown(const QString &file, QLabel *control);
 
 extern TFrm_Main *Frm_Main;
 

@@ -1,4 +1,5 @@
 // Lc_Pc: the question bank and mock-exam trainer.
+#include "browser/WebBrowser.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
 #include "shell/Startup.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    lc::WebBrowser::registerScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lc_Pc"));
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));

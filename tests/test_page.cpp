@@ -12,6 +12,8 @@
 
 using namespace lc;
 
+Q_DECLARE_METATYPE(lc::PageHead)
+
 namespace {
 
 constexpr int kLoadTimeoutMs = 30000;
@@ -472,7 +474,12 @@ private slots:
         QString readInHandler;
         bool otherLoaded = false;
         const QMetaObject::Connection handler = connect(browser_.get(), &WebBrowser::beforeNavigate, this, [&] {
+            QElapsedTimer t; t.start();
+            if (qEnvironmentVariableIsSet("PRE_WAIT")) QTest::qWait(qEnvironmentVariableIntValue("PRE_WAIT"));
             readInHandler = attribute("result_11");
+            qDebug() << "read" << readInHandler << t.elapsed();
+            browser_->elementAttribute("result_11", "value", [t](const QString &v) { qDebug() << "late" << v << t.elapsed(); });
+            qDebug() << "read2" << attribute("result_11") << t.elapsed();
             WebBrowser notes;
             WBLoadHTML(&notes, QStringLiteral("<p>笔记</p>"));
             otherLoaded = notes.waitUntilLoaded(kLoadTimeoutMs);
@@ -556,7 +563,7 @@ private slots:
     void pageLargerThanTwoMegabytes()
     {
         QString fragment;
-        for (int i = 0; i < 30000; ++i)
+        for (int i = 0; i < 40000; ++i)
             fragment += QStringLiteral("<p>%1、这是一道用于测试大页面的题目，题干较长。</p>").arg(i);
         fragment += QStringLiteral("<div id=\"last\" value=\"end\"></div>");
         QVERIFY(pageText(fragment).toUtf8().size() > 2 * 1024 * 1024);

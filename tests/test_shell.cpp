@@ -1,5 +1,6 @@
 // The message box, the dialog routines, the process log and start-up.
 #include "TestFolder.h"
+#include "WebTestMain.h"
 #include "mainwin/MainWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/MessageBox.h"
@@ -238,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShell)
+LC_WEB_TEST_MAIN(TestShell)
 #include "test_shell.moc"
