@@ -215,7 +215,7 @@ bool WebBrowser::acceptNavigation(const QUrl &url)
     // The engine stalls, other browsers included, until this call returns, so
     // the window's handler (which reads the page, may open a modal window)
     // runs afterwards; the navigation is repeated if the handler lets it through.
-    QMetaObject::invokeMethod(this, [this, url] { offerNavigation(url); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this, url] { offerNavigation(url); });
     return false;
 }
 

@@ -37,4 +37,10 @@ void TestFolder::buildDatabase(const QList<QJsonObject> &banks) const
     });
 }
 
+void TestFolder::linkImages() const
+{
+    QDir(path()).rmdir(QStringLiteral("Images"));
+    QFile::link(qEnvironmentVariable("LC_IMAGES"), path(QStringLiteral("Images")));
+}
+
 } // namespace lc::test

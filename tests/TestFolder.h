@@ -14,6 +14,8 @@ public:
     // Builds data/Lc_Data.db3 from the configuration of the delivered bank
     // and the given question-bank sources (content/FORMAT.md).
     void buildDatabase(const QList<QJsonObject> &banks = {}) const;
+    // Makes Images/ the pictures of the built program folder.
+    void linkImages() const;
 
 private:
     QTemporaryDir dir_;

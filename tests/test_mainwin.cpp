@@ -1,0 +1,180 @@
+// The main window: countdown, question count, panels, frame rules and the
+// suppression of right clicks.
+#include "TestFolder.h"
+#include "WebTestMain.h"
+#include "browser/LoadPage.h"
+#include "browser/WebBrowser.h"
+#include "mainwin/MainLogic.h"
+#include "mainwin/MainWindow.h"
+#include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
+#include "store/DmSqlite.h"
+#include <QLabel>
+#include <QtTest>
+
+using namespace lc;
+
+class TestMainWin : public QObject {
+    Q_OBJECT
+
+    // A bank whose chapters exercise the counting rules.
+    static void fillCountFixture(TDm_Sqlite &dm)
+    {
+        Query &q = dm.Qry_Temp;
+        q.exec(QStringLiteral("insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE, "
+                              "ORDERNUMBER) values (1,-1,'科',0,1),(2,1,'集',0,2),(10,2,'单选',1,3),(11,2,'空',2,4),"
+                              "(12,2,'主观',6,5),(13,2,'其他',5,6)"));
+        // Numbered 1 to 30 with gaps: the count is the highest number.
+        q.exec(QStringLiteral("insert into ICOM_RADIO_LEVEL_TABLE (TREE_ID, LEVEL_CODE) values (10,1),(10,7),(10,30)"));
+        // Subjective: only sub-questions count.
+        q.exec(QStringLiteral("insert into ICOM_MAIN_LEVEL_TABLE (TREE_ID, UPPER_LEVEL_ID, LEVEL_CODE) "
+                              "values (12,-1,9),(12,1,1),(12,1,2)"));
+    }
+
+private slots:
+    void countdown_data()
+    {
+        QTest::addColumn<qint64>("msecsAhead");
+        QTest::addColumn<qint64>("days");
+        const qint64 day = 86400000;
+        QTest::newRow("later today") << day / 3 << qint64(0);
+        QTest::newRow("three days and an hour") << 3 * day + 3600000 << qint64(3);
+        QTest::newRow("exactly two days") << 2 * day << qint64(2);
+        QTest::newRow("yesterday") << -day - 1000 << qint64(-1);
+        QTest::newRow("passed an hour ago") << qint64(-3600000) << qint64(0);
+    }
+
+    void countdown()
+    {
+        QFETCH(qint64, msecsAhead);
+        QFETCH(qint64, days);
+        const QDateTime now = QDateTime::currentDateTime();
+        QCOMPARE(countdownDays(now.addMSecs(msecsAhead), now), days);
+    }
+
+    void questionCountFollowsTheChapterRules()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        fillCountFixture(dm);
+        QCOMPARE(chapterQuestionCount(dm, 1, 10), 30);
+        QCOMPARE(chapterQuestionCount(dm, 2, 11), 0);
+        QCOMPARE(chapterQuestionCount(dm, 6, 12), 2);
+        QCOMPARE(chapterQuestionCount(dm, 5, 13), 0);
+        QCOMPARE(totalQuestionCount(dm), 32);
+    }
+
+    void firstShowFillsTitleCountdownAndCount()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        fillCountFixture(dm);
+        dm.Qry_Temp.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, ?)"),
+                         {QDateTime::currentDateTime().addDays(10).addSecs(60)});
+        TFrm_Main main;
+        main.show();
+        QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
+        QCOMPARE(main.lbl_showDate->text(), QStringLiteral("10"));
+        QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
+        QCOMPARE(main.main_function_type, QStringLiteral("99"));
+        QVERIFY(main.rzpnlMain_Home->isVisible());
+    }
+
+    void noExamDateShowsZero()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        TFrm_Main main;
+        main.show();
+        QCOMPARE(main.lbl_showDate->text(), QStringLiteral("0"));
+    }
+
+    void panelsAndTheMaximiseRule()
+    {
+        test::TestFolder folder;
+        folder.linkImages();
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        TFrm_Main main;
+        main.show();
+        DialogAutomation::start();
+        main.imgMaxClick();
+        QCOMPARE(DialogAutomation::shown(), QStringList{"首页不允许最大化！"});
+        QVERIFY(!main.isMaximized());
+
+        main.Img_KaoSTGClick();  // the outline keeps the home code
+        QVERIFY(main.rzpnlKaoSDG->isVisible() && !main.rzpnlMain_Home->isVisible());
+        main.imgMaxClick();
+        QCOMPARE(DialogAutomation::shown().size(), 2);
+
+        main.Img_KaoSTKClick();
+        QCOMPARE(main.main_function_type, QStringLiteral("9"));
+        QVERIFY(main.rzpnlKaoSProblem->isVisible() && !main.rzpnlKaoSDG->isVisible());
+        const QPixmap normalPicture = main.imgMax->pixmap();
+        main.imgMaxClick();
+        QTRY_VERIFY(main.isMaximized());
+        QCOMPARE(DialogAutomation::shown().size(), 2);
+        QVERIFY(main.imgMax->pixmap().cacheKey() != normalPicture.cacheKey());
+
+        main.Img_HomePageClick();  // restores the normal size first
+        QTRY_VERIFY(!main.isMaximized());
+        QCOMPARE(main.main_function_type, QStringLiteral("99"));
+        QVERIFY(main.rzpnlMain_Home->isVisible());
+        DialogAutomation::stop();
+    }
+
+    void missingSwapPictureIsReportedAndKeepsThePicture()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        TFrm_Main main;
+        main.show();
+        DialogAutomation::start();
+        const QPixmap before = main.Img_KaoSTK->pixmap();
+        emit main.Img_KaoSTK->entered();
+        QCOMPARE(DialogAutomation::shown().size(), 1);
+        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("Img_KaoSTK_2.jpg")));
+        QCOMPARE(main.Img_KaoSTK->pixmap().cacheKey(), before.cacheKey());
+        DialogAutomation::stop();
+    }
+
+    void rightClickInAPageDoesNothing()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        TFrm_Main main;
+        main.show();
+        main.Img_KaoSTGClick();
+        WebBrowser *page = main.WebBrowser1;
+        WBLoadHTML(page, QStringLiteral("<div id='pad' style='height:600px' "
+                                        "onmousedown=\"this.setAttribute('value', 'button' + event.button)\" "
+                                        "oncontextmenu=\"this.setAttribute('menu', 'yes')\"></div>"));
+        QVERIFY(page->waitUntilLoaded(20000));
+        QWidget *surface = page->focusProxy() ? page->focusProxy() : page;
+        const QList<QWidget *> children = page->findChildren<QWidget *>();
+        for (QWidget *w : children)
+            if (w->isVisible() && w->size() == page->size())
+                surface = w;
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(50, 50));
+        QTest::qWait(300);
+        QCOMPARE(page->elementAttributeSync(QStringLiteral("pad"), QStringLiteral("menu")), QString());
+        QCOMPARE(page->elementAttributeSync(QStringLiteral("pad"), QStringLiteral("value")), QString());
+        // The same path with the left button reaches the page.
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
+        QTRY_COMPARE(page->elementAttributeSync(QStringLiteral("pad"), QStringLiteral("value")), QStringLiteral("button0"));
+    }
+};
+
+LC_WEB_TEST_MAIN(TestMainWin)
+#include "test_mainwin.moc"
