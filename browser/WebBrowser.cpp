@@ -98,6 +98,15 @@ bool isInPageAddress(const QUrl &url)
     return url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(sExePath());
 }
 
+// Runs work from a timer of the event loop. The engine stalls while a nested
+// event loop (a synchronous read, a modal window) runs inside one of its own
+// callbacks, or inside the delivery of a posted event that was queued before
+// the engine's next piece of work, so a queued call is no way out either.
+void runOutsideEngine(const QObject *context, std::function<void()> work)
+{
+    QTimer::singleShot(1, context, std::move(work));
+}
+
 // A text as a JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -151,6 +160,7 @@ bool WebBrowser::waitUntilLoaded(int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     while (self && loadState_ == LoadState::Loading && !deadline.hasExpired()) {
         QEventLoop loop;
+        connect(this, &WebBrowser::documentComplete, &loop, &QEventLoop::quit);
         connect(page_, &QWebEnginePage::loadingChanged, &loop, &QEventLoop::quit);
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
@@ -170,10 +180,10 @@ void WebBrowser::elementAttribute(const QString &id, const QString &name,
     const QString script = QStringLiteral("(function(){var e=document.getElementById(%1);"
                                           "return e?e.getAttribute(%2):null;})()")
                                .arg(jsString(id), jsString(name));
-    page_->runJavaScript(script, [alive = std::weak_ptr<const bool>(alive_), callback = std::move(callback)](
-                                     const QVariant &value) {
+    page_->runJavaScript(script, [this, alive = std::weak_ptr<const bool>(alive_),
+                                  callback = std::move(callback)](const QVariant &value) {
         if (!alive.expired())
-            callback(value.toString());
+            runOutsideEngine(this, [callback, text = value.toString()] { callback(text); });
     });
 }
 
@@ -212,10 +222,9 @@ bool WebBrowser::acceptNavigation(const QUrl &url)
         passedUrl_.clear();
         return true;
     }
-    // The engine stalls, other browsers included, until this call returns, so
-    // the window's handler (which reads the page, may open a modal window)
-    // runs afterwards; the navigation is repeated if the handler lets it through.
-    QTimer::singleShot(0, this, [this, url] { offerNavigation(url); });
+    // The window's handler reads the page and may open a modal window: it runs
+    // afterwards, and the navigation is repeated if the handler lets it through.
+    runOutsideEngine(this, [this, url] { offerNavigation(url); });
     return false;
 }
 
@@ -239,14 +248,21 @@ void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         loadState_ = LoadState::Loading;
         break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-        loadState_ = LoadState::Loaded;
-        emit documentComplete();
+        completeDocument(info.url());
         break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:
         loadState_ = LoadState::Failed;
         break;
     }
+}
+
+void WebBrowser::completeDocument(const QUrl &url)
+{
+    if (url != pageUrl_)
+        return; // another page was given meanwhile
+    loadState_ = LoadState::Loaded;
+    emit documentComplete();
 }
 
 } // namespace lc

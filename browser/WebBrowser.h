@@ -56,6 +56,7 @@ private:
     bool acceptNavigation(const QUrl &url);
     void offerNavigation(const QUrl &url);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void completeDocument(const QUrl &url);
 
     QWebEngineView *view_;
     QWebEnginePage *page_;

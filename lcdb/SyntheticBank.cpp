@@ -67,7 +67,8 @@ public:
         for (int made = 0; made < questions;) {
             const int left = questions - made;
             const int type = kind == 4 ? exerciseType(made, left) : kind;
-            const QJsonObject q = question(type, left);
+            QJsonObject q = question(type, left);
+            q.insert("type", type);
             made += (type == 1 || type == 2) ? 1 : int(q.value("subs").toArray().size());
             list.append(q);
         }

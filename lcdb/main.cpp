@@ -1,6 +1,10 @@
 // lcdb: builds, generates and inspects question databases.
 #include "lcdb/BankBuilder.h"
 #include "lcdb/SyntheticBank.h"
+#include "render/PageSkeleton.h"
+#include "render/PracticePage.h"
+#include "render/QuestionPages.h"
+#include "store/DmSqlite.h"
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -15,7 +19,11 @@ int usage()
            "  lcdb build SOURCE_DIR OUT.db3           build the encrypted database from its sources\n"
            "  lcdb generate --questions N [--chapters M] [--chapter-size K] OUT.db3\n"
            "                                          a large synthetic bank for benchmarks\n"
-           "  lcdb sql DB.db3 \"select ...\"            run a statement and print its rows\n";
+           "  lcdb sql DB.db3 \"select ...\"            run a statement and print its rows\n"
+           "  lcdb page DB.db3 TREE_ID [--full] [--collection FTYPE]\n"
+           "                                          the practice page fragment of a chapter; --full: the\n"
+           "                                          whole page text; --collection FTYPE (1 to 4): the\n"
+           "                                          chapter's page in that collection of the collections view\n";
     return 2;
 }
 
@@ -67,6 +75,39 @@ int generate(QStringList args)
     return 0;
 }
 
+// Prints a chapter's page as the practice window (or, with --collection, the
+// collections view) builds it, through the same renderers.
+int page(QStringList args)
+{
+    const bool full = args.removeAll(QStringLiteral("--full")) > 0;
+    QString collection;
+    const qsizetype at = args.indexOf(QStringLiteral("--collection"));
+    if (at >= 0 && at + 1 < args.size()) {
+        collection = args.takeAt(at + 1);
+        args.removeAt(at);
+    }
+    const QStringList kinds{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    if (args.size() != 2 || (at >= 0 && !kinds.contains(collection)))
+        return usage();
+    const QString treeId = args.at(1);
+    lc::TDm_Sqlite dm;
+    dm.UniConnection_Lc.open(args.at(0));
+    const lc::Query &chapter = dm.Qry_Temp.open(
+        QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
+    if (chapter.eof())
+        throw lc::DbError(QStringLiteral("没有 TREE_ID 为 %1 的章节").arg(treeId));
+    const QString kind = chapter.asString(QStringLiteral("LEVEL_TYPE"));
+    const std::optional<QString> fragment = collection.isEmpty()
+        ? lc::practiceFragment(dm, int(chapter.asInt(QStringLiteral("LEVEL_TYPE"))), treeId)
+        : lc::collectionFragment(dm, kind, treeId, collection);
+    if (!fragment) {
+        err << "lcdb: chapter " << treeId << " of kind " << kind << " has no such page\n";
+        return 0;
+    }
+    out << (full ? lc::pageText(*fragment) : *fragment);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +127,8 @@ int main(int argc, char **argv)
             return generate(args);
         if (command == QLatin1String("sql") && args.size() == 2)
             return runSql(args.at(0), args.at(1));
+        if (command == QLatin1String("page"))
+            return page(args);
     } catch (const std::exception &e) {
         err << "lcdb: " << QString::fromUtf8(e.what()) << '\n';
         return 1;

@@ -1,5 +1,7 @@
 -- The tables of the question database. The program itself never creates or
 -- alters a table; this file is used only by lcdb when it builds a database.
+-- The *_COUNT indexes answer a chapter's highest question number from the
+-- index alone.
 
 create table ICOM_OUTLINE_TABLE (
   OUTLINE_ID integer primary key, ICO_OUTLINE_ID integer, SUBJECT_ID integer,
@@ -16,29 +18,35 @@ create table ICOM_RADIO_LEVEL_TABLE (
   LEVEL_ID integer primary key, TREE_ID integer, SUBJECT_ID integer, LEVEL_VALUE text,
   LEVEL_CODE integer, EXPLAIN_VALUE text, config_id integer);
 create index IX_RADIO_TREE on ICOM_RADIO_LEVEL_TABLE (TREE_ID, config_id, LEVEL_CODE);
+create index IX_RADIO_COUNT on ICOM_RADIO_LEVEL_TABLE (TREE_ID, LEVEL_CODE);
 create table ICOM_CHECK_LEVEL_TABLE (
   LEVEL_ID integer primary key, TREE_ID integer, SUBJECT_ID integer, LEVEL_VALUE text,
   LEVEL_CODE integer, EXPLAIN_VALUE text, config_id integer);
 create index IX_CHECK_TREE on ICOM_CHECK_LEVEL_TABLE (TREE_ID, config_id, LEVEL_CODE);
+create index IX_CHECK_COUNT on ICOM_CHECK_LEVEL_TABLE (TREE_ID, LEVEL_CODE);
 create table ICOM_ALL_LEVEL_TABLE (
   LEVEL_ID integer primary key, TREE_ID integer, SUBJECT_ID integer, UPPER_LEVEL_ID integer,
   LEVEL_VALUE text, LEVEL_CODE integer, EXPLAIN_VALUE text, config_id integer, level_type integer);
 create index IX_ALL_TREE on ICOM_ALL_LEVEL_TABLE (TREE_ID, config_id, LEVEL_CODE);
+create index IX_ALL_COUNT on ICOM_ALL_LEVEL_TABLE (TREE_ID, LEVEL_CODE);
 create index IX_ALL_UPPER on ICOM_ALL_LEVEL_TABLE (UPPER_LEVEL_ID, level_type);
 create table ICOM_EXERCISE_LEVEL_TABLE (
   LEVEL_ID integer primary key, TREE_ID integer, UPPER_LEVEL_ID integer, LEVEL_VALUE text,
   LEVEL_CODE integer, EXPLAIN_VALUE text, config_id integer, level_type integer,
   Answer_Count integer, ANSWER text);
 create index IX_EXERCISE_TREE on ICOM_EXERCISE_LEVEL_TABLE (TREE_ID, level_type, LEVEL_CODE);
+create index IX_EXERCISE_COUNT on ICOM_EXERCISE_LEVEL_TABLE (TREE_ID, LEVEL_CODE);
 create index IX_EXERCISE_UPPER on ICOM_EXERCISE_LEVEL_TABLE (UPPER_LEVEL_ID);
 create table ICOM_MAIN_LEVEL_TABLE (
   LEVEL_ID integer primary key, TREE_ID integer, UPPER_LEVEL_ID integer, LEVEL_VALUE text,
   LEVEL_CODE integer, EXPLAIN_VALUE text, config_id integer);
 create index IX_MAIN_TREE on ICOM_MAIN_LEVEL_TABLE (TREE_ID, config_id, LEVEL_CODE);
+create index IX_MAIN_COUNT on ICOM_MAIN_LEVEL_TABLE (TREE_ID, LEVEL_CODE, UPPER_LEVEL_ID);
 create table ICOM_B_RADIO_LEVEL_TABLE (
   LEVEL_ID integer primary key, TREE_ID integer, UPPER_LEVEL_ID integer, LEVEL_VALUE text,
   LEVEL_CODE integer, EXPLAIN_VALUE text, config_id integer, Answer_Count integer, ANSWER text);
 create index IX_B_RADIO_TREE on ICOM_B_RADIO_LEVEL_TABLE (TREE_ID, UPPER_LEVEL_ID, config_id, LEVEL_CODE);
+create index IX_B_RADIO_COUNT on ICOM_B_RADIO_LEVEL_TABLE (TREE_ID, LEVEL_CODE);
 create index IX_B_RADIO_UPPER on ICOM_B_RADIO_LEVEL_TABLE (UPPER_LEVEL_ID);
 
 create table ICOM_RADIO_QUESTION_TABLE (

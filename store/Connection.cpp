@@ -37,6 +37,7 @@ void Connection::openWith(const QString &path, const QByteArray &key, int flags)
     }
     checkKey();
     sqlite3_busy_timeout(db_, 2000);
+    sqlite3_exec(db_, "pragma cache_size=-32768; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
 }
 
 // The first read of the schema decrypts page 1: a wrong key or a file that is

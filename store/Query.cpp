@@ -67,13 +67,13 @@ void bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
 Query::Query(Connection &connection, const QString &designSql) : c_(connection)
 {
     if (!designSql.isEmpty())
-        lines_ << designSql;
+        text_ = designSql;
 }
 
 void Query::clearSql()
 {
     close();
-    lines_.clear();
+    text_.clear();
     positional_.clear();
     named_.clear();
 }
@@ -81,13 +81,15 @@ void Query::clearSql()
 void Query::addSql(const QString &line)
 {
     close();
-    lines_ << line;
+    if (!text_.isEmpty())
+        text_ += QLatin1Char('\n');
+    text_ += line;
 }
 
 void Query::setSql(const QString &sql)
 {
     clearSql();
-    lines_ << sql;
+    text_ = sql;
 }
 
 Query &Query::bind(const QVariant &value)
@@ -113,27 +115,53 @@ void Query::bindAll(sqlite3_stmt *stmt) const
     }
 }
 
-void Query::run(bool select)
+// Works out what a statement text needs once, not at every run: whether it
+// reads one writable table (then its row ids are read too) and its columns.
+void Query::describe(const QString &text, bool select)
 {
-    close();
-    const QString text = sql();
-    QString runText = text;
+    describedText_ = text;
+    describedSelect_ = select;
+    table_.clear();
+    offset_ = 0;
+    runText_ = text;
+    names_.clear();
+    index_.clear();
+    exact_.clear();
     if (select) {
         const auto m = singleTableSelect().match(text);
         if (m.hasMatch()) {
             table_ = m.captured(1);
             offset_ = 1;
-            runText = QStringLiteral("select _rowid_, ") + text.mid(text.indexOf(QLatin1Char('*'), m.capturedStart()));
+            runText_ = QStringLiteral("select _rowid_, ") + text.mid(text.indexOf(QLatin1Char('*'), m.capturedStart()));
         }
     }
-    sqlite3_stmt *stmt = c_.prepare(runText);
-    bindAll(stmt);
+    sqlite3_stmt *stmt = c_.prepare(runText_);
     const int columns = sqlite3_column_count(stmt);
     for (int i = 0; i < columns; ++i)
         names_ << QString::fromUtf8(sqlite3_column_name(stmt, i));
     // Of equal names (a join), the first column wins.
-    for (int i = columns - 1; i >= offset_; --i)
+    for (int i = columns - 1; i >= offset_; --i) {
         index_.insert(names_.at(i).toLower(), i);
+        exact_.insert(names_.at(i), i);
+    }
+}
+
+// The column of a field name, without regard to case; -1 when there is none.
+int Query::column(const QString &name) const
+{
+    const auto exact = exact_.constFind(name);
+    return exact != exact_.cend() ? *exact : index_.value(name.toLower(), -1);
+}
+
+void Query::run(bool select)
+{
+    close();
+    const QString text = sql();
+    if (text != describedText_ || select != describedSelect_ || !c_.isOpen())
+        describe(text, select);
+    sqlite3_stmt *stmt = c_.prepare(runText_);
+    bindAll(stmt);
+    const int columns = int(names_.size());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         QVariantList row;
@@ -179,10 +207,6 @@ void Query::exec(const QString &sql, const QVariantList &values)
 void Query::close()
 {
     active_ = false;
-    table_.clear();
-    offset_ = 0;
-    names_.clear();
-    index_.clear();
     rows_.clear();
     pos_ = 0;
     state_ = State::Browse;
@@ -223,16 +247,16 @@ bool Query::locate(const QString &field, const QVariant &value)
 
 int Query::fieldIndex(const QString &name) const
 {
-    const int column = index_.value(name.toLower(), -1);
-    return column < offset_ ? -1 : column - offset_;
+    const int c = column(name);
+    return c < offset_ ? -1 : c - offset_;
 }
 
 int Query::requireField(const QString &name) const
 {
-    const int column = index_.value(name.toLower(), -1);
-    if (column < offset_)
+    const int c = column(name);
+    if (c < offset_)
         throw DbError(QStringLiteral("字段 %1 不存在：\n%2").arg(name, sql()));
-    return column;
+    return c;
 }
 
 QVariant Query::valueAt(int column) const

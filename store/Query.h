@@ -25,7 +25,7 @@ public:
     void clearSql();
     void addSql(const QString &line);
     void setSql(const QString &sql);
-    QString sql() const { return lines_.join(QLatin1Char('\n')); }
+    QString sql() const { return text_; }
 
     // Bound values, kept until the text changes.
     Query &bind(const QVariant &value);
@@ -79,8 +79,10 @@ public:
 
 private:
     enum class State { Browse, Insert, Edit };
+    void describe(const QString &text, bool select);
     void run(bool select);
     void bindAll(sqlite3_stmt *stmt) const;
+    int column(const QString &name) const;
     int requireField(const QString &name) const;
     QVariant valueAt(int column) const;
     qint64 integer(const QVariant &v, const QString &name) const;
@@ -88,15 +90,19 @@ private:
     void currentChanged();
 
     Connection &c_;
-    QStringList lines_;
+    QString text_;  // the lines of the statement, joined by line breaks
     QVariantList positional_;
     QHash<QString, QVariant> named_;
     bool active_ = false;
     int affected_ = 0;
+    QString describedText_;
+    bool describedSelect_ = false;
+    QString runText_;
     QString table_;   // set when opened on "select * from TABLE ..."
     int offset_ = 0;  // 1 when column 0 holds the row id of `table_`
     QStringList names_;
-    QHash<QString, int> index_;
+    QHash<QString, int> index_;   // lower-case names
+    QHash<QString, int> exact_;   // names as the statement spells them
     QVector<QVariantList> rows_;
     int pos_ = 0;
     State state_ = State::Browse;

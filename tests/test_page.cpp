@@ -325,7 +325,7 @@ private slots:
                           " typeof B_radio_select].join()"),
                  functions);
         QCOMPARE(evaluate("document.styleSheets.length ? document.styleSheets[0].cssRules.length : 'none'"), styleRules);
-        QCOMPARE(evaluate("document.body.childNodes.length"), QStringLiteral("0"));
+        QCOMPARE(evaluate("document.body.children.length + '|' + document.body.textContent.trim()"), QStringLiteral("0|"));
         QCOMPARE(evaluate("document.title"), QStringLiteral("无标题文档"));
     }
 
@@ -474,12 +474,7 @@ private slots:
         QString readInHandler;
         bool otherLoaded = false;
         const QMetaObject::Connection handler = connect(browser_.get(), &WebBrowser::beforeNavigate, this, [&] {
-            QElapsedTimer t; t.start();
-            if (qEnvironmentVariableIsSet("PRE_WAIT")) QTest::qWait(qEnvironmentVariableIntValue("PRE_WAIT"));
             readInHandler = attribute("result_11");
-            qDebug() << "read" << readInHandler << t.elapsed();
-            browser_->elementAttribute("result_11", "value", [t](const QString &v) { qDebug() << "late" << v << t.elapsed(); });
-            qDebug() << "read2" << attribute("result_11") << t.elapsed();
             WebBrowser notes;
             WBLoadHTML(&notes, QStringLiteral("<p>笔记</p>"));
             otherLoaded = notes.waitUntilLoaded(kLoadTimeoutMs);
@@ -489,6 +484,24 @@ private slots:
         disconnect(handler);
         QCOMPARE(readInHandler, QStringLiteral("right"));
         QVERIFY(otherLoaded);
+    }
+
+    void documentCompleteHandlerReadsPage()
+    {
+        QString readInHandler;
+        const QMetaObject::Connection handler = connect(browser_.get(), &WebBrowser::documentComplete, this,
+                                                        [&] { readInHandler = attribute("scbt_123"); });
+        QVERIFY(load(kButtonBar));
+        disconnect(handler);
+        QCOMPARE(readInHandler, QStringLiteral("收藏本题"));
+    }
+
+    void callbackReadsPageAgain()
+    {
+        QVERIFY(load(kButtonBar));
+        QString readInCallback;
+        browser_->elementAttribute("scbt_123", "value", [&](const QString &) { readInCallback = attribute("notes_123"); });
+        QTRY_COMPARE(readInCallback, QStringLiteral("添加笔记"));
     }
 
     void inPageAddressScrollsWithinThePage()

@@ -211,7 +211,11 @@ private slots:
             QVERIFY(splashHidden);
             QVERIFY(survivedCancel);
             QVERIFY(!run.main->isVisible());
-            QCOMPARE(DialogAutomation::shown().mid(1), (QStringList{"确定退出系统？", "确定退出系统？"}));
+            // The main window's first show reports the closed connection again.
+            const QStringList shown = DialogAutomation::shown();
+            QCOMPARE(shown.size(), 4);
+            QVERIFY(shown[1].contains(QStringLiteral("未连接")));
+            QCOMPARE(shown.mid(2), (QStringList{"确定退出系统？", "确定退出系统？"}));
         }
         DialogAutomation::stop();
     }

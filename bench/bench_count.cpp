@@ -1,0 +1,69 @@
+// The bank's question count as the main window takes it (one statement per
+// chapter) against one aggregate statement over the same data, and the time
+// to the main window's first show, on a generated bank of 100,000 questions
+// in 5,000 chapters.
+#include "browser/WebBrowser.h"
+#include "lcdb/SyntheticBank.h"
+#include "mainwin/MainLogic.h"
+#include "mainwin/MainWindow.h"
+#include "store/DmSqlite.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// Each chapter's highest question number, added up in SQL alone.
+const char kAggregate[] =
+    "select sum(n) from ("
+    " select max(LEVEL_CODE) n from ICOM_RADIO_LEVEL_TABLE group by TREE_ID union all"
+    " select max(LEVEL_CODE) from ICOM_CHECK_LEVEL_TABLE group by TREE_ID union all"
+    " select max(LEVEL_CODE) from ICOM_ALL_LEVEL_TABLE group by TREE_ID union all"
+    " select max(LEVEL_CODE) from ICOM_EXERCISE_LEVEL_TABLE group by TREE_ID union all"
+    " select max(LEVEL_CODE) from ICOM_MAIN_LEVEL_TABLE where UPPER_LEVEL_ID <> -1 group by TREE_ID union all"
+    " select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE group by TREE_ID)";
+
+template <typename F>
+double bestMs(F work, int runs = 5)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    lc::WebBrowser::registerScheme();
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    qputenv("LC_HOME", dir.path().toUtf8());
+    std::printf("generating 100,000 questions in 5,000 chapters ...\n");
+    lcdb::SyntheticBank::write({100000, 5000, 0}, dir.filePath(QStringLiteral("data/Lc_Data.db3")));
+
+    lc::TDm_Sqlite dm;
+    dm.DataModuleCreate();
+    qint64 perChapter = 0, aggregate = 0;
+    const double a = bestMs([&] { perChapter = lc::totalQuestionCount(dm); });
+    const double b = bestMs([&] { aggregate = dm.Qry_Temp.open(QString::fromLatin1(kAggregate)).asInt(0); });
+    std::printf("question count, one statement per chapter: %8.2f ms (%lld)\n", a, perChapter);
+    std::printf("question count, one aggregate statement:   %8.2f ms (%lld)\n", b, aggregate);
+    std::printf("ratio: %.2f\n", a / b);
+
+    QElapsedTimer t;
+    t.start();
+    lc::TFrm_Main main;
+    main.show();
+    QCoreApplication::processEvents();
+    std::printf("main window created and first shown:        %8.2f ms\n", t.nsecsElapsed() / 1e6);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace lc {
+
+class TDm_Sqlite;
+
+// The page fragment of the practice window for chapter `treeId` of kind
+// `levelType`: every question of the chapter, numbered by its LEVEL_CODE,
+// under the titles of its sections, with its inputs, button bar and hidden
+// answer block. Kinds 1, 2, 3, 4, 6 and 8 have a page; any other kind has
+// none (nothing to load). A chapter without rows has an empty page. Database
+// errors, and a level_type that is not a number, throw DbError.
+std::optional<QString> practiceFragment(TDm_Sqlite &dm, int levelType, const QString &treeId);
+
+// Where the practice window places its navigation buttons, one per question
+// in question order: six to a row, 30 pixels apart, 27 x 27 pixels; the first
+// row's top and the row pitch depend on the number of questions.
+QVector<QRect> navigationButtons(int total);
+
+} // namespace lc

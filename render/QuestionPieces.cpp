@@ -1,0 +1,186 @@
+#include "render/QuestionPieces.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+namespace {
+
+// One of the three buttons that request a command link with the question id.
+QString commandButton(const QString &elementPrefix, const QString &linkPrefix, const QString &id,
+                      const QString &gapBeforeType, const QString &caption)
+{
+    return QStringLiteral("name=\"\" id =\"") + elementPrefix + id + QStringLiteral("\" onclick=\"")
+        + commandScript(linkPrefix + id) + QLatin1Char('"') + gapBeforeType + QStringLiteral("type=\"button\" value=\"")
+        + caption + QStringLiteral("\" />");
+}
+
+QString optionInput(InputKind kind, const OptionForm &form, const QString &id, const Query &option)
+{
+    const bool radio = kind == InputKind::Radio;
+    const QString code = option.asString(QStringLiteral("QUESTION_CODE"));
+    return QStringLiteral("<input  style=\"cursor:hand;\" onclick=")
+        + (radio ? QStringLiteral("selectAnswer(this)") : QStringLiteral("selectCheckboxAnswer(this)"))
+        + form.onclickTail + form.nameOpening + id + QStringLiteral("\"  id=\"answer_select_")
+        + option.asString(QStringLiteral("QUESTION_ID")) + QStringLiteral("\" type=\"")
+        + (radio ? QStringLiteral("radio") : QStringLiteral("checkbox")) + QStringLiteral("\" value=\"") + code
+        + QStringLiteral("\" />") + code + QStringLiteral("、") + option.asString(QStringLiteral("QUESTION_VALUE"))
+        + QStringLiteral("</br></br>");
+}
+
+QString answerBlock(const QString &background, const QString &id, const QString &value, const QString &text)
+{
+    return QStringLiteral("<DIV style=\"DISPLAY: none;background-color:") + background
+        + QStringLiteral("\" id=answer_result_") + id + QStringLiteral(" class=Answer value=\"") + value
+        + QStringLiteral("\">") + text + QStringLiteral("</DIV></TD></TR>");
+}
+
+QString explanationParagraph(const QString &explain)
+{
+    return QStringLiteral("<p>答案解析：") + explain + QStringLiteral("</p>");
+}
+
+// An explanation containing "null", or exactly "略", means there is none.
+bool hasExplanation(const QString &explain)
+{
+    return !explain.contains(QLatin1String("null")) && explain != QStringLiteral("略");
+}
+
+bool counted(Query &counts, const QString &sql, const QString &id, const QString &tableFlag)
+{
+    return counts.open(sql, {id, tableFlag}).asInt(0) != 0;
+}
+
+} // namespace
+
+QString PublicFourButton(const QString &id, const QString &shouCang, const QString &exist_notes, BarOwner owner)
+{
+    const QString input = QStringLiteral("<input onfocus=\"this.blur()\" class=\"button\"")
+        + QString(owner == BarOwner::Shared ? 3 : 2, QLatin1Char(' '));
+    return QStringLiteral("<div style=\" width:100%; margin:0px auto; text-align:right;\">")
+        + input + QStringLiteral("id=\"display_answer_") + id
+        + QStringLiteral("\" name=\"\" type=\"button\" value=\"显示答案\" onclick='showAnswer(this,\"answer_result_") + id
+        + QStringLiteral("\")'; />")
+        + input + commandButton(QStringLiteral("scbt_"), QStringLiteral("http://ctfk"), id, QStringLiteral(" "), shouCang)
+        + input + commandButton(QStringLiteral("errorProblem_"), QStringLiteral("http://ctsc"), id, QStringLiteral("  "),
+                                QStringLiteral("错题反馈"))
+        + input + commandButton(QStringLiteral("notes_"), QStringLiteral("http://note"), id, QStringLiteral("  "), exist_notes)
+        + QStringLiteral(" </div>");
+}
+
+QString commandScript(const QString &link) { return QStringLiteral("window.location.href='") + link + QLatin1Char('\''); }
+
+QString numberedStem(const QString &code, const QString &stem) { return code + QStringLiteral("、&nbsp&nbsp") + stem; }
+
+QString resultMarker(const QString &id)
+{
+    return QStringLiteral("<div  style=\"DISPLAY: none\" value=\"error\" id=\"result_") + id
+        + QStringLiteral("\"></div></span>");
+}
+
+QString stemSpan(const QString &spanOpening, const QString &id, const QString &code, const QString &stem)
+{
+    return spanOpening + id + QStringLiteral("><p>") + numberedStem(code, stem) + QStringLiteral("</p>") + resultMarker(id);
+}
+
+QString plainStemSpan(const Query &question)
+{
+    return stemSpan(kPlainSpanOpening, question.asString(QStringLiteral("LEVEL_ID")),
+                    question.asString(QStringLiteral("LEVEL_CODE")), question.asString(QStringLiteral("LEVEL_VALUE")));
+}
+
+InputKind answerModeInputs(const Query &row)
+{
+    if (row.asString(QStringLiteral("level_type")).isEmpty())
+        return InputKind::Checkbox;
+    switch (row.asInt(QStringLiteral("level_type"))) {
+    case 0: return InputKind::Radio;
+    case 1: return InputKind::Checkbox;
+    default: return InputKind::None;
+    }
+}
+
+OptionForm sharedOptionForm() { return {QString(), QStringLiteral(" name=\"answer_")}; }
+
+QString choiceAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain)
+{
+    if (rightCodes.isEmpty())
+        return {};
+    return answerBlock(QStringLiteral("#CCE7F5"), id, rightCodes,
+                       QStringLiteral("正确答案：") + rightCodes + (hasExplanation(explain) ? explanationParagraph(explain) : QString()));
+}
+
+QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString &explain)
+{
+    return answerBlock(QStringLiteral("#eff9ff"), id, answer, QStringLiteral("正确答案：") + answer + explanationParagraph(explain));
+}
+
+QString subjectiveAnswerBlock(const QString &id, const QString &explain)
+{
+    return answerBlock(QStringLiteral("#eff9ff"), id, QString(), QStringLiteral("答案解析：") + explain);
+}
+
+QString questionTail(const PageContext &page, const QString &id, const QString &answerBlock, bool closesBox)
+{
+    Query &counts = page.dm.Qry_Temp;
+    const QString collect = counted(counts, kCollectedCountSql, id, page.tableFlag) ? QStringLiteral("取消收藏")
+                                                                                     : QStringLiteral("收藏本题");
+    const QString notes = counted(counts, kNotedCountSql, id, page.tableFlag) ? QStringLiteral("查看笔记")
+                                                                               : QStringLiteral("添加笔记");
+    return PublicFourButton(id, collect, notes, page.bar) + answerBlock + (closesBox ? QStringLiteral("</div>") : QString());
+}
+
+QString choiceQuestionRest(const PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs,
+                           const OptionForm &form)
+{
+    const QString id = question.asString(QStringLiteral("LEVEL_ID"));
+    QString html;
+    QString rightCodes;
+    for (Query &option = page.dm.Qry_Radio_Answer.open(optionsSql, {id}); !option.eof(); option.next()) {
+        if (inputs != InputKind::None)
+            html += optionInput(inputs, form, id, option);
+        if (option.asString(QStringLiteral("IF_RIGHT")) == QLatin1String("1"))
+            rightCodes += option.asString(QStringLiteral("QUESTION_CODE"));
+    }
+    const QString answer = choiceAnswerBlock(id, rightCodes, question.asString(QStringLiteral("EXPLAIN_VALUE")));
+    return html + questionTail(page, id, answer, true);
+}
+
+QString eachSubQuestion(const PageContext &page, const QString &subsSql, const QString &stemId,
+                        const std::function<QString(const Query &sub)> &render)
+{
+    QString html;
+    for (Query &sub = page.dm.Qry_Two_Level.open(subsSql, {stemId}); !sub.eof(); sub.next())
+        html += render(sub);
+    return html;
+}
+
+QString chapterRowsSql(const QString &levelTable)
+{
+    return QStringLiteral("select * from ") + levelTable + QStringLiteral(" where TREE_ID=? order by config_id,LEVEL_CODE");
+}
+
+QString subQuestionsSql(const QString &levelTable)
+{
+    return QStringLiteral("select * from ") + levelTable
+        + QStringLiteral(" where UPPER_LEVEL_ID=? order by config_id,LEVEL_CODE");
+}
+
+QString optionsSql(const QString &optionTable)
+{
+    return QStringLiteral("select * from ") + optionTable + QStringLiteral(" where LEVEL_ID=? order by QUESTION_CODE");
+}
+
+const ChoiceTables *choiceTables(const QString &kind)
+{
+    static const ChoiceTables single{QStringLiteral("ICOM_RADIO_LEVEL_TABLE"), QStringLiteral("ICOM_RADIO_QUESTION_TABLE"),
+                                     InputKind::Radio};
+    static const ChoiceTables multiple{QStringLiteral("ICOM_CHECK_LEVEL_TABLE"), QStringLiteral("ICOM_CHECK_QUESTION_TABLE"),
+                                       InputKind::Checkbox};
+    if (kind == QLatin1String("1"))
+        return &single;
+    if (kind == QLatin1String("2"))
+        return &multiple;
+    return nullptr;
+}
+
+} // namespace lc
