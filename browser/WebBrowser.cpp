@@ -16,6 +16,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <memory>
 
 namespace lc {
 namespace {
@@ -139,7 +140,6 @@ WebBrowser::WebBrowser(QWidget *parent)
 
 WebBrowser::~WebBrowser()
 {
-    alive_.reset();
     delete view_; // and with it the page, its child
     if (installedStore)
         installedStore->remove(pageUrl_);
@@ -180,10 +180,10 @@ void WebBrowser::elementAttribute(const QString &id, const QString &name,
     const QString script = QStringLiteral("(function(){var e=document.getElementById(%1);"
                                           "return e?e.getAttribute(%2):null;})()")
                                .arg(jsString(id), jsString(name));
-    page_->runJavaScript(script, [this, alive = std::weak_ptr<const bool>(alive_),
-                                  callback = std::move(callback)](const QVariant &value) {
-        if (!alive.expired())
-            runOutsideEngine(this, [callback, text = value.toString()] { callback(text); });
+    // The page answers scripts still pending when it goes with empty results;
+    // the timer, tied to the browser, drops them.
+    page_->runJavaScript(script, [this, callback = std::move(callback)](const QVariant &value) {
+        runOutsideEngine(this, [callback, text = value.toString()] { callback(text); });
     });
 }
 
@@ -248,7 +248,7 @@ void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
         loadState_ = LoadState::Loading;
         break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-        completeDocument(info.url());
+        runOutsideEngine(this, [this, url = info.url()] { completeDocument(url); });
         break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:

@@ -2,7 +2,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
@@ -64,9 +63,6 @@ private:
     // A navigation the window let through, accepted when it comes again.
     QUrl passedUrl_;
     LoadState loadState_ = LoadState::NoPage;
-    // Reset when the browser starts to go, before the page answers its
-    // pending scripts with empty results.
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 } // namespace lc
