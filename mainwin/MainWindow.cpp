@@ -1,7 +1,10 @@
 #include "mainwin/MainWindow.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
+#include "mainwin/QueryGrid.h"
+#include "mainwin/QuestionBank.h"
 #include "mainwin/RightClickFilter.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
@@ -17,8 +20,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
-#include <QTableView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -70,38 +71,57 @@ QLabel *statusPanel(QWidget *parent, const QString &text, int width, Qt::Alignme
     return l;
 }
 
-QTreeWidget *tree(QWidget *parent)
+QIcon treePicture(int index)
 {
-    auto *t = new QTreeWidget(parent);
-    t->setHeaderHidden(true);
-    t->setFixedWidth(256);
+    return QIcon(programFile(QStringLiteral("images/Tree%1.png").arg(index)));
+}
+
+// The outline and question-bank trees: levels 1 and 2 with picture 2, the
+// selected node with picture 3, the top level with the default picture.
+DataTree *tree(TreeFields fields)
+{
+    auto *t = new DataTree(nullptr, std::move(fields),
+                           {{treePicture(0), treePicture(2), treePicture(2), treePicture(0)}, treePicture(3)});
     t->setIndentation(19);
     t->setFrameShape(QFrame::NoFrame);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setMouseTracking(true);
     QFont f;
     f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
     f.setPixelSize(16);
     t->setFont(f);
     t->setStyleSheet(QStringLiteral("QTreeWidget { background: white; color: black; }"
-                                    "QTreeWidget::item:hover { background: #e3f2fd; }"));
+                                    "QTreeWidget::item { padding: 3px 0; }"
+                                    "QTreeWidget::item:hover { background: #e3f2fd; }"
+                                    "QTreeWidget::item:selected { background: #cce7f5; color: black; }"));
     return t;
 }
 
 // A panel of the content area: a tree on the left, a splitter, the view.
-QWidget *treePanel(QWidget *parent, QTreeWidget *&treeOut, QWidget *view)
+QWidget *treePanel(QWidget *parent, DataTree *tree, QWidget *view)
 {
     auto *panel = new QWidget(parent);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *splitter = new QSplitter(Qt::Horizontal, panel);
-    treeOut = tree(splitter);
-    splitter->addWidget(treeOut);
-    view->setParent(splitter);
+    splitter->addWidget(tree);
     splitter->addWidget(view);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({256, 777});  // the tree starts 256 wide; the splitter widens it
     layout->addWidget(splitter);
     return panel;
+}
+
+QueryGrid *chapterGrid()
+{
+    auto *grid = new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->Qry_Three_Tree : nullptr; },
+                               {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
+                                {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
+                                {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
+    grid->setFont(tahoma(13));
+    grid->horizontalHeader()->setFont(tahoma(16));
+    grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #21aff3; selection-color: white; }"));
+    grid->verticalHeader()->setDefaultSectionSize(28);
+    return grid;
 }
 
 } // namespace
@@ -225,11 +245,16 @@ void TFrm_Main::buildContent()
     stack->setContentsMargins(0, 0, 0, 0);
     buildHomePanel();
     WebBrowser1 = new WebBrowser;
+    dxDBTreeView1 = tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")});
     rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
-    CRDBGrid1 = new QTableView;
+    CRDBGrid1 = chapterGrid();
+    dxDBTreeView2 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
     rzpnlKaoSProblem = treePanel(content_, dxDBTreeView2, CRDBGrid1);
     wb2 = new WebBrowser;
+    dxDBTreeView3 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
     rzpnlCommon = treePanel(content_, dxDBTreeView3, wb2);
+    connect(dxDBTreeView1, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView1Click(); }));
+    connect(dxDBTreeView2, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView2Click(); }));
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         stack->addWidget(panel);
 }
@@ -352,12 +377,50 @@ void TFrm_Main::Img_KaoSTKClick()
     initPanel();
     main_function_type = FunctionType::QuestionBank;
     showPanel(rzpnlKaoSProblem);
+    dxDBTreeView2->fill(Dm_Sqlite->Qry_Tree_KaoSProblem);
+    dxDBTreeView2->collapseAndSelect({0, 1}, 1);
+    dxDBTreeView2Click();
 }
 
 void TFrm_Main::Img_KaoSTGClick()
 {
     initPanel();
     showPanel(rzpnlKaoSDG);
+    Query &outline = Dm_Sqlite->Qry_Tree_KaoSDG;
+    dxDBTreeView1->fill(outline);
+    if (outline.isEmpty())
+        return;
+    dxDBTreeView1->collapseAndSelect({0, 1}, 1);
+    dxDBTreeView1Click();
+}
+
+// An outline leaf shows its text; a node with children keeps the page.
+void TFrm_Main::dxDBTreeView1Click()
+{
+    const int row = dxDBTreeView1->selectedRow();
+    if (row < 0 || dxDBTreeView1->selectedHasChildren())
+        return;
+    Dm_Sqlite->Qry_Tree_KaoSDG.setRecNo(row);
+    WBLoadHTML(WebBrowser1, Dm_Sqlite->Qry_Detail_Tree_Content.asString(QStringLiteral("OUTLINE_VALUE_STR")));
+}
+
+// A question set lists its chapters with their question counts.
+void TFrm_Main::dxDBTreeView2Click()
+{
+    QCoreApplication::processEvents();
+    const int row = dxDBTreeView2->selectedRow();
+    if (row < 0 || dxDBTreeView2->selectedHasChildren())
+        return;
+    Query &sets = Dm_Sqlite->Qry_Tree_KaoSProblem;
+    sets.setRecNo(row);
+    const qint64 questionSet = sets.asInt(QStringLiteral("TREE_ID"));
+    try {
+        rebuildChapterList(*Dm_Sqlite, questionSet);
+    } catch (...) {
+        CRDBGrid1->refresh();
+        throw;
+    }
+    CRDBGrid1->refresh();
 }
 
 void TFrm_Main::imgMinClick()

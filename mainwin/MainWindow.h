@@ -3,12 +3,12 @@
 
 class QEventLoop;
 class QLabel;
-class QTableView;
-class QTreeWidget;
 
 namespace lc {
 
+class DataTree;
 class PictureButton;
+class QueryGrid;
 class RightClickFilter;
 class WebBrowser;
 
@@ -39,9 +39,9 @@ public:
         *Img_ErrorProblem, *Img_SoftUpdate;
     // Content panels, exactly one visible.
     QWidget *rzpnlMain_Home, *rzpnlKaoSDG, *rzpnlKaoSProblem, *rzpnlCommon;
-    QTreeWidget *dxDBTreeView1, *dxDBTreeView2, *dxDBTreeView3;
+    DataTree *dxDBTreeView1, *dxDBTreeView2, *dxDBTreeView3;
     WebBrowser *WebBrowser1, *wb2;
-    QTableView *CRDBGrid1;
+    QueryGrid *CRDBGrid1;
     // Home panel.
     PictureButton *on_line_problem, *Img_phone, *img_study_notes, *Image1, *Image12, *Image14, *Image15, *Img_Mnks,
         *Image10, *Image17;
@@ -58,6 +58,8 @@ public:
     void Img_HomePageClick();
     void Img_KaoSTKClick();
     void Img_KaoSTGClick();
+    void dxDBTreeView1Click();
+    void dxDBTreeView2Click();
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();

@@ -244,7 +244,7 @@ private slots:
                    + head(kSingleMultiSpan, "3", "103", "丙题") + option("radio", kName1, "3", "103", "1031", "A", "丙A")
                    + bar2("103", "取消收藏") + shortAnswer("103", "A") + "</div>"
                    + head(kSingleMultiSpan, "4", "104", "丁题") + option("radio", kName1, "4", "104", "1041", "A", "丁A")
-                   + option("radio", kName1, "4", "104", "1042", "B", "丁B") + bar2("104") + "</div>");
+                   + option("radio", kName1, "4", "104", "1042", "B", "丁B") + bar2("104") + "</div>";
         QTest::newRow("multiple choice: right letters in option order")
             << 2 << "20"
             << boxedTitle("二、多选题") + head(kSingleMultiSpan, "1", "201", "多选题干")

@@ -1,0 +1,98 @@
+// The practice page of a 1,000-question single-choice chapter against the
+// bare statements it runs (the question rows, and per question its options
+// and the two collection counts), and against the same statements with the
+// values pasted into their text, as one new statement per question.
+#include "lcdb/SyntheticBank.h"
+#include "render/PracticePage.h"
+#include "render/QuestionPieces.h"
+#include "store/DmSqlite.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kChapterSize = 1000;
+constexpr int kRuns = 15;
+
+const QString kLevels = QStringLiteral("ICOM_RADIO_LEVEL_TABLE");
+const QString kOptions = QStringLiteral("ICOM_RADIO_QUESTION_TABLE");
+
+template <typename Work>
+double medianMs(Work work)
+{
+    work();  // warm the page cache and the statement cache
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Every statement the page runs for the chapter, with bound values.
+void boundStatements(lc::TDm_Sqlite &dm, const QString &treeId)
+{
+    const QString options = lc::optionsSql(kOptions);
+    lc::Query &rows = dm.Qry_Detail_Content.open(lc::chapterRowsSql(kLevels), {treeId});
+    for (; !rows.eof(); rows.next()) {
+        const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
+        dm.Qry_Radio_Answer.open(options, {id});
+        dm.Qry_Temp.open(lc::kCollectedCountSql, {id, QStringLiteral("1")});
+        dm.Qry_Temp.open(lc::kNotedCountSql, {id, QStringLiteral("1")});
+    }
+}
+
+// The same statements with each value pasted into the text.
+void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
+{
+    auto pasted = [](QString sql, const QStringList &values) {
+        for (const QString &v : values)
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, v);
+        return sql;
+    };
+    lc::Query &rows = dm.Qry_Detail_Content.open(pasted(lc::chapterRowsSql(kLevels), {treeId}));
+    for (; !rows.eof(); rows.next()) {
+        const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
+        dm.Qry_Radio_Answer.open(pasted(lc::optionsSql(kOptions), {id}));
+        dm.Qry_Temp.open(pasted(lc::kCollectedCountSql, {id, QStringLiteral("1")}));
+        dm.Qry_Temp.open(pasted(lc::kNotedCountSql, {id, QStringLiteral("1")}));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bench.db3"));
+    std::printf("generating 5,000 questions in 50 chapters, the first of %d single-choice questions ...\n", kChapterSize);
+    lcdb::SyntheticBank::write({5000, 50, kChapterSize}, file);
+
+    lc::TDm_Sqlite dm;
+    dm.UniConnection_Lc.open(file);
+    const QString treeId = dm.Qry_Temp
+                               .open(QStringLiteral("select TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE=1 "
+                                                    "order by ORDERNUMBER limit 1"))
+                               .asString(0);
+    qsizetype pageSize = 0;
+    const double page = medianMs([&] { pageSize = lc::practiceFragment(dm, 1, treeId)->size(); });
+    const double bound = medianMs([&] { boundStatements(dm, treeId); });
+    const double pasted = medianMs([&] { pastedStatements(dm, treeId); });
+
+    std::printf("chapter %s, %d questions, page fragment %lld characters; median of %d runs\n", qPrintable(treeId),
+                kChapterSize, static_cast<long long>(pageSize), kRuns);
+    std::printf("  practice page fragment:                 %8.2f ms\n", page);
+    std::printf("  its statements alone, bound values:     %8.2f ms\n", bound);
+    std::printf("  its statements alone, pasted values:    %8.2f ms\n", pasted);
+    std::printf("  ratio fragment / bound statements:      %8.2f (target: within 2)\n", page / bound);
+    std::printf("  ratio pasted / bound statements:        %8.2f\n", pasted / bound);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "mainwin/QuestionBank.h"
+#include "mainwin/MainLogic.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+namespace {
+
+void writeChapterList(TDm_Sqlite &dm, qint64 questionSetId)
+{
+    Transaction tx(dm.UniConnection_Lc);
+    dm.Qry_Temp.exec(QStringLiteral("delete from tbl_temp_threetree"));
+    Query &chapters = dm.Qry_Three_Level;
+    chapters.open(QStringLiteral("select ORDERNUMBER,tree_id,tree_title,level_type from ICOM_QUESTION_TREE_TABLE a "
+                                 "where a.ico_tree_id=? order by ORDERNUMBER"),
+                  {questionSetId});
+    Query &list = dm.Qry_Three_Tree;
+    list.open(QStringLiteral("select * from tbl_temp_threetree order by ORDERNUMBER"));
+    int n = 0;
+    for (chapters.first(); !chapters.eof(); chapters.next()) {
+        const qint64 treeId = chapters.asInt(QStringLiteral("tree_id"));
+        const qint64 levelType = chapters.asInt(QStringLiteral("level_type"));
+        list.append();
+        list.setField(QStringLiteral("TREE_ID"), treeId);
+        list.setField(QStringLiteral("tree_title"), chapters.value(QStringLiteral("tree_title")));
+        list.setField(QStringLiteral("level_type"), levelType);
+        list.setField(QStringLiteral("problem_count"), chapterQuestionCount(dm, levelType, treeId));
+        list.setField(QStringLiteral("chapters"), QStringLiteral("第%1章").arg(++n));
+        list.setField(QStringLiteral("ORDERNUMBER"), chapters.value(QStringLiteral("ORDERNUMBER")));
+        list.post();
+    }
+    tx.commit();
+}
+
+} // namespace
+
+void rebuildChapterList(TDm_Sqlite &dm, qint64 questionSetId)
+{
+    try {
+        writeChapterList(dm, questionSetId);
+    } catch (...) {
+        // The list was rolled back: show it as it is again.
+        try {
+            dm.Qry_Three_Tree.open();
+        } catch (const DbError &) {
+            dm.Qry_Three_Tree.close();
+        }
+        throw;
+    }
+    dm.Qry_Three_Tree.open();
+}
+
+bool currentChapter(TDm_Sqlite &dm, ChapterRow &row)
+{
+    Query &list = dm.Qry_Three_Tree;
+    if (!list.active() || list.eof())
+        return false;
+    row = {list.asInt(QStringLiteral("tree_id")), list.asString(QStringLiteral("tree_title")),
+           list.asInt(QStringLiteral("level_type")), list.asInt(QStringLiteral("problem_count"))};
+    return true;
+}
+
+} // namespace lc

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+namespace lc {
+
+class TDm_Sqlite;
+
+// The chapter the practice window opens on: a row of the chapter list.
+struct ChapterRow {
+    qint64 treeId = 0;
+    QString title;
+    qint64 levelType = 0;
+    qint64 problemCount = 0;
+};
+
+// Rebuilds tbl_temp_threetree with the chapters of a question set, their
+// question counts and running numbers, in one transaction: a failure rolls
+// back and the previous list stays. Leaves Qry_Three_Tree open on the list.
+void rebuildChapterList(TDm_Sqlite &dm, qint64 questionSetId);
+
+// The current row of Qry_Three_Tree; none when the list has no current row.
+bool currentChapter(TDm_Sqlite &dm, ChapterRow &row);
+
+} // namespace lc
