@@ -5,10 +5,15 @@
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/MainLogic.h"
+#include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/QueryGrid.h"
+#include "mainwin/QuestionBank.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QtTest>
 
@@ -145,6 +150,70 @@ private slots:
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("Img_KaoSTK_2.jpg")));
         QCOMPARE(main.Img_KaoSTK->pixmap().cacheKey(), before.cacheKey());
         DialogAutomation::stop();
+    }
+
+    void chapterListOrderCountsAndRollback()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        Query &q = dm.Qry_Temp;
+        q.exec(QStringLiteral("insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE, "
+                              "ORDERNUMBER) values (1,-1,'科',0,1),(2,1,'集',0,2),(20,2,'丙',1,9),(21,2,'甲',8,5),"
+                              "(22,2,'乙',2,7),(3,1,'坏集',0,3),(30,3,'坏章',1,1)"));
+        q.exec(QStringLiteral("insert into ICOM_RADIO_LEVEL_TABLE (TREE_ID, LEVEL_CODE) values (20,1),(20,4)"));
+        q.exec(QStringLiteral("insert into ICOM_B_RADIO_LEVEL_TABLE (TREE_ID, UPPER_LEVEL_ID, LEVEL_CODE) "
+                              "values (21,-1,1),(21,5,1),(21,5,2)"));
+        // A count that is not a number makes the rebuild fail halfway.
+        q.exec(QStringLiteral("insert into ICOM_RADIO_LEVEL_TABLE (TREE_ID, LEVEL_CODE) values (30,'x')"));
+
+        rebuildChapterList(dm, 2);
+        auto rows = [&dm] {
+            QStringList list;
+            Query &t = dm.Qry_Three_Tree;
+            for (t.first(); !t.eof(); t.next())
+                list << t.asString("chapters") + t.asString("tree_title") + t.asString("problem_count");
+            return list;
+        };
+        const QStringList expected{"第1章甲2", "第2章乙0", "第3章丙4"};
+        QCOMPARE(rows(), expected);
+        rebuildChapterList(dm, 2);  // rebuilt, not added to
+        QCOMPARE(rows(), expected);
+
+        QVERIFY_THROWS_EXCEPTION(DbError, rebuildChapterList(dm, 3));
+        QVERIFY(!dm.UniConnection_Lc.inTransaction());
+        QCOMPARE(rows(), expected);
+        QCOMPARE(dm.Qry_Temp.open(QStringLiteral("select count(*) from tbl_temp_threetree")).asInt(0), 3);
+    }
+
+    void questionBankEntryListsTheFirstQuestionSet()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
+            {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
+            {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})").object()});
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        TFrm_Main main;
+        main.show();
+        main.Img_KaoSTKClick();
+        QCOMPARE(main.CRDBGrid1->model()->rowCount(), 1);
+        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章一"));
+        ChapterRow row;
+        QVERIFY(currentChapter(dm, row));
+        QCOMPARE(row.title, QStringLiteral("章一"));
+        QCOMPARE(row.problemCount, 1);
+
+        // A click on a top-level node (it has children) changes nothing.
+        main.dxDBTreeView2->setCurrentItem(main.dxDBTreeView2->topLevelItem(0));
+        main.dxDBTreeView2Click();
+        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章一"));
+        main.dxDBTreeView2->setCurrentItem(main.dxDBTreeView2->topLevelItem(0)->child(1));
+        main.dxDBTreeView2Click();
+        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章二"));
     }
 
     void rightClickInAPageDoesNothing()
