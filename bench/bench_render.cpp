@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -21,19 +22,31 @@ constexpr int kRuns = 15;
 const QString kLevels = QStringLiteral("ICOM_RADIO_LEVEL_TABLE");
 const QString kOptions = QStringLiteral("ICOM_RADIO_QUESTION_TABLE");
 
-template <typename Work>
-double medianMs(Work work)
+double median(std::vector<double> times)
 {
-    work();  // warm the page cache and the statement cache
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Runs the pieces of work in turn, kRuns times over, so that all of them meet
+// the same load of the machine; the median time of each.
+std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>> &work)
+{
+    for (const auto &w : work)
+        w();  // warm the page cache and the statement cache
+    std::vector<std::vector<double>> times(work.size());
+    for (int run = 0; run < kRuns; ++run) {
+        for (size_t i = 0; i < work.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            work[i]();
+            times[i].push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::vector<double> medians;
+    for (const auto &t : times)
+        medians.push_back(median(t));
+    return medians;
 }
 
 // Every statement the page runs for the chapter, with bound values.
@@ -83,9 +96,12 @@ int main(int argc, char **argv)
                                                     "order by ORDERNUMBER limit 1"))
                                .asString(0);
     qsizetype pageSize = 0;
-    const double page = medianMs([&] { pageSize = lc::practiceFragment(dm, 1, treeId)->size(); });
-    const double bound = medianMs([&] { boundStatements(dm, treeId); });
-    const double pasted = medianMs([&] { pastedStatements(dm, treeId); });
+    const std::vector<double> ms = interleavedMedianMs({
+        [&] { pageSize = lc::practiceFragment(dm, 1, treeId)->size(); },
+        [&] { boundStatements(dm, treeId); },
+        [&] { pastedStatements(dm, treeId); },
+    });
+    const double page = ms[0], bound = ms[1], pasted = ms[2];
 
     std::printf("chapter %s, %d questions, page fragment %lld characters; median of %d runs\n", qPrintable(treeId),
                 kChapterSize, static_cast<long long>(pageSize), kRuns);

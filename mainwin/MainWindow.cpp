@@ -6,8 +6,10 @@
 #include "mainwin/QueryGrid.h"
 #include "mainwin/QuestionBank.h"
 #include "mainwin/RightClickFilter.h"
+#include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
+#include "shell/Frame.h"
 #include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
 #include "store/DmSqlite.h"
@@ -50,15 +52,6 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
     l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.size()) : place);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
-}
-
-// A picture stretched over the whole of a panel, whatever its size.
-void stretchedBackground(QWidget *panel, const QString &name, const QString &file)
-{
-    panel->setObjectName(name);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#%1 { border-image: url(\"%2\") 0 0 0 0 stretch stretch; }")
-                             .arg(name, programFile(QStringLiteral("images/") + file)));
 }
 
 QLabel *statusPanel(QWidget *parent, const QString &text, int width, Qt::Alignment align)
@@ -126,15 +119,6 @@ QueryGrid *chapterGrid()
 
 } // namespace
 
-void ImageDown(const QString &file, QLabel *control)
-{
-    const QString path = programFile(QStringLiteral("images/") + file);
-    QPixmap p;
-    if (!p.load(path))
-        throw std::runtime_error(QStringLiteral("无法加载图片：%1").arg(QDir::toNativeSeparators(path)).toStdString());
-    control->setPixmap(p);
-}
-
 TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
 {
     Frm_Main = this;
@@ -182,7 +166,7 @@ void TFrm_Main::buildTitleBar()
     connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));
     connect(imgMax, &PictureButton::clicked, this, guarded([this] { imgMaxClick(); }));
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
-    rzpnlTop->installEventFilter(this);
+    makeDragHandle(rzpnlTop);
 }
 
 PictureButton *TFrm_Main::titleButton(const QString &name)
@@ -255,6 +239,7 @@ void TFrm_Main::buildContent()
     rzpnlCommon = treePanel(content_, dxDBTreeView3, wb2);
     connect(dxDBTreeView1, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView1Click(); }));
     connect(dxDBTreeView2, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView2Click(); }));
+    connect(CRDBGrid1, &QTableView::doubleClicked, this, guarded([this] { CRDBGrid1DblClick(); }));
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         stack->addWidget(panel);
 }
@@ -314,7 +299,7 @@ void TFrm_Main::buildBottomBar()
     StatusPanels[3] = statusPanel(Pnl_Bottom, QStringLiteral("通关率第一的职考辅助软件"), 0, Qt::AlignHCenter);
     for (QLabel *panel : StatusPanels)
         bar->addWidget(panel, panel == StatusPanels[3] ? 1 : 0);
-    Pnl_Bottom->installEventFilter(this);
+    makeDragHandle(Pnl_Bottom);
 }
 
 void TFrm_Main::FormCreate()
@@ -423,12 +408,18 @@ void TFrm_Main::dxDBTreeView2Click()
     CRDBGrid1->refresh();
 }
 
-void TFrm_Main::imgMinClick()
+// Opens another practice window on the chapter of the grid's current row;
+// none while the grid has no row.
+void TFrm_Main::CRDBGrid1DblClick()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->showMinimized();
+    ChapterRow chapter;
+    if (!Dm_Sqlite || !currentChapter(*Dm_Sqlite, chapter))
+        return;
+    auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text());
+    window->show();
 }
+
+void TFrm_Main::imgMinClick() { minimizeApplication(); }
 
 void TFrm_Main::imgMaxClick()
 {
@@ -483,16 +474,6 @@ void TFrm_Main::resizeEvent(QResizeEvent *e)
     imgMin->move(934 + right, -1);
     imgMax->move(967 + right, -1);
     imgClose->move(998 + right, -1);
-}
-
-// Dragging by the title bar and the bottom bar.
-bool TFrm_Main::eventFilter(QObject *watched, QEvent *e)
-{
-    if ((watched == rzpnlTop || watched == Pnl_Bottom) && e->type() == QEvent::MouseButtonPress && windowHandle()) {
-        windowHandle()->startSystemMove();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 } // namespace lc

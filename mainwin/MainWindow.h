@@ -60,6 +60,7 @@ public:
     void Img_KaoSTGClick();
     void dxDBTreeView1Click();
     void dxDBTreeView2Click();
+    void CRDBGrid1DblClick();
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();
@@ -68,7 +69,6 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void FormCreate();
@@ -88,10 +88,6 @@ private:
     QEventLoop *modalLoop_ = nullptr;
     bool shown_ = false;
 };
-
-// Loads the picture "images/" + file of the program folder into a control;
-// a missing file is an error, and the control keeps its picture.
-void ImageDown(const QString &file, QLabel *control);
 
 extern TFrm_Main *Frm_Main;
 

@@ -121,7 +121,7 @@ const QString kBodyClosing = QStringLiteral("</body></html>");
 QString answerScript(const QString &opening, const QString &chosenLetters, PageHead head)
 {
     return opening + kAnswerVariables + chosenLetters + kVerdict
-        + kStoreUserAnswer
+        + (head == PageHead::Exam ? kStoreUserAnswer : QString())
         + QStringLiteral("}   ");
 }
 

@@ -1,3 +1,5 @@
+// Page text is built by concatenation: one allocation per expression.
+#define QT_USE_QSTRINGBUILDER
 #include "render/PracticePage.h"
 #include "render/QuestionPieces.h"
 #include "store/DmSqlite.h"

@@ -1,3 +1,5 @@
+// Page text is built by concatenation: one allocation per expression.
+#define QT_USE_QSTRINGBUILDER
 #include "render/QuestionPages.h"
 #include "store/DmSqlite.h"
 

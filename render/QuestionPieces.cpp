@@ -1,3 +1,5 @@
+// Page text is built by concatenation: one allocation per expression.
+#define QT_USE_QSTRINGBUILDER
 #include "render/QuestionPieces.h"
 #include "store/DmSqlite.h"
 
@@ -14,16 +16,40 @@ QString commandButton(const QString &elementPrefix, const QString &linkPrefix, c
         + caption + QStringLiteral("\" />");
 }
 
-QString optionInput(InputKind kind, const OptionForm &form, const QString &id, const Query &option)
+int requiredField(const Query &q, const QString &name)
+{
+    q.value(name);  // throws DbError when the statement has no such column
+    return q.fieldIndex(name);
+}
+
+// The current option row, its columns looked up once per question rather
+// than once per read: a page reads thousands of option rows.
+struct OptionRow {
+    explicit OptionRow(const Query &options)
+        : rows(options),
+          code(requiredField(options, QStringLiteral("QUESTION_CODE"))),
+          id(requiredField(options, QStringLiteral("QUESTION_ID"))),
+          text(requiredField(options, QStringLiteral("QUESTION_VALUE"))),
+          right(requiredField(options, QStringLiteral("IF_RIGHT")))
+    {
+    }
+    QString letter() const { return rows.asString(code); }
+    bool isRight() const { return rows.asString(right) == QLatin1String("1"); }
+
+    const Query &rows;
+    int code, id, text, right;
+};
+
+QString optionInput(InputKind kind, const OptionForm &form, const QString &questionId, const OptionRow &option)
 {
     const bool radio = kind == InputKind::Radio;
-    const QString code = option.asString(QStringLiteral("QUESTION_CODE"));
+    const QString letter = option.letter();
     return QStringLiteral("<input  style=\"cursor:hand;\" onclick=")
         + (radio ? QStringLiteral("selectAnswer(this)") : QStringLiteral("selectCheckboxAnswer(this)"))
-        + form.onclickTail + form.nameOpening + id + QStringLiteral("\"  id=\"answer_select_")
-        + option.asString(QStringLiteral("QUESTION_ID")) + QStringLiteral("\" type=\"")
-        + (radio ? QStringLiteral("radio") : QStringLiteral("checkbox")) + QStringLiteral("\" value=\"") + code
-        + QStringLiteral("\" />") + code + QStringLiteral("、") + option.asString(QStringLiteral("QUESTION_VALUE"))
+        + form.onclickTail + form.nameOpening + questionId + QStringLiteral("\"  id=\"answer_select_")
+        + option.rows.asString(option.id) + QStringLiteral("\" type=\"")
+        + (radio ? QStringLiteral("radio") : QStringLiteral("checkbox")) + QStringLiteral("\" value=\"") + letter
+        + QStringLiteral("\" />") + letter + QStringLiteral("、") + option.rows.asString(option.text)
         + QStringLiteral("</br></br>");
 }
 
@@ -135,11 +161,12 @@ QString choiceQuestionRest(const PageContext &page, const Query &question, const
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
     QString html;
     QString rightCodes;
-    for (Query &option = page.dm.Qry_Radio_Answer.open(optionsSql, {id}); !option.eof(); option.next()) {
+    Query &options = page.dm.Qry_Radio_Answer.open(optionsSql, {id});
+    for (const OptionRow option(options); !options.eof(); options.next()) {
         if (inputs != InputKind::None)
             html += optionInput(inputs, form, id, option);
-        if (option.asString(QStringLiteral("IF_RIGHT")) == QLatin1String("1"))
-            rightCodes += option.asString(QStringLiteral("QUESTION_CODE"));
+        if (option.isRight())
+            rightCodes += option.letter();
     }
     const QString answer = choiceAnswerBlock(id, rightCodes, question.asString(QStringLiteral("EXPLAIN_VALUE")));
     return html + questionTail(page, id, answer, true);

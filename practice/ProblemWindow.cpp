@@ -1,0 +1,242 @@
+#include "practice/ProblemWindow.h"
+#include "browser/LoadPage.h"
+#include "browser/WebBrowser.h"
+#include "mainwin/MainWindow.h"
+#include "render/PracticePage.h"
+#include "shell/ErrorGuard.h"
+#include "shell/Frame.h"
+#include "shell/PictureButton.h"
+#include "shell/ProgramFolder.h"
+#include "store/DmSqlite.h"
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace lc {
+
+TFrm_Problem *Frm_Problem = nullptr;
+
+namespace {
+
+constexpr int kWidth = 1050, kHeight = 712;
+const char kDefaultFace[] = "default";
+
+QFont boldFont(int pixels)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(boldFont(pixels));
+    l->setStyleSheet(style);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+QWidget *swatch(QWidget *parent, const QString &colour, const QPoint &at)
+{
+    auto *w = new QWidget(parent);
+    w->setGeometry(QRect(at, QSize(25, 17)));
+    w->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #8aa4bb;").arg(colour));
+    return w;
+}
+
+} // namespace
+
+TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusText)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow)
+{
+    Frm_Problem = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(chapter.title);
+    resize(kWidth, kHeight);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildTitleBar();
+    auto *middle = new QWidget(this);
+    auto *row = new QHBoxLayout(middle);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    wb1 = new WebBrowser(middle);
+    row->addWidget(wb1, 1);
+    ScrollBox1 = new QScrollArea(middle);
+    ScrollBox1->setFixedWidth(220);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setWidgetResizable(true);
+    auto *side = new QWidget;
+    stretchedBackground(side, QStringLiteral("ScrollBox1Back"), QStringLiteral("ProblemSide.jpg"));
+    buildSidePanel(side);
+    ScrollBox1->setWidget(side);
+    row->addWidget(ScrollBox1);
+    buildBottomBar();
+    layout->addWidget(rzpnlTop);
+    layout->addWidget(middle, 1);
+    layout->addWidget(Pnl_Bottom);
+    Lbl_Title->setText(chapter.title);
+    Lbl_Title->adjustSize();
+    StatusPanels[0]->setText(statusText);
+}
+
+TFrm_Problem::~TFrm_Problem()
+{
+    if (Frm_Problem == this)
+        Frm_Problem = nullptr;
+}
+
+void TFrm_Problem::buildTitleBar()
+{
+    rzpnlTop = new QWidget(this);
+    rzpnlTop->setFixedHeight(34);
+    stretchedBackground(rzpnlTop, QStringLiteral("rzpnlTop"), QStringLiteral("ProblemTitle.jpg"));
+    Lbl_Title = label(rzpnlTop, QStringLiteral("岚川考典"), {20, 8}, QStringLiteral("color: white;"), 13);
+    Lbl_Title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto button = [this](const char *name) {
+        auto *b = new PictureButton(rzpnlTop, programFile(QStringLiteral("images/%1_1.png").arg(QLatin1String(name))));
+        b->setObjectName(QLatin1String(name));
+        b->resize(27, 22);
+        return b;
+    };
+    imgMin = button("imgMin");
+    imgMax = button("imgMax");
+    imgClose = button("imgClose");
+    connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));
+    connect(imgMax, &PictureButton::clicked, this, guarded([this] { imgMaxClick(); }));
+    connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
+    makeDragHandle(rzpnlTop);
+}
+
+void TFrm_Problem::buildSidePanel(QWidget *side)
+{
+    Lbl_Result = label(side, QStringLiteral("已完成： 0 题"), {22, 14}, QStringLiteral("color: green;"));
+    Lbl_Not_Result = label(side, QStringLiteral("未完成： 0 题"), {22, 33}, QStringLiteral("color: red;"));
+    LblTotal = label(side, QStringLiteral("共    计： 0 题"), {22, 52}, QStringLiteral("color: black;"));
+    swatch(side, QStringLiteral("rgb(0,128,0)"), {8, 76});
+    label(side, QStringLiteral("正确"), {39, 78}, {});
+    swatch(side, QStringLiteral("rgb(255,0,0)"), {72, 76});
+    label(side, QStringLiteral("错误"), {103, 78}, {});
+    swatch(side, QApplication::palette().color(QPalette::Button).name(), {136, 76});
+    label(side, QStringLiteral("未答"), {167, 78}, {});
+    side->setMinimumSize(220, 100);
+    buttons_ = side;
+}
+
+void TFrm_Problem::buildBottomBar()
+{
+    Pnl_Bottom = new QWidget(this);
+    Pnl_Bottom->setFixedHeight(33);
+    stretchedBackground(Pnl_Bottom, QStringLiteral("Pnl_Bottom"), QStringLiteral("MainBottom.jpg"));
+    auto *bar = new QHBoxLayout(Pnl_Bottom);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    const struct { const char *text; int width; Qt::Alignment align; } panels[] = {
+        {"正式版试题量：", 180, Qt::AlignLeft},
+        {"题型最全、最新            市场口碑最好", 300, Qt::AlignHCenter},
+        {"岚川考典-职称考试首选品牌", 200, Qt::AlignLeft},
+        {"通关率第一的职考辅助软件", 0, Qt::AlignHCenter},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(panels[i].text), Pnl_Bottom);
+        l->setAlignment(panels[i].align | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: white; padding: 0 6px;"));
+        if (panels[i].width)
+            l->setFixedWidth(panels[i].width);
+        bar->addWidget(l, panels[i].width ? 0 : 1);
+        StatusPanels[i] = l;
+    }
+    makeDragHandle(Pnl_Bottom);
+}
+
+void TFrm_Problem::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    guard([this] { FormShow(); });
+}
+
+// Builds the page, the navigation buttons and the counters of the chapter.
+void TFrm_Problem::FormShow()
+{
+    const std::optional<QString> fragment =
+        practiceFragment(*Dm_Sqlite, int(chapter.levelType), QString::number(chapter.treeId));
+    if (fragment)
+        WBLoadHTML(wb1, *fragment);
+    generalPanel(int(chapter.problemCount));
+    LblTotal->setText(QStringLiteral("共    计：%1题").arg(chapter.problemCount));
+    Lbl_Not_Result->setText(QStringLiteral("未完成：%1题").arg(chapter.problemCount));
+    for (QLabel *l : {Lbl_Result, Lbl_Not_Result, LblTotal})
+        l->setFixedWidth(131);
+}
+
+void TFrm_Problem::generalPanel(int total)
+{
+    const QVector<QRect> places = navigationButtons(total);
+    int bottom = 100;
+    for (int i = 0; i < places.size(); ++i) {
+        auto *b = new QPushButton(QString::number(i + 1), buttons_);
+        b->setObjectName(QStringLiteral("Dy_panel%1").arg(i + 1));
+        b->setGeometry(places.at(i));
+        b->setProperty("face", QLatin1String(kDefaultFace));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("color: black;"));
+        connect(b, &QPushButton::clicked, this, guarded([this, i] { BtnOnclick(i + 1); }));
+        b->show();
+        bottom = std::max(bottom, places.at(i).bottom() + 10);
+    }
+    buttons_->setMinimumHeight(bottom);
+}
+
+QPushButton *TFrm_Problem::navigationButton(int n) const
+{
+    return buttons_->findChild<QPushButton *>(QStringLiteral("Dy_panel%1").arg(n), Qt::FindDirectChildrenOnly);
+}
+
+// Scrolls the page to the question with that number.
+void TFrm_Problem::BtnOnclick(int number)
+{
+    wb1->runScript(QStringLiteral("function showpoint(){document.location.href = '#point_%1';}showpoint();").arg(number));
+}
+
+void TFrm_Problem::imgCloseClick() { close(); }
+
+void TFrm_Problem::imgMaxClick()
+{
+    if (isMaximized()) {
+        showNormal();
+        ImageDown(QStringLiteral("Max1.png"), imgMax);
+    } else {
+        showMaximized();
+        ImageDown(QStringLiteral("max2.png"), imgMax);
+    }
+}
+
+void TFrm_Problem::imgMinClick() { minimizeApplication(); }
+
+void TFrm_Problem::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const int right = width() - kWidth;
+    imgMin->move(966 + right, 4);
+    imgMax->move(994 + right, 4);
+    imgClose->move(1023 + right, 4);
+}
+
+} // namespace lc

@@ -1,0 +1,65 @@
+#pragma once
+#include "mainwin/QuestionBank.h"
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace lc {
+
+class PictureButton;
+class WebBrowser;
+
+// The practice window: every question of one chapter on one page, and beside
+// it a panel of numbered buttons and the progress counters. It keeps its own
+// copy of the chapter, so the main window may move on; each practice window
+// is independent of every other one.
+class TFrm_Problem : public QWidget {
+    Q_OBJECT
+public:
+    // Opens on `chapter`; `statusText` is the question-count text of the
+    // main window's status bar.
+    TFrm_Problem(const ChapterRow &chapter, const QString &statusText);
+    ~TFrm_Problem() override;
+
+    const ChapterRow chapter;
+    // The question whose notes or error report is being opened.
+    QString Error_Problem_Id;
+
+    QWidget *rzpnlTop;
+    QLabel *Lbl_Title;
+    PictureButton *imgMin, *imgMax, *imgClose;
+    QScrollArea *ScrollBox1;
+    QLabel *Lbl_Result, *Lbl_Not_Result, *LblTotal;
+    WebBrowser *wb1;
+    QWidget *Pnl_Bottom;
+    QLabel *StatusPanels[4];
+
+    // The navigation button of question number n (1-based), or null.
+    QPushButton *navigationButton(int n) const;
+
+    void imgCloseClick();
+    void imgMaxClick();
+    void imgMinClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void FormShow();
+    void generalPanel(int total);
+    void BtnOnclick(int number);
+    void buildTitleBar();
+    void buildSidePanel(QWidget *side);
+    void buildBottomBar();
+
+    QWidget *buttons_ = nullptr;
+    bool shown_ = false;
+};
+
+// The most recently opened practice window.
+extern TFrm_Problem *Frm_Problem;
+
+} // namespace lc
