@@ -99,10 +99,10 @@ bool isInPageAddress(const QUrl &url)
     return url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(sExePath());
 }
 
-// Runs work from a timer of the event loop. The engine stalls while a nested
-// event loop (a synchronous read, a modal window) runs inside one of its own
-// callbacks, or inside the delivery of a posted event that was queued before
-// the engine's next piece of work, so a queued call is no way out either.
+// Runs work from a timer of the event loop, and not at all once the context
+// is gone. A nested event loop (a synchronous read, a modal window) stalls the
+// engine when it runs inside one of the engine's callbacks, or inside a queued
+// call posted from one; a zero time-out would be such a queued call.
 void runOutsideEngine(const QObject *context, std::function<void()> work)
 {
     QTimer::singleShot(1, context, std::move(work));

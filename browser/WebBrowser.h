@@ -37,7 +37,8 @@ public:
     // runs once the browser has started to go.
     void elementAttribute(const QString &id, const QString &name,
                           std::function<void(const QString &)> callback);
-    // The same, waiting for the answer while processing events.
+    // The same, waiting for the answer while processing events; the empty
+    // text when none comes within 5 s (the page's renderer is gone).
     QString elementAttributeSync(const QString &id, const QString &name);
     void setElementAttribute(const QString &id, const QString &name, const QString &value);
 
@@ -46,7 +47,7 @@ signals:
     // *cancel stops it. Emitted from the event loop, not from inside the
     // engine, so a handler may read the page and open modal windows.
     void beforeNavigate(const QUrl &url, bool *cancel);
-    // The page given to loadPage has loaded.
+    // The page given to loadPage has loaded; emitted from the event loop too.
     void documentComplete();
 
 private:

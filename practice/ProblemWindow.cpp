@@ -2,7 +2,10 @@
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/MainWindow.h"
+#include "practice/PageCommand.h"
 #include "render/PracticePage.h"
+#include "shell/Dialogs.h"
+#include "store/Collections.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
@@ -24,7 +27,20 @@ TFrm_Problem *Frm_Problem = nullptr;
 namespace {
 
 constexpr int kWidth = 1050, kHeight = 712;
-const char kDefaultFace[] = "default";
+
+// The colour of a navigation button tells the answer state of its question.
+enum class Face { Unanswered, Right, Wrong };
+
+void setFace(QPushButton *button, Face face)
+{
+    static const QString styles[] = {
+        QStringLiteral("color: black;"),
+        QStringLiteral("color: black; background: rgb(0,128,0); border: 1px solid #004d00;"),
+        QStringLiteral("color: black; background: rgb(255,0,0); border: 1px solid #990000;"),
+    };
+    button->setProperty("face", int(face));
+    button->setStyleSheet(styles[int(face)]);
+}
 
 QFont boldFont(int pixels)
 {
@@ -74,6 +90,8 @@ TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusTe
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     wb1 = new WebBrowser(middle);
+    connect(wb1, &WebBrowser::beforeNavigate, this,
+            [this](const QUrl &url, bool *cancel) { guard([&] { wb1BeforeNavigate2(url, cancel); }); });
     row->addWidget(wb1, 1);
     ScrollBox1 = new QScrollArea(middle);
     ScrollBox1->setFixedWidth(220);
@@ -194,9 +212,8 @@ void TFrm_Problem::generalPanel(int total)
         auto *b = new QPushButton(QString::number(i + 1), buttons_);
         b->setObjectName(QStringLiteral("Dy_panel%1").arg(i + 1));
         b->setGeometry(places.at(i));
-        b->setProperty("face", QLatin1String(kDefaultFace));
+        setFace(b, Face::Unanswered);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("color: black;"));
         connect(b, &QPushButton::clicked, this, guarded([this, i] { BtnOnclick(i + 1); }));
         b->show();
         bottom = std::max(bottom, places.at(i).bottom() + 10);
@@ -207,6 +224,59 @@ void TFrm_Problem::generalPanel(int total)
 QPushButton *TFrm_Problem::navigationButton(int n) const
 {
     return buttons_->findChild<QPushButton *>(QStringLiteral("Dy_panel%1").arg(n), Qt::FindDirectChildrenOnly);
+}
+
+void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
+{
+    // The page is the program's own: no link may take it away, so every
+    // address it asks for is cancelled, whether or not it is a command.
+    *cancel = true;
+    const PageCommand command = parsePageCommand(url);
+    switch (command.word) {
+    case PageCommand::Answer: answered(command.number, command.levelId); break;
+    case PageCommand::Collect: collectOrUncollect(command.levelId); break;
+    default: break;
+    }
+}
+
+// Colours the question's button by the page's verdict and recounts.
+void TFrm_Problem::answered(int number, qint64 levelId)
+{
+    const QString verdict = wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
+    if (QPushButton *button = navigationButton(number)) {
+        if (verdict == QLatin1String("right"))
+            setFace(button, Face::Right);
+        else if (verdict == QLatin1String("error"))
+            setFace(button, Face::Wrong);
+    }
+    const int open = unansweredCount();
+    Lbl_Result->setText(QStringLiteral("已完成：%1题").arg(chapter.problemCount - open));
+    Lbl_Not_Result->setText(QStringLiteral("未完成：%1题").arg(open));
+    Lbl_Result->setFixedWidth(131);
+    Lbl_Not_Result->setFixedWidth(131);
+}
+
+int TFrm_Problem::unansweredCount() const
+{
+    int open = 0;
+    for (int n = 1; n <= chapter.problemCount; ++n)
+        if (QPushButton *button = navigationButton(n); button && button->property("face").toInt() == int(Face::Unanswered))
+            ++open;
+    return open;
+}
+
+void TFrm_Problem::collectOrUncollect(qint64 levelId)
+{
+    const QString button = QStringLiteral("scbt_%1").arg(levelId);
+    if (wb1->elementAttributeSync(button, QStringLiteral("value")) == QLatin1String("收藏本题")) {
+        collectQuestion(*Dm_Sqlite, {levelId, chapter.levelType, chapter.treeId});
+        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
+        PlainMessage(QStringLiteral("收藏成功"));
+    } else {
+        uncollectQuestion(*Dm_Sqlite, levelId, chapter.treeId);
+        PlainMessage(QStringLiteral("取消收藏成功！"));
+        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
+    }
 }
 
 // Scrolls the page to the question with that number.

@@ -5,6 +5,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QUrl;
 
 namespace lc {
 
@@ -39,6 +40,11 @@ public:
     // The navigation button of question number n (1-based), or null.
     QPushButton *navigationButton(int n) const;
 
+    // The page's command links: answers, collecting, notes, error reports.
+    void wb1BeforeNavigate2(const QUrl &url, bool *cancel);
+    // The number of questions whose navigation button is still uncoloured.
+    int unansweredCount() const;
+
     void imgCloseClick();
     void imgMaxClick();
     void imgMinClick();
@@ -51,6 +57,8 @@ private:
     void FormShow();
     void generalPanel(int total);
     void BtnOnclick(int number);
+    void answered(int number, qint64 levelId);
+    void collectOrUncollect(qint64 levelId);
     void buildTitleBar();
     void buildSidePanel(QWidget *side);
     void buildBottomBar();

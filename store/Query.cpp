@@ -64,7 +64,7 @@ void bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
 
 } // namespace
 
-Query::Query(Connection &connection, const QString &designSql) : c_(connection)
+Query::Query(Connection &connection, const QString &designSql) : c_(connection), shape_(std::make_shared<const Shape>())
 {
     if (!designSql.isEmpty())
         text_ = designSql;
@@ -115,53 +115,47 @@ void Query::bindAll(sqlite3_stmt *stmt) const
     }
 }
 
-// Works out what a statement text needs once, not at every run: whether it
-// reads one writable table (then its row ids are read too) and its columns.
-void Query::describe(const QString &text, bool select)
+// Works out what a statement text needs: whether it reads one writable table
+// (then its row ids are read too) and its columns.
+std::shared_ptr<const Query::Shape> Query::describe(const QString &text, bool select) const
 {
-    describedText_ = text;
-    describedSelect_ = select;
-    table_.clear();
-    offset_ = 0;
-    runText_ = text;
-    names_.clear();
-    index_.clear();
-    exact_.clear();
+    auto shape = std::make_shared<Shape>();
+    shape->runText = text;
     if (select) {
         const auto m = singleTableSelect().match(text);
         if (m.hasMatch()) {
-            table_ = m.captured(1);
-            offset_ = 1;
-            runText_ = QStringLiteral("select _rowid_, ") + text.mid(text.indexOf(QLatin1Char('*'), m.capturedStart()));
+            shape->table = m.captured(1);
+            shape->offset = 1;
+            shape->runText = QStringLiteral("select _rowid_, ") + text.mid(text.indexOf(QLatin1Char('*'), m.capturedStart()));
         }
     }
-    sqlite3_stmt *stmt = c_.prepare(runText_);
+    sqlite3_stmt *stmt = c_.prepare(shape->runText);
     const int columns = sqlite3_column_count(stmt);
     for (int i = 0; i < columns; ++i)
-        names_ << QString::fromUtf8(sqlite3_column_name(stmt, i));
+        shape->names << QString::fromUtf8(sqlite3_column_name(stmt, i));
     // Of equal names (a join), the first column wins.
-    for (int i = columns - 1; i >= offset_; --i) {
-        index_.insert(names_.at(i).toLower(), i);
-        exact_.insert(names_.at(i), i);
+    for (int i = columns - 1; i >= shape->offset; --i) {
+        shape->index.insert(shape->names.at(i).toLower(), i);
+        shape->exact.insert(shape->names.at(i), i);
     }
-}
-
-// The column of a field name, without regard to case; -1 when there is none.
-int Query::column(const QString &name) const
-{
-    const auto exact = exact_.constFind(name);
-    return exact != exact_.cend() ? *exact : index_.value(name.toLower(), -1);
+    return shape;
 }
 
 void Query::run(bool select)
 {
     close();
     const QString text = sql();
-    if (text != describedText_ || select != describedSelect_ || !c_.isOpen())
-        describe(text, select);
-    sqlite3_stmt *stmt = c_.prepare(runText_);
+    const QString key = (select ? QStringLiteral("s") : QStringLiteral("x")) + text;
+    auto known = shapes_.constFind(key);
+    if (known == shapes_.cend()) {
+        if (shapes_.size() >= 32)
+            shapes_.clear();
+        known = shapes_.insert(key, describe(text, select));
+    }
+    shape_ = *known;
+    sqlite3_stmt *stmt = c_.prepare(shape_->runText);
     bindAll(stmt);
-    const int columns = int(names_.size());
+    const int columns = int(shape_->names.size());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         QVariantList row;
@@ -245,16 +239,23 @@ bool Query::locate(const QString &field, const QVariant &value)
     return false;
 }
 
+// The column of a field name, without regard to case; -1 when there is none.
+int Query::column(const QString &name) const
+{
+    const auto exact = shape_->exact.constFind(name);
+    return exact != shape_->exact.cend() ? *exact : shape_->index.value(name.toLower(), -1);
+}
+
 int Query::fieldIndex(const QString &name) const
 {
     const int c = column(name);
-    return c < offset_ ? -1 : c - offset_;
+    return c < shape_->offset ? -1 : c - shape_->offset;
 }
 
 int Query::requireField(const QString &name) const
 {
     const int c = column(name);
-    if (c < offset_)
+    if (c < shape_->offset)
         throw DbError(QStringLiteral("字段 %1 不存在：\n%2").arg(name, sql()));
     return c;
 }
@@ -262,13 +263,13 @@ int Query::requireField(const QString &name) const
 QVariant Query::valueAt(int column) const
 {
     if (state_ != State::Browse) {
-        const auto found = pending_.constFind(names_.value(column).toLower());
+        const auto found = pending_.constFind(shape_->names.value(column).toLower());
         if (found != pending_.constEnd())
             return *found;
         if (state_ == State::Insert)
             return {};
     }
-    if (eof() || column < 0 || column >= names_.size())
+    if (eof() || column < 0 || column >= shape_->names.size())
         return {};
     return rows_.at(pos_).at(column);
 }
@@ -310,9 +311,9 @@ double Query::asFloat(const QString &name) const
 
 QString Query::writableTable() const
 {
-    if (!active_ || table_.isEmpty())
+    if (!active_ || shape_->table.isEmpty())
         throw DbError(QStringLiteral("只能在打开的单表查询（select * from 表）上写入行：\n%1").arg(sql()));
-    return table_;
+    return shape_->table;
 }
 
 void Query::append()
@@ -353,7 +354,7 @@ void Query::post()
     QStringList columns;
     QVariantList values;
     for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
-        columns << names_.at(index_.value(it.key()));
+        columns << shape_->names.at(shape_->index.value(it.key()));
         values << it.value();
     }
     QString statement;
@@ -386,13 +387,13 @@ void Query::post()
     // Keep the cached rows in step with the table.
     QVariantList row;
     if (state_ == State::Insert) {
-        row.fill(QVariant(), names_.size());
+        row.fill(QVariant(), shape_->names.size());
         row[0] = qint64(sqlite3_last_insert_rowid(c_.handle()));
     } else {
         row = rows_.at(pos_);
     }
     for (auto it = pending_.cbegin(); it != pending_.cend(); ++it)
-        row[index_.value(it.key())] = it.value();
+        row[shape_->index.value(it.key())] = it.value();
     if (state_ == State::Insert) {
         rows_ << row;
         pos_ = int(rows_.size()) - 1;

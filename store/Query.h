@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 namespace lc {
 
@@ -52,11 +53,11 @@ public:
     bool locate(const QString &field, const QVariant &value);
 
     // Fields of the current row.
-    int fieldCount() const { return int(names_.size()) - offset_; }
-    QString fieldName(int index) const { return names_.value(index + offset_); }
+    int fieldCount() const { return int(shape_->names.size()) - shape_->offset; }
+    QString fieldName(int index) const { return shape_->names.value(index + shape_->offset); }
     int fieldIndex(const QString &name) const;
     QVariant value(const QString &name) const { return valueAt(requireField(name)); }
-    QVariant value(int index) const { return valueAt(index + offset_); }
+    QVariant value(int index) const { return valueAt(index + shape_->offset); }
     bool isNull(const QString &name) const { return value(name).isNull(); }
     QString asString(const QString &name) const { return text(value(name)); }
     QString asString(int index) const { return text(value(index)); }
@@ -79,7 +80,6 @@ public:
 
 private:
     enum class State { Browse, Insert, Edit };
-    void describe(const QString &text, bool select);
     void run(bool select);
     void bindAll(sqlite3_stmt *stmt) const;
     int column(const QString &name) const;
@@ -95,14 +95,18 @@ private:
     QHash<QString, QVariant> named_;
     bool active_ = false;
     int affected_ = 0;
-    QString describedText_;
-    bool describedSelect_ = false;
-    QString runText_;
-    QString table_;   // set when opened on "select * from TABLE ..."
-    int offset_ = 0;  // 1 when column 0 holds the row id of `table_`
-    QStringList names_;
-    QHash<QString, int> index_;   // lower-case names
-    QHash<QString, int> exact_;   // names as the statement spells them
+    // What a statement text needs once, not at every run.
+    struct Shape {
+        QString runText;
+        QString table;   // set for "select * from TABLE ...": the rows may be written
+        int offset = 0;  // 1 when column 0 holds the row id of `table`
+        QStringList names;
+        QHash<QString, int> index;  // lower-case names
+        QHash<QString, int> exact;  // names as the statement spells them
+    };
+    std::shared_ptr<const Shape> shape_;
+    QHash<QString, std::shared_ptr<const Shape>> shapes_;
+    std::shared_ptr<const Shape> describe(const QString &text, bool select) const;
     QVector<QVariantList> rows_;
     int pos_ = 0;
     State state_ = State::Browse;

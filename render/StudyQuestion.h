@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+namespace lc {
+
+class TDm_Sqlite;
+
+// The page fragment the notes and error-feedback windows show for one
+// question: its number, text and options, for reading only. The option
+// inputs carry no click action, and there is neither a button bar nor an
+// answer block.
+//
+// By chapter kind:
+// - 1, 2: the question and its options as radio buttons or check boxes.
+// - 3: the stem paragraph, then the sub-question and its options in the
+//   stem's answer mode (empty counts as 0: radio buttons; 1: check boxes;
+//   any other value: no inputs).
+// - 4: by the exercise row's own kind: 1 and 2 as a stand-alone question,
+//   3 and 7 as a sub-question below its stem (radio buttons, check boxes);
+//   any other row kind gives an empty fragment.
+// - 6, 8: a sub-question below the paragraph of its stem (a B-type stem
+//   lists the shared options); a stem row is shown as its text alone.
+// A question that is not in its table, and any other kind, give an empty
+// fragment. Database errors, and a level_type that is not a number, throw
+// DbError.
+QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, qint64 kind);
+
+} // namespace lc
