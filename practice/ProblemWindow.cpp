@@ -268,7 +268,8 @@ int TFrm_Problem::unansweredCount() const
 void TFrm_Problem::collectOrUncollect(qint64 levelId)
 {
     const QString button = QStringLiteral("scbt_%1").arg(levelId);
-    if (wb1->elementAttributeSync(button, QStringLiteral("value")) == QLatin1String("收藏本题")) {
+    const QString caption = wb1->elementAttributeSync(button, QStringLiteral("value"));
+    if (caption == QStringLiteral("收藏本题")) {
         collectQuestion(*Dm_Sqlite, {levelId, chapter.levelType, chapter.treeId});
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
         PlainMessage(QStringLiteral("收藏成功"));
