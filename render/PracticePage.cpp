@@ -258,9 +258,12 @@ QVector<QRect> navigationButtons(int total)
 {
     const NavigationRows rows = *std::find_if(std::begin(kNavigationRows), std::end(kNavigationRows),
                                               [&](const NavigationRows &r) { return total <= r.upToTotal; });
+    // The row pitch grows with the number of questions; it never drops below
+    // the column pitch, so that rows of 27-pixel buttons never overlap.
+    const int pitch = std::max(total + rows.iHtoH, 30);
     QVector<QRect> buttons;
     for (int i = 0; i < total; ++i)
-        buttons << QRect(i % 6 * 30 + 10, rows.topPosition + rows.iHtoH + i / 6 * (total + rows.iHtoH), 27, 27);
+        buttons << QRect(i % 6 * 30 + 10, rows.topPosition + rows.iHtoH + i / 6 * pitch, 27, 27);
     return buttons;
 }
 

@@ -470,9 +470,9 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("7: first") << 7 << 1 << QRect(10, 111, 27, 27);
         QTest::newRow("7: end of the first row") << 7 << 6 << QRect(160, 111, 27, 27);
-        QTest::newRow("7: second row, pitch 22") << 7 << 7 << QRect(10, 133, 27, 27);
+        QTest::newRow("7: second row, pitch at least 30") << 7 << 7 << QRect(10, 141, 27, 27);
         QTest::newRow("20: pitch 35") << 20 << 7 << QRect(10, 146, 27, 27);
-        QTest::newRow("21: first row at 110, pitch 26") << 21 << 7 << QRect(10, 136, 27, 27);
+        QTest::newRow("21: first row at 110, pitch at least 30") << 21 << 7 << QRect(10, 140, 27, 27);
         QTest::newRow("45: first") << 45 << 1 << QRect(10, 110, 27, 27);
         QTest::newRow("45: pitch 45") << 45 << 8 << QRect(40, 155, 27, 27);
         QTest::newRow("90: first row at 115") << 90 << 7 << QRect(10, 150, 27, 27);
