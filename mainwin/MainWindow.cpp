@@ -33,15 +33,6 @@ namespace {
 
 constexpr int kWidth = 1033, kHeight = 706;
 
-QFont tahoma(int pixels, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 // A label that shows a picture file of the program's "images" folder, stretched.
 QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
 {
@@ -51,16 +42,6 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
     l->setPixmap(p);
     l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.size()) : place);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
-QLabel *statusPanel(QWidget *parent, const QString &text, int width, Qt::Alignment align)
-{
-    auto *l = new QLabel(text, parent);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("color: white; padding: 0 6px; border-right: 1px solid rgba(255,255,255,60);"));
-    if (width > 0)
-        l->setFixedWidth(width);
     return l;
 }
 
@@ -135,7 +116,7 @@ TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
     buildTitleBar();
     buildToolBar();
     buildContent();
-    buildBottomBar();
+    Pnl_Bottom = statusBar(this, StatusPanels);
     layout->addWidget(rzpnlTop);
     layout->addWidget(pnlTool);
     layout->addWidget(content_, 1);
@@ -282,24 +263,6 @@ void TFrm_Main::buildHomePanel()
     lbl_showDate->setStyleSheet(shadow);
     lbl_showDate->setGeometry(398, 62, 28, 30);
     lbl_showDate->setAlignment(Qt::AlignCenter);
-}
-
-void TFrm_Main::buildBottomBar()
-{
-    Pnl_Bottom = new QWidget(this);
-    Pnl_Bottom->setFixedHeight(33);
-    stretchedBackground(Pnl_Bottom, QStringLiteral("Pnl_Bottom"), QStringLiteral("MainBottom.jpg"));
-    auto *bar = new QHBoxLayout(Pnl_Bottom);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
-    StatusPanels[0] = statusPanel(Pnl_Bottom, QStringLiteral("正式版试题量："), 180, Qt::AlignLeft);
-    StatusPanels[1] = statusPanel(Pnl_Bottom, QStringLiteral("题型最全、最新            市场口碑最好"), 300, Qt::AlignHCenter);
-    StatusPanels[2] = statusPanel(Pnl_Bottom, QStringLiteral("岚川考典-职称考试首选品牌"), 200, Qt::AlignLeft);
-    // The last panel takes the rest of the bar, so its text is not cut off.
-    StatusPanels[3] = statusPanel(Pnl_Bottom, QStringLiteral("通关率第一的职考辅助软件"), 0, Qt::AlignHCenter);
-    for (QLabel *panel : StatusPanels)
-        bar->addWidget(panel, panel == StatusPanels[3] ? 1 : 0);
-    makeDragHandle(Pnl_Bottom);
 }
 
 void TFrm_Main::FormCreate()

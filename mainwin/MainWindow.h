@@ -77,7 +77,6 @@ private:
     void buildToolBar();
     void buildContent();
     void buildHomePanel();
-    void buildBottomBar();
     PictureButton *toolButton(const QString &name, int left);
     PictureButton *titleButton(const QString &name);
     void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave);

@@ -42,19 +42,10 @@ void setFace(QPushButton *button, Face face)
     button->setStyleSheet(styles[int(face)]);
 }
 
-QFont boldFont(int pixels)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
-}
-
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
 {
     auto *l = new QLabel(text, parent);
-    l->setFont(boldFont(pixels));
+    l->setFont(tahoma(pixels, true));
     l->setStyleSheet(style);
     l->move(at);
     l->adjustSize();
@@ -103,7 +94,7 @@ TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusTe
     buildSidePanel(side);
     ScrollBox1->setWidget(side);
     row->addWidget(ScrollBox1);
-    buildBottomBar();
+    Pnl_Bottom = statusBar(this, StatusPanels);
     layout->addWidget(rzpnlTop);
     layout->addWidget(middle, 1);
     layout->addWidget(Pnl_Bottom);
@@ -153,32 +144,6 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
     label(side, QStringLiteral("未答"), {167, 78}, {});
     side->setMinimumSize(220, 100);
     buttons_ = side;
-}
-
-void TFrm_Problem::buildBottomBar()
-{
-    Pnl_Bottom = new QWidget(this);
-    Pnl_Bottom->setFixedHeight(33);
-    stretchedBackground(Pnl_Bottom, QStringLiteral("Pnl_Bottom"), QStringLiteral("MainBottom.jpg"));
-    auto *bar = new QHBoxLayout(Pnl_Bottom);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
-    const struct { const char *text; int width; Qt::Alignment align; } panels[] = {
-        {"正式版试题量：", 180, Qt::AlignLeft},
-        {"题型最全、最新            市场口碑最好", 300, Qt::AlignHCenter},
-        {"岚川考典-职称考试首选品牌", 200, Qt::AlignLeft},
-        {"通关率第一的职考辅助软件", 0, Qt::AlignHCenter},
-    };
-    for (int i = 0; i < 4; ++i) {
-        auto *l = new QLabel(QString::fromUtf8(panels[i].text), Pnl_Bottom);
-        l->setAlignment(panels[i].align | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("color: white; padding: 0 6px;"));
-        if (panels[i].width)
-            l->setFixedWidth(panels[i].width);
-        bar->addWidget(l, panels[i].width ? 0 : 1);
-        StatusPanels[i] = l;
-    }
-    makeDragHandle(Pnl_Bottom);
 }
 
 void TFrm_Problem::showEvent(QShowEvent *e)

@@ -61,7 +61,6 @@ private:
     void collectOrUncollect(qint64 levelId);
     void buildTitleBar();
     void buildSidePanel(QWidget *side);
-    void buildBottomBar();
 
     QWidget *buttons_ = nullptr;
     bool shown_ = false;

@@ -2,12 +2,50 @@
 #include "shell/ProgramFolder.h"
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 #include <stdexcept>
 
 namespace lc {
+
+QFont tahoma(int pixels, bool bold)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QWidget *statusBar(QWidget *parent, QLabel *(&panels)[4])
+{
+    auto *bar = new QWidget(parent);
+    bar->setFixedHeight(33);
+    stretchedBackground(bar, QStringLiteral("Pnl_Bottom"), QStringLiteral("MainBottom.jpg"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const struct { const char *text; int width; Qt::Alignment align; } texts[] = {
+        {"正式版试题量：", 180, Qt::AlignLeft},
+        {"题型最全、最新            市场口碑最好", 300, Qt::AlignHCenter},
+        {"岚川考典-职称考试首选品牌", 200, Qt::AlignLeft},
+        // The last panel takes the rest of the bar, so its text is not cut off.
+        {"通关率第一的职考辅助软件", 0, Qt::AlignHCenter},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(texts[i].text), bar);
+        l->setAlignment(texts[i].align | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: white; padding: 0 6px; border-right: 1px solid rgba(255,255,255,60);"));
+        if (texts[i].width)
+            l->setFixedWidth(texts[i].width);
+        layout->addWidget(l, texts[i].width ? 0 : 1);
+        panels[i] = l;
+    }
+    makeDragHandle(bar);
+    return bar;
+}
 
 void stretchedBackground(QWidget *panel, const QString &name, const QString &file)
 {

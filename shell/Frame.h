@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -7,6 +8,13 @@ class QWidget;
 namespace lc {
 
 // Pieces shared by the frameless windows.
+
+// The program's font (Tahoma where present, else Noto Sans CJK) at a pixel size.
+QFont tahoma(int pixels, bool bold = false);
+
+// The bottom bar of the main and practice windows: a status bar of four
+// panels (the question count first) that also drags the window.
+QWidget *statusBar(QWidget *parent, QLabel *(&panels)[4]);
 
 // A picture of the "images" folder stretched over the whole of a panel.
 void stretchedBackground(QWidget *panel, const QString &name, const QString &file);

@@ -1,4 +1,5 @@
 #include "shell/MessageBox.h"
+#include "shell/Frame.h"
 #include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
 #include <QGuiApplication>
@@ -41,15 +42,6 @@ bool canFade()
 {
     static const bool can = QGuiApplication::platformName() != QLatin1String("offscreen");
     return can;
-}
-
-QFont tahoma(int pixels, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
 }
 
 } // namespace
