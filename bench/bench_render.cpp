@@ -1,12 +1,15 @@
 // The practice page of a 1,000-question single-choice chapter against the
 // bare statements it runs (the question rows, and per question its options
 // and the two collection counts), and against the same statements with the
-// values pasted into their text, as one new statement per question.
+// values pasted into their text, as one new statement per question; then the
+// time from opening a practice window on the chapter until its page is shown.
+#include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
+#include "practice/ProblemWindow.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPieces.h"
 #include "store/DmSqlite.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -83,7 +86,9 @@ void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    lc::WebBrowser::registerScheme();
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.db3"));
     std::printf("generating 5,000 questions in 50 chapters, the first of %d single-choice questions ...\n", kChapterSize);
@@ -110,5 +115,20 @@ int main(int argc, char **argv)
     std::printf("  its statements alone, pasted values:    %8.2f ms\n", pasted);
     std::printf("  ratio fragment / bound statements:      %8.2f (target: within 2)\n", page / bound);
     std::printf("  ratio pasted / bound statements:        %8.2f\n", pasted / bound);
+
+    // The engine's first start is not the page's cost: warm it up first.
+    for (int round = 0; round < 2; ++round) {
+        const qint64 count = dm.Qry_Temp.open(QStringLiteral("select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"),
+                                              {treeId}).asInt(0);
+        QElapsedTimer t;
+        t.start();
+        auto *window = new lc::TFrm_Problem({treeId.toLongLong(), QStringLiteral("bench"), 1, count}, QString());
+        window->show();
+        const bool loaded = window->wb1->waitUntilLoaded(30000);
+        const double shown = t.nsecsElapsed() / 1e6;
+        if (round == 1)
+            std::printf("  practice window opened until its page is shown: %8.2f ms%s\n", shown, loaded ? "" : " (not loaded)");
+        delete window;
+    }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -31,15 +32,17 @@ constexpr int kWidth = 1050, kHeight = 712;
 // The colour of a navigation button tells the answer state of its question.
 enum class Face { Unanswered, Right, Wrong };
 
+// One style sheet on the panel colours every button by its "face".
+const char kFaces[] =
+    "QPushButton { color: black; }"
+    "QPushButton[face=\"1\"] { background: rgb(0,128,0); border: 1px solid #004d00; }"
+    "QPushButton[face=\"2\"] { background: rgb(255,0,0); border: 1px solid #990000; }";
+
 void setFace(QPushButton *button, Face face)
 {
-    static const QString styles[] = {
-        QStringLiteral("color: black;"),
-        QStringLiteral("color: black; background: rgb(0,128,0); border: 1px solid #004d00;"),
-        QStringLiteral("color: black; background: rgb(255,0,0); border: 1px solid #990000;"),
-    };
     button->setProperty("face", int(face));
-    button->setStyleSheet(styles[int(face)]);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
@@ -143,7 +146,8 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
     swatch(side, QApplication::palette().color(QPalette::Button).name(), {136, 76});
     label(side, QStringLiteral("未答"), {167, 78}, {});
     side->setMinimumSize(220, 100);
-    buttons_ = side;
+    buttons_ = new QWidget(side);
+    buttons_->setStyleSheet(QLatin1String(kFaces));
 }
 
 void TFrm_Problem::showEvent(QShowEvent *e)
@@ -177,18 +181,20 @@ void TFrm_Problem::generalPanel(int total)
         auto *b = new QPushButton(QString::number(i + 1), buttons_);
         b->setObjectName(QStringLiteral("Dy_panel%1").arg(i + 1));
         b->setGeometry(places.at(i));
-        setFace(b, Face::Unanswered);
+        b->setProperty("face", int(Face::Unanswered));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, guarded([this, i] { BtnOnclick(i + 1); }));
         b->show();
+        navigation_ << b;
         bottom = std::max(bottom, places.at(i).bottom() + 10);
     }
-    buttons_->setMinimumHeight(bottom);
+    buttons_->resize(220, bottom);
+    buttons_->parentWidget()->setMinimumHeight(bottom);
 }
 
 QPushButton *TFrm_Problem::navigationButton(int n) const
 {
-    return buttons_->findChild<QPushButton *>(QStringLiteral("Dy_panel%1").arg(n), Qt::FindDirectChildrenOnly);
+    return navigation_.value(n - 1);
 }
 
 void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
@@ -223,11 +229,9 @@ void TFrm_Problem::answered(int number, qint64 levelId)
 
 int TFrm_Problem::unansweredCount() const
 {
-    int open = 0;
-    for (int n = 1; n <= chapter.problemCount; ++n)
-        if (QPushButton *button = navigationButton(n); button && button->property("face").toInt() == int(Face::Unanswered))
-            ++open;
-    return open;
+    return int(std::count_if(navigation_.cbegin(), navigation_.cend(), [](const QPushButton *button) {
+        return button->property("face").toInt() == int(Face::Unanswered);
+    }));
 }
 
 void TFrm_Problem::collectOrUncollect(qint64 levelId)

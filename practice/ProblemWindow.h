@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwin/QuestionBank.h"
+#include <QVector>
 #include <QWidget>
 
 class QLabel;
@@ -63,6 +64,7 @@ private:
     void buildSidePanel(QWidget *side);
 
     QWidget *buttons_ = nullptr;
+    QVector<QPushButton *> navigation_;  // the button of question n at n - 1
     bool shown_ = false;
 };
 

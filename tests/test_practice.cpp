@@ -3,15 +3,19 @@
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/MainWindow.h"
+#include "mainwin/QueryGrid.h"
 #include "practice/PageCommand.h"
 #include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
 #include "store/Collections.h"
 #include "store/DmSqlite.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -217,6 +221,48 @@ private slots:
         QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("取消收藏成功！"));
         QCOMPARE(count("select count(*) from tbl_collect"), 0);
         QCOMPARE(count("select count(*) from COLLECT_TREE"), 0);
+    }
+
+    // From the question bank: the chapter grid opens a practice window, an
+    // option answers at once, and a navigation button scrolls the page.
+    void openFromTheGridAnswerAndScroll()
+    {
+        folder_->linkImages();
+        TFrm_Main main;
+        main.show();
+        main.Img_KaoSTKClick();
+        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
+        main.CRDBGrid1DblClick();
+        QPointer<TFrm_Problem> w = Frm_Problem;
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
+        QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
+        QVERIFY(w->wb1->waitUntilLoaded(20000));
+        const ChapterRow a = chapter("章甲");
+        choose(*w, question(a, 1), "B");
+        QTRY_COMPARE(face(*w, 1), 1);
+        w->resize(w->width(), 300);  // short enough for the page to scroll
+        const QString scrolled = QStringLiteral("scrolled");
+        w->wb1->runScript("window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
+        QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
+        QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
+        w->close();  // frees itself
+        QTRY_VERIFY(w.isNull());
+    }
+
+    void maximiseAndRestoreSwapThePicture()
+    {
+        folder_->linkImages();
+        auto w = openWindow(chapter("章乙"));
+        QVERIFY(w);
+        const qint64 normalPicture = w->imgMax->pixmap().cacheKey();
+        w->imgMaxClick();
+        QTRY_VERIFY(w->isMaximized());
+        const qint64 maximisedPicture = w->imgMax->pixmap().cacheKey();
+        QVERIFY(maximisedPicture != normalPicture);
+        w->imgMaxClick();
+        QTRY_VERIFY(!w->isMaximized());
+        QVERIFY(w->imgMax->pixmap().cacheKey() != maximisedPicture);
     }
 
     void twoWindowsActOnTheirOwnPages()
