@@ -1054,6 +1054,72 @@ void drawInfoRow(QPainter& p, const QRectF& r, const QString& label, const QStri
 }
 
 // ---------------------------------------------------------------------------
+// Notes and error-feedback windows, 997x514. Their controls lie on top: the
+// question page in a panel at (7, 6, 982, 289), the borderless edit box, the
+// feedback window's check boxes and the buttons at the bottom right.
+// ---------------------------------------------------------------------------
+
+// The light face both windows share, with a faint emblem at the bottom left.
+void drawStudyFace(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, {{0, QColor(0xF7, 0xFB, 0xFE)}, {1, QColor(0xE6, 0xF0, 0xFA)}}));
+    drawHatch(p, r, colour::alpha(colour::deep, 6), 4);
+    drawSoftShadow(p, rounded(QRectF(7, 6, 982, 289), 2), 4, colour::alpha(colour::navy, 40), {0, 2});
+    const QRectF foot(r.left(), r.bottom() - 70, r.width(), 70);
+    p.fillPath(wave(foot, foot.top() + 40, 6, 420, 0.8, true), colour::alpha(colour::sky, 16));
+    p.fillPath(wave(foot, foot.top() + 52, 5, 360, 2.6, true), colour::alpha(colour::deep, 12));
+    p.setOpacity(0.08);
+    drawEmblem(p, QRectF(r.left() + 16, r.bottom() - 42, 46, 34),
+               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
+    p.setOpacity(1);
+}
+
+// A white field with a pale frame and a sky line on top, behind a borderless control.
+void drawField(QPainter& p, const QRectF& box)
+{
+    const QRectF outline = box.adjusted(-1, -1, 1, 1);
+    p.fillRect(outline, colour::paleLine);
+    p.fillRect(box, Qt::white);
+    hairline(p, outline.top(), outline.left(), outline.right(), colour::sky);
+}
+
+void drawNotesBack(QPainter& p, const QRectF& r)
+{
+    drawStudyFace(p, r);
+    drawField(p, QRectF(9, 303, 979, 165)); // Memo1
+}
+
+void drawGroupCaption(QPainter& p, qreal left, const QString& caption)
+{
+    p.fillRect(QRectF(left, 305, 3, 14), colour::sky);
+    drawLabel(p, QRectF(left + 8, 300, 300, 24), caption, uiFont(14, true), colour::deep, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void drawFeedbackBack(QPainter& p, const QRectF& r)
+{
+    drawStudyFace(p, r);
+    drawGroupCaption(p, 10, text("其他错误反馈"));
+    drawGroupCaption(p, 499, text("错误的附加说明"));
+    drawField(p, QRectF(10, 326, 482, 113));
+    drawField(p, QRectF(499, 326, 489, 113)); // Memo1
+
+    // The captions of the check boxes, five rows in two columns; each box is
+    // 16x16 at (column left, 330 + row * 22) and its caption starts 22 pixels
+    // to the right of it.
+    const char* captions[] = {"试题图片不显示", "试题不在考试大纲范围内", "试题不属于本学科", "试题过于陈旧",
+                              "试题有错别字", "解题思路与题干不符", "解题思路图片不显示",
+                              "解题思路与答案相互矛盾", "解题思路有错别字", "试题与其他试题重复"};
+    const qreal columnLefts[] = {20, 256};
+    for (int i = 0; i < 10; ++i) {
+        const QRectF caption(columnLefts[i / 5] + 22, 330 + i % 5 * 22 - 3, 215, 22);
+        drawLabel(p, caption, text(captions[i]), uiFont(13), colour::ink, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    drawLabel(p, QRectF(9, 446, 979, 24),
+              text("感谢您的反馈！您报告的问题我们会认真核实处理，并在今后的升级中加以更正。"), uiFont(13),
+              colour::grey, Qt::AlignCenter);
+}
+
+// ---------------------------------------------------------------------------
 // The table of pictures
 // ---------------------------------------------------------------------------
 
@@ -1149,6 +1215,10 @@ std::vector<Picture> catalogue()
         // Practice window
         {"ProblemTitle.jpg", {1050, 34}, band(Band::Title)},
         {"ProblemSide.jpg", {220, 678}, drawSideColumn},
+
+        // Notes and error-feedback windows
+        {"NotesBack.jpg", {997, 514}, drawNotesBack},
+        {"FeedbackBack.jpg", {997, 514}, drawFeedbackBack},
     };
 
     // Tool-bar buttons, 110x113: NAME_1 normal, NAME_2 hover, NAME_3 pressed.

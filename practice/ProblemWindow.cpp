@@ -11,6 +11,8 @@
 #include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
 #include "store/DmSqlite.h"
+#include "tools/FeedbackWindow.h"
+#include "tools/NotesWindow.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -206,6 +208,8 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;
     case PageCommand::Collect: collectOrUncollect(command.levelId); break;
+    case PageCommand::Feedback: openFeedback(command.levelId); break;
+    case PageCommand::Note: openNotes(command.levelId); break;
     default: break;
     }
 }
@@ -247,6 +251,25 @@ void TFrm_Problem::collectOrUncollect(qint64 levelId)
         PlainMessage(QStringLiteral("取消收藏成功！"));
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
     }
+}
+
+// The question of this window's chapter that a study window works on.
+QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.levelType, chapter.treeId}; }
+
+void TFrm_Problem::openFeedback(qint64 levelId)
+{
+    Error_Problem_Id = QString::number(levelId);
+    (new TFrm_Feedback(questionOf(levelId)))->exec();
+}
+
+// After the notes window the notes button follows the database.
+void TFrm_Problem::openNotes(qint64 levelId)
+{
+    Error_Problem_Id = QString::number(levelId);
+    (new TFrm_Notes(questionOf(levelId)))->exec();
+    wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
+                             inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
+                                                                                    : QStringLiteral("添加笔记"));
 }
 
 // Scrolls the page to the question with that number.

@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwin/QuestionBank.h"
+#include "store/Collections.h"
 #include <QVector>
 #include <QWidget>
 
@@ -60,6 +61,9 @@ private:
     void BtnOnclick(int number);
     void answered(int number, qint64 levelId);
     void collectOrUncollect(qint64 levelId);
+    QuestionRef questionOf(qint64 levelId) const;
+    void openFeedback(qint64 levelId);
+    void openNotes(qint64 levelId);
     void buildTitleBar();
     void buildSidePanel(QWidget *side);
 

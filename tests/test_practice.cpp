@@ -11,10 +11,14 @@
 #include "shell/PictureButton.h"
 #include "store/Collections.h"
 #include "store/DmSqlite.h"
+#include "tools/FeedbackWindow.h"
+#include "tools/NotesWindow.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -263,6 +267,51 @@ private slots:
         w->imgMaxClick();
         QTRY_VERIFY(!w->isMaximized());
         QVERIFY(w->imgMax->pixmap().cacheKey() != maximisedPicture);
+    }
+
+    // The notes and error-feedback buttons open their windows modally on the
+    // page's question; after the notes window the button follows the database.
+    void notesAndFeedbackFromThePage()
+    {
+        const ChapterRow a = chapter("章甲");
+        auto w = openWindow(a);
+        QVERIFY(w);
+        const qint64 id = question(a, 4);
+        bool acted = false;
+        // The study windows run modally: act from inside their loops.
+        auto whenModal = [&acted](const std::function<void(TStudyWindow *)> &act) {
+            acted = false;
+            auto *poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, [poll, act, &acted] {
+                auto *window = qobject_cast<TStudyWindow *>(QApplication::activeModalWidget());
+                if (!window || !window->questionPage->waitUntilLoaded(20000))
+                    return;
+                poll->deleteLater();
+                act(window);
+                acted = true;
+                window->SpeedButton2Click();
+            });
+            poll->start(20);
+        };
+        whenModal([](TStudyWindow *notes) {
+            notes->Memo1->setPlainText(QStringLiteral("记住：选B"));
+            notes->SpeedButton1Click();
+        });
+        w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
+        QTRY_VERIFY(acted);
+        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("notes_%1").arg(id), "value"), QStringLiteral("查看笔记"));
+        QCOMPARE(w->Error_Problem_Id, QString::number(id));
+        QCOMPARE(dm_->Qry_Temp.open("select notes from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=? and TREE_ID=?",
+                                    {id, a.treeId}).asString(0), QStringLiteral("记住：选B"));
+
+        whenModal([](TStudyWindow *feedback) {
+            static_cast<TFrm_Feedback *>(feedback)->ck_error_word->setChecked(true);
+            feedback->SpeedButton1Click();
+        });
+        w->wb1->runScript(QStringLiteral("document.getElementById('errorProblem_%1').click();").arg(id));
+        QTRY_VERIFY(acted);
+        QCOMPARE(count(QStringLiteral("select error_word from TBL_ERROR_FEEDBACK where LEVEL_ID=%1 and LEVEL_TYPE=1").arg(id)), 1);
+        QCOMPARE(DialogAutomation::shown(), (QStringList{"笔记保存成功！", "错题反馈成功！"}));
     }
 
     void twoWindowsActOnTheirOwnPages()

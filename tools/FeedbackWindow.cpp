@@ -1,0 +1,71 @@
+#include "tools/FeedbackWindow.h"
+#include "shell/Dialogs.h"
+#include "store/DmSqlite.h"
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <iterator>
+
+namespace lc {
+
+namespace {
+
+const StudyWindowLook kLook{"Frm_Feedback", "错题反馈", "FeedbackBack.jpg", QRect(499, 326, 489, 113)};
+
+// The check boxes in the order of kFeedbackColumns.
+using CheckBoxMember = QCheckBox *TFrm_Feedback::*;
+constexpr CheckBoxMember kCheckBoxes[] = {
+    &TFrm_Feedback::ck_image_not_show, &TFrm_Feedback::ck_not_in_outline,  &TFrm_Feedback::ck_not_in_subject,
+    &TFrm_Feedback::ck_old_problem,    &TFrm_Feedback::ck_error_word,      &TFrm_Feedback::ck_train_not_stem,
+    &TFrm_Feedback::ck_train_not_image, &TFrm_Feedback::ck_train_not_answer, &TFrm_Feedback::ck_train_error_word,
+    &TFrm_Feedback::ck_repeat_problem,
+};
+static_assert(std::size(kCheckBoxes) == kFeedbackColumns.size());
+
+// Five rows in two columns; FeedbackBack.jpg draws each caption 22 pixels
+// right of its box.
+constexpr int kColumnLefts[] = {20, 256};
+constexpr int kFirstRowTop = 330, kRowPitch = 22;
+constexpr QSize kCheckBoxSize(16, 16);
+
+QRect checkBoxPlace(int index)
+{
+    return QRect(QPoint(kColumnLefts[index / 5], kFirstRowTop + index % 5 * kRowPitch), kCheckBoxSize);
+}
+
+} // namespace
+
+TFrm_Feedback::TFrm_Feedback(const QuestionRef &question, QWidget *parent) : TStudyWindow(kLook, question, parent)
+{
+    for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
+        auto *box = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("ck_") + QLatin1String(kFeedbackColumns[i]));
+        box->setGeometry(checkBoxPlace(int(i)));
+        this->*kCheckBoxes[i] = box;
+    }
+}
+
+// An earlier report only when exactly one exists; otherwise all clear.
+void TFrm_Feedback::loadStored()
+{
+    const FeedbackReport stored = loadFeedback(*Dm_Sqlite, question).value_or(FeedbackReport{});
+    for (size_t i = 0; i < std::size(kCheckBoxes); ++i)
+        (this->*kCheckBoxes[i])->setChecked(stored.ticked[i]);
+    Memo1->setPlainText(stored.remark);
+}
+
+FeedbackReport TFrm_Feedback::report() const
+{
+    FeedbackReport r;
+    for (size_t i = 0; i < std::size(kCheckBoxes); ++i)
+        r.ticked[i] = (this->*kCheckBoxes[i])->isChecked();
+    r.remark = Memo1->toPlainText();
+    return r;
+}
+
+void TFrm_Feedback::SpeedButton1Click()
+{
+    storeFeedback(*Dm_Sqlite, question, report());
+    InfoDlg(QStringLiteral("错题反馈成功！"));
+}
+
+} // namespace lc

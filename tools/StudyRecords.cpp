@@ -1,0 +1,67 @@
+#include "tools/StudyRecords.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+namespace {
+
+const QString kNoteRowsSql = QStringLiteral("select * from tbl_collect where level_id=? and FUNCTION_TYPE=2");
+const QString kReportRowsSql = QStringLiteral("select * from TBL_ERROR_FEEDBACK where LEVEL_ID=? and LEVEL_TYPE=?");
+
+// Edits the one row a look-up found, else starts a new row: an unexpected
+// number of rows is left as it is.
+void editSingleOrAppend(Query &rows)
+{
+    if (rows.recordCount() == 1)
+        rows.edit();
+    else
+        rows.append();
+}
+
+} // namespace
+
+QString loadNote(TDm_Sqlite &dm, qint64 levelId)
+{
+    return dm.Qry_Collect.open(kNoteRowsSql, {levelId}).asString(QStringLiteral("notes"));
+}
+
+void storeNote(TDm_Sqlite &dm, const QuestionRef &question, const QString &text)
+{
+    Transaction tx(dm.UniConnection_Lc);
+    Query &notes = dm.Qry_Collect.open(kNoteRowsSql, {question.levelId});
+    editSingleOrAppend(notes);
+    notes.setField(QStringLiteral("level_id"), question.levelId);
+    notes.setField(QStringLiteral("LEVEL_TYPE"), question.kind);
+    notes.setField(QStringLiteral("tree_id"), question.treeId);
+    notes.setField(QStringLiteral("notes"), text);
+    notes.setField(QStringLiteral("FUNCTION_TYPE"), CollectionKind::Notes);
+    notes.post();
+    addCollectChain(dm, question.treeId, CollectionKind::Notes);
+    tx.commit();
+}
+
+std::optional<FeedbackReport> loadFeedback(TDm_Sqlite &dm, const QuestionRef &question)
+{
+    const Query &reports = dm.Qry_Error_Feedback.open(kReportRowsSql, {question.levelId, question.kind});
+    if (reports.recordCount() != 1)
+        return std::nullopt;
+    FeedbackReport report;
+    for (size_t i = 0; i < kFeedbackColumns.size(); ++i)
+        report.ticked[i] = reports.asString(QLatin1String(kFeedbackColumns[i])) == QLatin1String("1");
+    report.remark = reports.asString(QStringLiteral("FEEDBACK_CONTENT"));
+    return report;
+}
+
+void storeFeedback(TDm_Sqlite &dm, const QuestionRef &question, const FeedbackReport &report)
+{
+    Query &reports = dm.Qry_Error_Feedback.open(kReportRowsSql, {question.levelId, question.kind});
+    editSingleOrAppend(reports);
+    for (size_t i = 0; i < kFeedbackColumns.size(); ++i)
+        reports.setField(QLatin1String(kFeedbackColumns[i]), report.ticked[i] ? 1 : 0);
+    reports.setField(QStringLiteral("FEEDBACK_CONTENT"), report.remark);
+    reports.setField(QStringLiteral("LEVEL_ID"), question.levelId);
+    reports.setField(QStringLiteral("LEVEL_TYPE"), question.kind);
+    reports.post();
+}
+
+} // namespace lc
