@@ -973,8 +973,9 @@ void drawHomeBack(QPainter& p, const QRectF& r)
     p.fillRect(QRectF(left.right(), r.top(), 1, r.height()), colour::paleLine);
     p.fillRect(QRectF(left.right() + 1, r.top(), 1, r.height()), colour::white(200));
 
-    // Right column card for the buttons.
-    const QRectF card(r.right() - 278, r.top() + 16, 262, r.height() - 33);
+    // Right column card, centred on the column of 206-pixel buttons at x = 752.
+    const qreal cardWidth = 262;
+    const QRectF card(752 + (206 - cardWidth) / 2, r.top() + 16, cardWidth, r.height() - 33);
     const QPainterPath cardShape = rounded(card, 8);
     drawSoftShadow(p, cardShape, 5, colour::alpha(colour::navy, 45), {0, 3});
     p.fillPath(cardShape, vertical(card, {{0, QColor(0xFF, 0xFF, 0xFF)}, {1, QColor(0xF4, 0xF9, 0xFE)}}));
