@@ -9,6 +9,7 @@
 #include "mainwin/MainWindow.h"
 #include "mainwin/QueryGrid.h"
 #include "mainwin/QuestionBank.h"
+#include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
@@ -214,6 +215,20 @@ private slots:
         main.dxDBTreeView2->setCurrentItem(main.dxDBTreeView2->topLevelItem(0)->child(1));
         main.dxDBTreeView2Click();
         QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章二"));
+    }
+
+    void doubleClickWithoutChaptersOpensNothing()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase();
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        TFrm_Main main;
+        main.show();
+        main.Img_KaoSTKClick();  // a bank without question sets: an empty grid
+        QCOMPARE(main.CRDBGrid1->model()->rowCount(), 0);
+        main.CRDBGrid1DblClick();
+        QVERIFY(Frm_Problem == nullptr);
     }
 
     void rightClickInAPageDoesNothing()
