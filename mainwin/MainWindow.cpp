@@ -12,6 +12,7 @@
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
+#include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,31 +133,20 @@ TFrm_Main::~TFrm_Main()
 
 void TFrm_Main::buildTitleBar()
 {
-    rzpnlTop = new QWidget(this);
-    rzpnlTop->setFixedHeight(34);
-    stretchedBackground(rzpnlTop, QStringLiteral("rzpnlTop"), QStringLiteral("MainTitle.jpg"));
+    auto *bar = new TitleBar(this, QStringLiteral("MainTitle.jpg"), kWidth, {934, 967, 998}, -1);
+    rzpnlTop = bar;
+    imgMin = bar->imgMin;
+    imgMax = bar->imgMax;
+    imgClose = bar->imgClose;
     picture(rzpnlTop, QStringLiteral("Logo.png"), {15, 7, 183, 23});
     Label1 = new QLabel(rzpnlTop);
     Label1->move(203, 9);
     Label1->setFont(tahoma(12, true));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgMin = titleButton(QStringLiteral("imgMin"));
-    imgMax = titleButton(QStringLiteral("imgMax"));
-    imgClose = titleButton(QStringLiteral("imgClose"));
     connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));
     connect(imgMax, &PictureButton::clicked, this, guarded([this] { imgMaxClick(); }));
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
-    makeDragHandle(rzpnlTop);
-}
-
-PictureButton *TFrm_Main::titleButton(const QString &name)
-{
-    auto *b = new PictureButton(rzpnlTop, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.png")));
-    b->setObjectName(name);
-    b->resize(27, 22);
-    swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.png"));
-    return b;
 }
 
 void TFrm_Main::buildToolBar()
@@ -193,14 +183,6 @@ PictureButton *TFrm_Main::toolButton(const QString &name, int left)
     b->setGeometry(left, 0, 110, 113);
     swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.jpg"));
     return b;
-}
-
-// Hover and press pictures; a file that cannot be loaded is reported.
-void TFrm_Main::swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave)
-{
-    connect(button, &PictureButton::entered, this, guarded([button, enter] { ImageDown(enter, button); }));
-    connect(button, &PictureButton::pressed, this, guarded([button, press] { ImageDown(press, button); }));
-    connect(button, &PictureButton::left, this, guarded([button, leave] { ImageDown(leave, button); }));
 }
 
 void TFrm_Main::buildContent()
@@ -427,16 +409,6 @@ void TFrm_Main::closeEvent(QCloseEvent *e)
 {
     QWidget::closeEvent(e);
     endModal();
-}
-
-// The title-bar buttons stay in the top-right corner.
-void TFrm_Main::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    const int right = width() - kWidth;
-    imgMin->move(934 + right, -1);
-    imgMax->move(967 + right, -1);
-    imgClose->move(998 + right, -1);
 }
 
 } // namespace lc

@@ -68,7 +68,6 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void FormCreate();
@@ -78,8 +77,6 @@ private:
     void buildContent();
     void buildHomePanel();
     PictureButton *toolButton(const QString &name, int left);
-    PictureButton *titleButton(const QString &name);
-    void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave);
     void endModal();
 
     QWidget *content_;

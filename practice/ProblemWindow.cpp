@@ -10,6 +10,7 @@
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
+#include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
@@ -116,24 +117,16 @@ TFrm_Problem::~TFrm_Problem()
 
 void TFrm_Problem::buildTitleBar()
 {
-    rzpnlTop = new QWidget(this);
-    rzpnlTop->setFixedHeight(34);
-    stretchedBackground(rzpnlTop, QStringLiteral("rzpnlTop"), QStringLiteral("ProblemTitle.jpg"));
+    auto *bar = new TitleBar(this, QStringLiteral("ProblemTitle.jpg"), kWidth, {966, 994, 1023}, 4);
+    rzpnlTop = bar;
+    imgMin = bar->imgMin;
+    imgMax = bar->imgMax;
+    imgClose = bar->imgClose;
     Lbl_Title = label(rzpnlTop, QStringLiteral("岚川考典"), {20, 8}, QStringLiteral("color: white;"), 13);
     Lbl_Title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto button = [this](const char *name) {
-        auto *b = new PictureButton(rzpnlTop, programFile(QStringLiteral("images/%1_1.png").arg(QLatin1String(name))));
-        b->setObjectName(QLatin1String(name));
-        b->resize(27, 22);
-        return b;
-    };
-    imgMin = button("imgMin");
-    imgMax = button("imgMax");
-    imgClose = button("imgClose");
     connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));
     connect(imgMax, &PictureButton::clicked, this, guarded([this] { imgMaxClick(); }));
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
-    makeDragHandle(rzpnlTop);
 }
 
 void TFrm_Problem::buildSidePanel(QWidget *side)
@@ -292,14 +285,5 @@ void TFrm_Problem::imgMaxClick()
 }
 
 void TFrm_Problem::imgMinClick() { minimizeApplication(); }
-
-void TFrm_Problem::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    const int right = width() - kWidth;
-    imgMin->move(966 + right, 4);
-    imgMax->move(994 + right, 4);
-    imgClose->move(1023 + right, 4);
-}
 
 } // namespace lc

@@ -1,4 +1,6 @@
 #include "shell/Frame.h"
+#include "shell/ErrorGuard.h"
+#include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
 #include <QApplication>
 #include <QDir>
@@ -62,6 +64,13 @@ void ImageDown(const QString &file, QLabel *control)
     if (!p.load(path))
         throw std::runtime_error(QStringLiteral("无法加载图片：%1").arg(QDir::toNativeSeparators(path)).toStdString());
     control->setPixmap(p);
+}
+
+void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave)
+{
+    QObject::connect(button, &PictureButton::entered, button, guarded([button, enter] { ImageDown(enter, button); }));
+    QObject::connect(button, &PictureButton::pressed, button, guarded([button, press] { ImageDown(press, button); }));
+    QObject::connect(button, &PictureButton::left, button, guarded([button, leave] { ImageDown(leave, button); }));
 }
 
 void minimizeApplication()

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace lc {
 
+class PictureButton;
+
 // Pieces shared by the frameless windows.
 
 // The program's font (Tahoma where present, else Noto Sans CJK) at a pixel size.
@@ -22,6 +24,11 @@ void stretchedBackground(QWidget *panel, const QString &name, const QString &fil
 // Loads the picture "images/" + file of the program folder into a control;
 // a missing file is an error, and the control keeps its picture.
 void ImageDown(const QString &file, QLabel *control);
+
+// Swaps a picture button's picture (files of the "images" folder) as the
+// pointer enters, presses and leaves it; a file that cannot be loaded is
+// reported.
+void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave);
 
 // Minimises every window of the application.
 void minimizeApplication();
