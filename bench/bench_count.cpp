@@ -1,11 +1,12 @@
 // The bank's question count as the main window takes it (one statement per
 // chapter) against one aggregate statement over the same data, and the time
 // to the main window's first show, on a generated bank of 100,000 questions
-// in 5,000 chapters.
+// in 5,000 chapters; and the chapter list of a question set of 200 chapters.
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/QuestionBank.h"
 #include "store/DmSqlite.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,6 +59,12 @@ int main(int argc, char **argv)
     std::printf("question count, one statement per chapter: %8.2f ms (%lld)\n", a, perChapter);
     std::printf("question count, one aggregate statement:   %8.2f ms (%lld)\n", b, aggregate);
     std::printf("ratio: %.2f\n", a / b);
+
+    const qint64 questionSet = dm.Qry_Temp.open(QStringLiteral(
+        "select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE<>0 group by ICO_TREE_ID "
+        "having count(*) = 200 limit 1")).asInt(0);
+    const double list = bestMs([&] { lc::rebuildChapterList(dm, questionSet); });
+    std::printf("chapter list of a question set of %d chapters: %8.2f ms\n", dm.Qry_Three_Tree.recordCount(), list);
 
     QElapsedTimer t;
     t.start();
