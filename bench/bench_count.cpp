@@ -42,8 +42,7 @@ double bestMs(F work, int runs = 5)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    lc::WebBrowser::registerScheme();
+    lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("data"));

@@ -86,8 +86,7 @@ void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    lc::WebBrowser::registerScheme();
+    lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.db3"));

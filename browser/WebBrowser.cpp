@@ -1,6 +1,7 @@
 #include "browser/WebBrowser.h"
 #include "shell/ProgramFolder.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHash>
@@ -117,8 +118,9 @@ QString jsString(const QString &text)
 
 } // namespace
 
-void WebBrowser::registerScheme()
+void WebBrowser::prepareApplication()
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     // LocalAccessAllowed lets the pages show pictures from the program folder.

@@ -18,9 +18,10 @@ class WebBrowser : public QWidget {
 
 public:
     // Registers the scheme that serves page texts. Qt WebEngine accepts a
-    // scheme only before the application object exists: call this in main()
+    // scheme only before the application object exists, and the web views
+    // need the application's shared graphics contexts: call this in main()
     // (and in a test's main()) before creating the QApplication.
-    static void registerScheme();
+    static void prepareApplication();
 
     explicit WebBrowser(QWidget *parent = nullptr);
     ~WebBrowser() override;

@@ -123,6 +123,7 @@ TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
     layout->addWidget(content_, 1);
     layout->addWidget(Pnl_Bottom);
     FormCreate();
+    runOnFirstShow(this, [this] { FormShow(); });
 }
 
 TFrm_Main::~TFrm_Main()
@@ -251,15 +252,6 @@ void TFrm_Main::FormCreate()
 {
     hideAllPanel();
     showPanel(rzpnlMain_Home);
-}
-
-void TFrm_Main::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    guard([this] { FormShow(); });
 }
 
 // First show: right clicks off, the title, the countdown and the question count.

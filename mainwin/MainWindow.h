@@ -66,7 +66,6 @@ public:
     void imgCloseClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -82,7 +81,6 @@ private:
     QWidget *content_;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
-    bool shown_ = false;
 };
 
 extern TFrm_Main *Frm_Main;

@@ -107,6 +107,7 @@ TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusTe
     Lbl_Title->setText(chapter.title);
     Lbl_Title->adjustSize();
     StatusPanels[0]->setText(statusText);
+    runOnFirstShow(this, [this] { FormShow(); });
 }
 
 TFrm_Problem::~TFrm_Problem()
@@ -143,15 +144,6 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
     side->setMinimumSize(220, 100);
     buttons_ = new QWidget(side);
     buttons_->setStyleSheet(QLatin1String(kFaces));
-}
-
-void TFrm_Problem::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    guard([this] { FormShow(); });
 }
 
 // Builds the page, the navigation buttons and the counters of the chapter.

@@ -52,7 +52,6 @@ public:
     void imgMinClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     void FormShow();
@@ -68,7 +67,6 @@ private:
 
     QWidget *buttons_ = nullptr;
     QVector<QPushButton *> navigation_;  // the button of question n at n - 1
-    bool shown_ = false;
 };
 
 // The most recently opened practice window.

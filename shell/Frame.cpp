@@ -82,6 +82,26 @@ void minimizeApplication()
 
 namespace {
 
+class FirstShow : public QObject {
+public:
+    FirstShow(QObject *parent, std::function<void()> work) : QObject(parent), work_(std::move(work)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            deleteLater();
+            auto work = std::move(work_);
+            parent()->removeEventFilter(this);
+            guard(work);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
 class DragHandle : public QObject {
 public:
     using QObject::QObject;
@@ -97,6 +117,11 @@ protected:
 };
 
 } // namespace
+
+void runOnFirstShow(QWidget *window, std::function<void()> work)
+{
+    window->installEventFilter(new FirstShow(window, std::move(work)));
+}
 
 void makeDragHandle(QWidget *handle) { handle->installEventFilter(new DragHandle(handle)); }
 

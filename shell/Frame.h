@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -29,6 +30,9 @@ void ImageDown(const QString &file, QLabel *control);
 // pointer enters, presses and leaves it; a file that cannot be loaded is
 // reported.
 void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave);
+
+// Runs `work` (guarded) when `window` is shown for the first time.
+void runOnFirstShow(QWidget *window, std::function<void()> work);
 
 // Minimises every window of the application.
 void minimizeApplication();

@@ -14,8 +14,7 @@ int main(int argc, char **argv)
     // Chromium refuses its sandbox for root; the pages are the program's own.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    lc::WebBrowser::registerScheme();
+    lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lc_Pc"));
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));

@@ -8,8 +8,7 @@
 #define LC_WEB_TEST_MAIN(TestClass)                                                                                    \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                                   \
-        lc::WebBrowser::registerScheme();                                                                              \
+        lc::WebBrowser::prepareApplication();                                                                          \
         QApplication app(argc, argv);                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

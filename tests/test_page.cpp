@@ -600,7 +600,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    WebBrowser::registerScheme();
+    WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     TestPage test;
     return QTest::qExec(&test, argc, argv);

@@ -55,6 +55,7 @@ TStudyWindow::TStudyWindow(const StudyWindowLook &look, const QuestionRef &quest
     SpeedButton2 = addButton(QStringLiteral("取消"), 891);
     connect(SpeedButton1, &QPushButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &QPushButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
+    runOnFirstShow(this, [this] { FormShow(); });
 }
 
 QPushButton *TStudyWindow::addButton(const QString &caption, int left)
@@ -66,15 +67,6 @@ QPushButton *TStudyWindow::addButton(const QString &caption, int left)
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QLatin1String(kButtonStyle));
     return b;
-}
-
-void TStudyWindow::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    guard([this] { FormShow(); });
 }
 
 // Shows the question for reading and what was stored for it.

@@ -41,13 +41,11 @@ protected:
     TStudyWindow(const StudyWindowLook &look, const QuestionRef &question, QWidget *parent);
     // Fills the controls with what was stored for the question.
     virtual void loadStored() = 0;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void FormShow();
     QPushButton *addButton(const QString &caption, int left);
 
-    bool shown_ = false;
 };
 
 } // namespace lc
