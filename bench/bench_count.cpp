@@ -38,7 +38,7 @@ double bestMs(F work, int runs = 5)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -59,9 +59,12 @@ int main(int argc, char **argv)
     std::printf("question count, one aggregate statement:   %8.2f ms (%lld)\n", b, aggregate);
     std::printf("ratio: %.2f\n", a / b);
 
-    const qint64 questionSet = dm.Qry_Temp.open(QStringLiteral(
-        "select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE<>0 group by ICO_TREE_ID "
-        "having count(*) = 200 limit 1")).asInt(0);
+    const qint64 questionSet =
+        dm.Qry_Temp
+            .open(QStringLiteral(
+                "select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE<>0 group by ICO_TREE_ID "
+                "having count(*) = 200 limit 1"))
+            .asInt(0);
     const double list = bestMs([&] { lc::rebuildChapterList(dm, questionSet); });
     std::printf("chapter list of a question set of %d chapters: %8.2f ms\n", dm.Qry_Three_Tree.recordCount(), list);
 

@@ -25,7 +25,7 @@ double medianMs(const QString &file, const QByteArray &key, int runs)
     return times[times.size() / 2];
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,7 +45,8 @@ int main(int argc, char **argv)
         lc::Connection c;
         c.open(keyed);
         c.execute(QStringLiteral("attach database '%1' as plaintext key ''; select sqlcipher_export('plaintext'); "
-                                 "detach database plaintext;").arg(plain));
+                                 "detach database plaintext;")
+                      .arg(plain));
     }
     const int runs = 21;
     const double k = medianMs(keyed, lc::kDatabaseKey, runs);

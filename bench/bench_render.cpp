@@ -82,7 +82,7 @@ void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -90,7 +90,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.db3"));
-    std::printf("generating 5,000 questions in 50 chapters, the first of %d single-choice questions ...\n", kChapterSize);
+    std::printf("generating 5,000 questions in 50 chapters, the first of %d single-choice questions ...\n",
+                kChapterSize);
     lcdb::SyntheticBank::write({5000, 50, kChapterSize}, file);
 
     lc::TDm_Sqlite dm;
@@ -117,8 +118,10 @@ int main(int argc, char **argv)
 
     // The engine's first start is not the page's cost: warm it up first.
     for (int round = 0; round < 2; ++round) {
-        const qint64 count = dm.Qry_Temp.open(QStringLiteral("select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"),
-                                              {treeId}).asInt(0);
+        const qint64 count =
+            dm.Qry_Temp
+                .open(QStringLiteral("select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"), {treeId})
+                .asInt(0);
         QElapsedTimer t;
         t.start();
         auto *window = new lc::TFrm_Problem({treeId.toLongLong(), QStringLiteral("bench"), 1, count}, QString());
@@ -126,7 +129,8 @@ int main(int argc, char **argv)
         const bool loaded = window->wb1->waitUntilLoaded(30000);
         const double shown = t.nsecsElapsed() / 1e6;
         if (round == 1)
-            std::printf("  practice window opened until its page is shown: %8.2f ms%s\n", shown, loaded ? "" : " (not loaded)");
+            std::printf("  practice window opened until its page is shown: %8.2f ms%s\n", shown,
+                        loaded ? "" : " (not loaded)");
         delete window;
     }
     return 0;

@@ -14,4 +14,4 @@ void WBLoadHTML_Answer(WebBrowser *browser, const QString &htmlCode)
     browser->loadPage(pageText(htmlCode, PageHead::Exam));
 }
 
-} // namespace lc
+}  // namespace lc

@@ -11,4 +11,4 @@ void WBLoadHTML(WebBrowser *browser, const QString &htmlCode);
 // The same with the mock-exam head, whose scripts record the chosen answer.
 void WBLoadHTML_Answer(WebBrowser *browser, const QString &htmlCode);
 
-} // namespace lc
+}  // namespace lc

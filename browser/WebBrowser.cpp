@@ -78,8 +78,7 @@ public:
 
     FilteredPage(Filter filter, QObject *parent)
         : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), filter_(std::move(filter))
-    {
-    }
+    {}
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override { return filter_(url); }
@@ -116,7 +115,7 @@ QString jsString(const QString &text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-} // namespace
+}  // namespace
 
 void WebBrowser::prepareApplication()
 {
@@ -129,9 +128,8 @@ void WebBrowser::prepareApplication()
 }
 
 WebBrowser::WebBrowser(QWidget *parent)
-    : QWidget(parent)
-    , view_(new QWebEngineView(this))
-    , page_(new FilteredPage([this](const QUrl &url) { return acceptNavigation(url); }, view_))
+    : QWidget(parent), view_(new QWebEngineView(this)),
+      page_(new FilteredPage([this](const QUrl &url) { return acceptNavigation(url); }, view_))
 {
     view_->setPage(page_);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
@@ -142,7 +140,7 @@ WebBrowser::WebBrowser(QWidget *parent)
 
 WebBrowser::~WebBrowser()
 {
-    delete view_; // and with it the page, its child
+    delete view_;  // and with it the page, its child
     if (installedStore)
         installedStore->remove(pageUrl_);
 }
@@ -171,13 +169,9 @@ bool WebBrowser::waitUntilLoaded(int timeoutMs)
     return self && loadState_ == LoadState::Loaded;
 }
 
-void WebBrowser::runScript(const QString &script)
-{
-    page_->runJavaScript(script);
-}
+void WebBrowser::runScript(const QString &script) { page_->runJavaScript(script); }
 
-void WebBrowser::elementAttribute(const QString &id, const QString &name,
-                                  std::function<void(const QString &)> callback)
+void WebBrowser::elementAttribute(const QString &id, const QString &name, std::function<void(const QString &)> callback)
 {
     const QString script = QStringLiteral("(function(){var e=document.getElementById(%1);"
                                           "return e?e.getAttribute(%2):null;})()")
@@ -244,27 +238,23 @@ void WebBrowser::offerNavigation(const QUrl &url)
 void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
 {
     if (info.url() != pageUrl_)
-        return; // a command link or an in-page jump, not the page itself
+        return;  // a command link or an in-page jump, not the page itself
     switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-        loadState_ = LoadState::Loading;
-        break;
+    case QWebEngineLoadingInfo::LoadStartedStatus: loadState_ = LoadState::Loading; break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         runOutsideEngine(this, [this, url = info.url()] { completeDocument(url); });
         break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        loadState_ = LoadState::Failed;
-        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus: loadState_ = LoadState::Failed; break;
     }
 }
 
 void WebBrowser::completeDocument(const QUrl &url)
 {
     if (url != pageUrl_)
-        return; // another page was given meanwhile
+        return;  // another page was given meanwhile
     loadState_ = LoadState::Loaded;
     emit documentComplete();
 }
 
-} // namespace lc
+}  // namespace lc

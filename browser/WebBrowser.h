@@ -36,8 +36,7 @@ public:
     // Reads an attribute of the element with the given id; the callback gets
     // the empty text when the element or the attribute is missing. It never
     // runs once the browser has started to go.
-    void elementAttribute(const QString &id, const QString &name,
-                          std::function<void(const QString &)> callback);
+    void elementAttribute(const QString &id, const QString &name, std::function<void(const QString &)> callback);
     // The same, waiting for the answer while processing events; the empty
     // text when none comes within 5 s (the page's renderer is gone).
     QString elementAttributeSync(const QString &id, const QString &name);
@@ -67,4 +66,4 @@ private:
     LoadState loadState_ = LoadState::NoPage;
 };
 
-} // namespace lc
+}  // namespace lc

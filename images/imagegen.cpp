@@ -39,16 +39,16 @@ namespace {
 // ---------------------------------------------------------------------------
 
 namespace colour {
-const QColor deep(0x0F, 0x5F, 0xA8);     // key brand blue
-const QColor sky(0x21, 0xAF, 0xF3);      // accent
-const QColor navy(0x0A, 0x3F, 0x74);     // darkest band shade
-const QColor ink(0x2B, 0x3A, 0x4A);      // body text on light faces
-const QColor grey(0x4A, 0x56, 0x63);     // secondary text
-const QColor paleLine(0xD3, 0xE4, 0xF4); // hairlines on light faces
+const QColor deep(0x0F, 0x5F, 0xA8);      // key brand blue
+const QColor sky(0x21, 0xAF, 0xF3);       // accent
+const QColor navy(0x0A, 0x3F, 0x74);      // darkest band shade
+const QColor ink(0x2B, 0x3A, 0x4A);       // body text on light faces
+const QColor grey(0x4A, 0x56, 0x63);      // secondary text
+const QColor paleLine(0xD3, 0xE4, 0xF4);  // hairlines on light faces
 const QColor amber(0xF2, 0x9A, 0x12);
 const QColor red(0xD9, 0x3B, 0x33);
 
-QColor alpha(const QColor& c, int a)
+QColor alpha(const QColor &c, int a)
 {
     QColor r(c);
     r.setAlpha(a);
@@ -56,7 +56,7 @@ QColor alpha(const QColor& c, int a)
 }
 QColor white(int a = 255) { return QColor(255, 255, 255, a); }
 QColor black(int a) { return QColor(0, 0, 0, a); }
-} // namespace colour
+}  // namespace colour
 
 QFont uiFont(int pixelSize, bool bold = false)
 {
@@ -68,27 +68,27 @@ QFont uiFont(int pixelSize, bool bold = false)
     return f;
 }
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // ---------------------------------------------------------------------------
 // Basic drawing helpers
 // ---------------------------------------------------------------------------
 
-QLinearGradient vertical(const QRectF& r, std::initializer_list<QGradientStop> stops)
+QLinearGradient vertical(const QRectF &r, std::initializer_list<QGradientStop> stops)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setStops(QGradientStops(stops));
     return g;
 }
 
-QLinearGradient horizontal(const QRectF& r, std::initializer_list<QGradientStop> stops)
+QLinearGradient horizontal(const QRectF &r, std::initializer_list<QGradientStop> stops)
 {
     QLinearGradient g(r.topLeft(), r.topRight());
     g.setStops(QGradientStops(stops));
     return g;
 }
 
-QPainterPath rounded(const QRectF& r, qreal radius)
+QPainterPath rounded(const QRectF &r, qreal radius)
 {
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
@@ -96,13 +96,10 @@ QPainterPath rounded(const QRectF& r, qreal radius)
 }
 
 // One-pixel line lying exactly on a pixel row, so it stays crisp.
-void hairline(QPainter& p, qreal y, qreal x0, qreal x1, const QColor& c)
-{
-    p.fillRect(QRectF(x0, y, x1 - x0, 1), c);
-}
+void hairline(QPainter &p, qreal y, qreal x0, qreal x1, const QColor &c) { p.fillRect(QRectF(x0, y, x1 - x0, 1), c); }
 
 // Faint diagonal hatching used as a paper-like texture.
-void drawHatch(QPainter& p, const QRectF& r, const QColor& c, qreal spacing)
+void drawHatch(QPainter &p, const QRectF &r, const QColor &c, qreal spacing)
 {
     p.save();
     p.setClipRect(r);
@@ -113,7 +110,7 @@ void drawHatch(QPainter& p, const QRectF& r, const QColor& c, qreal spacing)
 }
 
 // Three box-blur passes approximate a gaussian; pixels outside count as clear.
-void blur(QImage& img, int radius)
+void blur(QImage &img, int radius)
 {
     if (radius < 1)
         return;
@@ -122,9 +119,9 @@ void blur(QImage& img, int radius)
     auto pass = [&](bool rows) {
         const int len = rows ? w : h, count = rows ? h : w;
         for (int k = 0; k < count; ++k) {
-            auto px = [&](int i) -> QRgb& {
-                return rows ? reinterpret_cast<QRgb*>(img.scanLine(k))[i]
-                            : reinterpret_cast<QRgb*>(img.scanLine(i))[k];
+            auto px = [&](int i) -> QRgb & {
+                return rows ? reinterpret_cast<QRgb *>(img.scanLine(k))[i]
+                            : reinterpret_cast<QRgb *>(img.scanLine(i))[k];
             };
             for (int i = 0; i < len; ++i)
                 line[i] = px(i);
@@ -155,8 +152,7 @@ void blur(QImage& img, int radius)
 }
 
 // Soft drop shadow beneath a shape.
-void drawSoftShadow(QPainter& p, const QPainterPath& shape, int radius, const QColor& c,
-                    QPointF offset = {0, 2})
+void drawSoftShadow(QPainter &p, const QPainterPath &shape, int radius, const QColor &c, QPointF offset = {0, 2})
 {
     const int margin = 3 * radius + 2;
     const QRect area = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
@@ -173,7 +169,7 @@ void drawSoftShadow(QPainter& p, const QPainterPath& shape, int radius, const QC
 }
 
 // Text in a box, optionally with a one-pixel dark shadow for light-on-dark text.
-void drawLabel(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c,
+void drawLabel(QPainter &p, const QRectF &r, const QString &s, const QFont &f, const QColor &c,
                Qt::Alignment align = Qt::AlignCenter, int shadowAlpha = 0)
 {
     p.save();
@@ -188,8 +184,7 @@ void drawLabel(QPainter& p, const QRectF& r, const QString& s, const QFont& f, c
 }
 
 // Sine wave; closed down to the bottom of r, or an open line.
-QPainterPath wave(const QRectF& r, qreal baseline, qreal amplitude, qreal wavelength, qreal phase,
-                  bool closed)
+QPainterPath wave(const QRectF &r, qreal baseline, qreal amplitude, qreal wavelength, qreal phase, bool closed)
 {
     QPainterPath path;
     auto yAt = [&](qreal x) {
@@ -215,12 +210,24 @@ QPainterPath wave(const QRectF& r, qreal baseline, qreal amplitude, qreal wavele
 // ---------------------------------------------------------------------------
 
 enum class Glyph {
-    None, Home, Books, Scroll, Star, Monitor, Magnifier, WrongSheet, Update,
-    Globe, Notebook, Backup, Restore, Arrow,
+    None,
+    Home,
+    Books,
+    Scroll,
+    Star,
+    Monitor,
+    Magnifier,
+    WrongSheet,
+    Update,
+    Globe,
+    Notebook,
+    Backup,
+    Restore,
+    Arrow,
 };
 
 // Arc with an open arrow head at its end; angles in degrees, Qt convention.
-void arcArrow(QPainterPath& path, QPointF c, qreal r, qreal startDeg, qreal spanDeg, qreal head)
+void arcArrow(QPainterPath &path, QPointF c, qreal r, qreal startDeg, qreal spanDeg, qreal head)
 {
     const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
     path.arcMoveTo(box, startDeg);
@@ -228,7 +235,7 @@ void arcArrow(QPainterPath& path, QPointF c, qreal r, qreal startDeg, qreal span
     const qreal a = (startDeg + spanDeg) * std::numbers::pi / 180;
     const QPointF tip(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
     const qreal dir = spanDeg > 0 ? 1 : -1;
-    const QPointF along(-std::sin(a) * dir, -std::cos(a) * dir); // travel direction at the tip
+    const QPointF along(-std::sin(a) * dir, -std::cos(a) * dir);  // travel direction at the tip
     const QPointF across(-along.y(), along.x());
     path.moveTo(tip - along * head + across * head * 0.8);
     path.lineTo(tip);
@@ -260,7 +267,7 @@ QPainterPath cloudOutline()
     return a.united(b).united(c).united(base).simplified();
 }
 
-void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal strokePx)
+void drawGlyph(QPainter &p, Glyph g, const QRectF &box, const QColor &c, qreal strokePx)
 {
     if (g == Glyph::None)
         return;
@@ -274,17 +281,27 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
     p.setBrush(Qt::NoBrush);
     QPainterPath path;
     switch (g) {
-    case Glyph::None:
-        break;
+    case Glyph::None: break;
     case Glyph::Home:
-        path.moveTo(5, 24); path.lineTo(24, 7); path.lineTo(43, 24);
-        path.moveTo(11, 19); path.lineTo(11, 41); path.lineTo(37, 41); path.lineTo(37, 19);
-        path.moveTo(20, 41); path.lineTo(20, 30); path.lineTo(28, 30); path.lineTo(28, 41);
-        path.moveTo(32, 12); path.lineTo(32, 8); path.lineTo(36, 8); path.lineTo(36, 15.5);
+        path.moveTo(5, 24);
+        path.lineTo(24, 7);
+        path.lineTo(43, 24);
+        path.moveTo(11, 19);
+        path.lineTo(11, 41);
+        path.lineTo(37, 41);
+        path.lineTo(37, 19);
+        path.moveTo(20, 41);
+        path.lineTo(20, 30);
+        path.lineTo(28, 30);
+        path.lineTo(28, 41);
+        path.moveTo(32, 12);
+        path.lineTo(32, 8);
+        path.lineTo(36, 8);
+        path.lineTo(36, 15.5);
         break;
     case Glyph::Books: {
         const QRectF books[] = {{6, 32, 36, 9}, {10, 21, 31, 9}, {7, 10, 30, 9}};
-        for (const QRectF& b : books) {
+        for (const QRectF &b : books) {
             path.addRoundedRect(b, 2, 2);
             path.moveTo(b.left() + 6, b.top());
             path.lineTo(b.left() + 6, b.bottom());
@@ -294,11 +311,16 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
     case Glyph::Scroll:
         path.addRoundedRect(QRectF(7, 6, 34, 7), 3.5, 3.5);
         path.addRoundedRect(QRectF(7, 35, 34, 7), 3.5, 3.5);
-        path.moveTo(11, 13); path.lineTo(11, 35);
-        path.moveTo(37, 13); path.lineTo(37, 35);
-        path.moveTo(17, 19.5); path.lineTo(31, 19.5);
-        path.moveTo(17, 24.5); path.lineTo(31, 24.5);
-        path.moveTo(17, 29.5); path.lineTo(26, 29.5);
+        path.moveTo(11, 13);
+        path.lineTo(11, 35);
+        path.moveTo(37, 13);
+        path.lineTo(37, 35);
+        path.moveTo(17, 19.5);
+        path.lineTo(31, 19.5);
+        path.moveTo(17, 24.5);
+        path.lineTo(31, 24.5);
+        path.moveTo(17, 29.5);
+        path.lineTo(26, 29.5);
         break;
     case Glyph::Star:
         for (int i = 0; i < 10; ++i) {
@@ -311,14 +333,20 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
         break;
     case Glyph::Monitor:
         path.addRoundedRect(QRectF(5, 8, 38, 26), 3, 3);
-        path.moveTo(24, 34); path.lineTo(24, 40);
-        path.moveTo(15, 41); path.lineTo(33, 41);
-        path.moveTo(16, 21); path.lineTo(21.5, 26.5); path.lineTo(32, 16);
+        path.moveTo(24, 34);
+        path.lineTo(24, 40);
+        path.moveTo(15, 41);
+        path.lineTo(33, 41);
+        path.moveTo(16, 21);
+        path.lineTo(21.5, 26.5);
+        path.lineTo(32, 16);
         break;
     case Glyph::Magnifier:
         path.addEllipse(QPointF(21, 21), 13, 13);
-        path.moveTo(30.5, 30.5); path.lineTo(41, 41);
-        path.moveTo(14, 17.5); path.arcTo(QRectF(13, 13, 16, 16), 180, -60);
+        path.moveTo(30.5, 30.5);
+        path.lineTo(41, 41);
+        path.moveTo(14, 17.5);
+        path.arcTo(QRectF(13, 13, 16, 16), 180, -60);
         break;
     case Glyph::WrongSheet: {
         const QPointF badge(34, 35);
@@ -330,37 +358,52 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
         p.save();
         p.setClipPath(all.subtracted(cut));
         QPainterPath sheet = sheetOutline(8, 5, 36, 43, 8);
-        sheet.moveTo(14, 17); sheet.lineTo(28, 17);
-        sheet.moveTo(14, 23); sheet.lineTo(30, 23);
-        sheet.moveTo(14, 29); sheet.lineTo(23, 29);
+        sheet.moveTo(14, 17);
+        sheet.lineTo(28, 17);
+        sheet.moveTo(14, 23);
+        sheet.lineTo(30, 23);
+        sheet.moveTo(14, 29);
+        sheet.lineTo(23, 29);
         p.drawPath(sheet);
         p.restore();
         path.addEllipse(badge, br, br);
-        path.moveTo(badge + QPointF(-3.5, -3.5)); path.lineTo(badge + QPointF(3.5, 3.5));
-        path.moveTo(badge + QPointF(3.5, -3.5)); path.lineTo(badge + QPointF(-3.5, 3.5));
+        path.moveTo(badge + QPointF(-3.5, -3.5));
+        path.lineTo(badge + QPointF(3.5, 3.5));
+        path.moveTo(badge + QPointF(3.5, -3.5));
+        path.lineTo(badge + QPointF(-3.5, 3.5));
         break;
     }
     case Glyph::Update:
         arcArrow(path, {24, 24}, 18, 200, -130, 5.5);
         arcArrow(path, {24, 24}, 18, 20, -130, 5.5);
-        path.moveTo(24, 16); path.lineTo(24, 32);
-        path.moveTo(18, 22); path.lineTo(24, 16); path.lineTo(30, 22);
+        path.moveTo(24, 16);
+        path.lineTo(24, 32);
+        path.moveTo(18, 22);
+        path.lineTo(24, 16);
+        path.lineTo(30, 22);
         break;
     case Glyph::Globe:
         path.addEllipse(QPointF(24, 24), 17, 17);
         path.addEllipse(QPointF(24, 24), 7.5, 17);
-        path.moveTo(7, 24); path.lineTo(41, 24);
-        path.moveTo(10.5, 14.5); path.lineTo(37.5, 14.5);
-        path.moveTo(10.5, 33.5); path.lineTo(37.5, 33.5);
+        path.moveTo(7, 24);
+        path.lineTo(41, 24);
+        path.moveTo(10.5, 14.5);
+        path.lineTo(37.5, 14.5);
+        path.moveTo(10.5, 33.5);
+        path.lineTo(37.5, 33.5);
         break;
     case Glyph::Notebook:
         path.addRoundedRect(QRectF(11, 5, 28, 38), 3, 3);
         for (qreal y : {12.0, 20.0, 28.0, 36.0}) {
-            path.moveTo(7, y); path.lineTo(14, y);
+            path.moveTo(7, y);
+            path.lineTo(14, y);
         }
-        path.moveTo(20, 15); path.lineTo(32, 15);
-        path.moveTo(20, 22); path.lineTo(32, 22);
-        path.moveTo(20, 29); path.lineTo(28, 29);
+        path.moveTo(20, 15);
+        path.lineTo(32, 15);
+        path.moveTo(20, 22);
+        path.lineTo(32, 22);
+        path.moveTo(20, 29);
+        path.lineTo(28, 29);
         break;
     case Glyph::Backup:
     case Glyph::Restore: {
@@ -371,17 +414,25 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
         p.setClipPath(all.subtracted(gap));
         p.drawPath(cloudOutline());
         p.restore();
-        path.moveTo(24, 26); path.lineTo(24, 44);
+        path.moveTo(24, 26);
+        path.lineTo(24, 44);
         if (g == Glyph::Backup) {
-            path.moveTo(18.5, 31.5); path.lineTo(24, 26); path.lineTo(29.5, 31.5);
+            path.moveTo(18.5, 31.5);
+            path.lineTo(24, 26);
+            path.lineTo(29.5, 31.5);
         } else {
-            path.moveTo(18.5, 38.5); path.lineTo(24, 44); path.lineTo(29.5, 38.5);
+            path.moveTo(18.5, 38.5);
+            path.lineTo(24, 44);
+            path.lineTo(29.5, 38.5);
         }
         break;
     }
     case Glyph::Arrow:
-        path.moveTo(10, 24); path.lineTo(37, 24);
-        path.moveTo(27, 14); path.lineTo(37, 24); path.lineTo(27, 34);
+        path.moveTo(10, 24);
+        path.lineTo(37, 24);
+        path.moveTo(27, 14);
+        path.lineTo(37, 24);
+        path.lineTo(27, 34);
         break;
     }
     p.drawPath(path);
@@ -389,8 +440,8 @@ void drawGlyph(QPainter& p, Glyph g, const QRectF& box, const QColor& c, qreal s
 }
 
 // Optional glyph followed by text, centred as one group inside r.
-void drawCaption(QPainter& p, const QRectF& r, const QString& s, const QFont& f, const QColor& c,
-                 Glyph g = Glyph::None, qreal glyphSize = 0, int shadowAlpha = 0)
+void drawCaption(QPainter &p, const QRectF &r, const QString &s, const QFont &f, const QColor &c, Glyph g = Glyph::None,
+                 qreal glyphSize = 0, int shadowAlpha = 0)
 {
     const qreal gap = g == Glyph::None ? 0 : glyphSize * 0.45;
     const qreal textWidth = QFontMetricsF(f).horizontalAdvance(s);
@@ -403,8 +454,7 @@ void drawCaption(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
         drawGlyph(p, g, box, c, glyphSize / 12);
         x += glyphSize + gap;
     }
-    drawLabel(p, QRectF(x, r.top(), textWidth + 2, r.height()), s, f, c,
-              Qt::AlignLeft | Qt::AlignVCenter, shadowAlpha);
+    drawLabel(p, QRectF(x, r.top(), textWidth + 2, r.height()), s, f, c, Qt::AlignLeft | Qt::AlignVCenter, shadowAlpha);
 }
 
 // ---------------------------------------------------------------------------
@@ -413,13 +463,13 @@ void drawCaption(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
 
 struct EmblemColours {
     QColor page;
-    QColor pageBlock; // thickness under the pages
-    QColor pageEdge;  // outline, transparent for none
+    QColor pageBlock;  // thickness under the pages
+    QColor pageEdge;   // outline, transparent for none
     QColor pulse;
-    bool ruled;       // faint text lines on the pages
+    bool ruled;  // faint text lines on the pages
 };
 
-void drawEmblem(QPainter& p, const QRectF& r, const EmblemColours& ec)
+void drawEmblem(QPainter &p, const QRectF &r, const EmblemColours &ec)
 {
     p.save();
     for (int side = 0; side < 2; ++side) {
@@ -448,10 +498,10 @@ void drawEmblem(QPainter& p, const QRectF& r, const EmblemColours& ec)
             }
         }
     }
-    const QPointF pulse[] = {{0.0, 0.2}, {0.3, 0.2}, {0.36, 0.09}, {0.43, 0.35}, {0.5, 0.0},
-                             {0.57, 0.3}, {0.62, 0.2}, {1.0, 0.2}};
+    const QPointF pulse[] = {{0.0, 0.2}, {0.3, 0.2},  {0.36, 0.09}, {0.43, 0.35},
+                             {0.5, 0.0}, {0.57, 0.3}, {0.62, 0.2},  {1.0, 0.2}};
     QPainterPath line;
-    for (const QPointF& q : pulse) {
+    for (const QPointF &q : pulse) {
         const QPointF pt(r.left() + q.x() * r.width(), r.top() + q.y() * r.height());
         line.elementCount() ? line.lineTo(pt) : line.moveTo(pt);
     }
@@ -462,7 +512,7 @@ void drawEmblem(QPainter& p, const QRectF& r, const EmblemColours& ec)
 }
 
 // A closed book lying flat, seen from the page-edge side.
-void drawLyingBook(QPainter& p, const QRectF& r, const QColor& cover)
+void drawLyingBook(QPainter &p, const QRectF &r, const QColor &cover)
 {
     const QPainterPath body = rounded(r, 3);
     p.fillPath(body, vertical(r, {{0, cover.lighter(118)}, {1, cover}}));
@@ -482,9 +532,9 @@ enum class Band { Title, Tool, Bottom, Message };
 
 struct BandStyle {
     QColor top, bottom;
-    QColor topLine, bottomLine; // transparent for none
-    int gloss;                  // white alpha at the top of the upper-half sheen
-    bool glow;                  // sky glow behind the left end (where the logo sits)
+    QColor topLine, bottomLine;  // transparent for none
+    int gloss;                   // white alpha at the top of the upper-half sheen
+    bool glow;                   // sky glow behind the left end (where the logo sits)
     bool hatch;
 };
 
@@ -493,17 +543,17 @@ BandStyle bandStyle(Band b)
     switch (b) {
     case Band::Title:
         return {QColor(0x12, 0x66, 0xB2), QColor(0x0C, 0x4F, 0x92), colour::white(40), colour::navy, 18, true, false};
-    case Band::Tool:
-        return {QColor(0x1A, 0x7B, 0xCB), colour::deep, colour::white(45), colour::sky, 26, false, false};
+    case Band::Tool: return {QColor(0x1A, 0x7B, 0xCB), colour::deep, colour::white(45), colour::sky, 26, false, false};
     case Band::Bottom:
-        return {colour::deep, QColor(0x0B, 0x4A, 0x88), colour::alpha(colour::sky, 170), Qt::transparent, 12, false, false};
+        return {colour::deep, QColor(0x0B, 0x4A, 0x88), colour::alpha(colour::sky, 170), Qt::transparent, 12, false,
+                false};
     case Band::Message:
         return {QColor(0x12, 0x66, 0xB2), QColor(0x0C, 0x4F, 0x92), colour::white(40), colour::navy, 18, true, true};
     }
     return {};
 }
 
-void drawBand(QPainter& p, const QRectF& r, Band b)
+void drawBand(QPainter &p, const QRectF &r, Band b)
 {
     const BandStyle st = bandStyle(b);
     p.fillRect(r, vertical(r, {{0, st.top}, {1, st.bottom}}));
@@ -513,9 +563,10 @@ void drawBand(QPainter& p, const QRectF& r, Band b)
         glow.setColorAt(1, colour::alpha(colour::sky, 0));
         p.save();
         p.translate(0, r.center().y());
-        p.scale(1, 0.35); // flatten the glow into a wide ellipse
+        p.scale(1, 0.35);  // flatten the glow into a wide ellipse
         p.translate(0, -r.center().y());
-        p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 1.5, std::min(r.width(), 420.0), r.height() * 3), glow);
+        p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 1.5, std::min(r.width(), 420.0), r.height() * 3),
+                   glow);
         p.restore();
     }
     if (st.hatch)
@@ -536,7 +587,7 @@ void drawBand(QPainter& p, const QRectF& r, Band b)
 
 struct Face {
     QColor top, bottom, border, text;
-    int gloss; // white alpha of the sheen on the upper half
+    int gloss;  // white alpha of the sheen on the upper half
 };
 
 const Face kBlueFace{QColor(0x2C, 0x95, 0xE0), colour::deep, QColor(0x0A, 0x4A, 0x86), Qt::white, 60};
@@ -544,7 +595,7 @@ const Face kWhiteFace{QColor(0xFF, 0xFF, 0xFF), QColor(0xE3, 0xEC, 0xF5), QColor
 const Face kOutlineFace{QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xF4, 0xFE), colour::sky, colour::deep, 0};
 
 // Rounded glossy body with a one-pixel shadow below; text is added separately.
-void drawButtonBody(QPainter& p, const QRectF& r, const Face& f, qreal radius)
+void drawButtonBody(QPainter &p, const QRectF &r, const Face &f, qreal radius)
 {
     const QRectF body = r.adjusted(0.5, 0.5, -0.5, -1.5);
     p.fillPath(rounded(body.translated(0, 1), radius), colour::black(45));
@@ -557,21 +608,20 @@ void drawButtonBody(QPainter& p, const QRectF& r, const Face& f, qreal radius)
     p.drawPath(rounded(body.adjusted(1, 1, -1, -1), radius - 1));
     if (f.gloss > 0) {
         const QRectF upper = body.adjusted(1.5, 1.5, -1.5, -body.height() / 2);
-        p.fillPath(rounded(upper, radius - 1.5), vertical(upper, {{0, colour::white(f.gloss)}, {1, colour::white(f.gloss / 4)}}));
+        p.fillPath(rounded(upper, radius - 1.5),
+                   vertical(upper, {{0, colour::white(f.gloss)}, {1, colour::white(f.gloss / 4)}}));
     }
 }
 
-void drawPushButton(QPainter& p, const QRectF& r, const Face& f, const QString& caption, int px,
-                    Glyph g = Glyph::None)
+void drawPushButton(QPainter &p, const QRectF &r, const Face &f, const QString &caption, int px, Glyph g = Glyph::None)
 {
     drawButtonBody(p, r, f, std::min(6.0, r.height() / 5));
     const bool light = f.text.lightness() > 128;
-    drawCaption(p, r.adjusted(0, 0, 0, -1), caption, uiFont(px, light), f.text, g, px * 1.45,
-                light ? 60 : 0);
+    drawCaption(p, r.adjusted(0, 0, 0, -1), caption, uiFont(px, light), f.text, g, px * 1.45, light ? 60 : 0);
 }
 
 // The large call-to-action with a round arrow badge on the right.
-void drawCallToAction(QPainter& p, const QRectF& r, const QString& caption)
+void drawCallToAction(QPainter &p, const QRectF &r, const QString &caption)
 {
     const QRectF body = r.adjusted(4, 3, -4, -8);
     const QPainterPath shape = rounded(body, 10);
@@ -597,12 +647,14 @@ void drawCallToAction(QPainter& p, const QRectF& r, const QString& caption)
 enum class State { Normal = 1, Hover = 2, Pressed = 3 };
 
 // Tool-bar button: tool band background, highlight per state, icon and caption.
-void drawToolButton(QPainter& p, const QRectF& r, const QString& caption, Glyph g, State s)
+void drawToolButton(QPainter &p, const QRectF &r, const QString &caption, Glyph g, State s)
 {
     drawBand(p, r, Band::Tool);
     const QRectF panel = r.adjusted(5, 5, -5, -6);
     if (s == State::Hover) {
-        p.fillPath(rounded(panel, 7), vertical(panel, {{0, colour::white(62)}, {0.55, colour::white(26)}, {1, colour::alpha(colour::sky, 70)}}));
+        p.fillPath(
+            rounded(panel, 7),
+            vertical(panel, {{0, colour::white(62)}, {0.55, colour::white(26)}, {1, colour::alpha(colour::sky, 70)}}));
         p.setPen(QPen(colour::white(95), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(rounded(panel.adjusted(0.5, 0.5, -0.5, -0.5), 6.5));
@@ -625,14 +677,14 @@ void drawToolButton(QPainter& p, const QRectF& r, const QString& caption, Glyph 
     const QRectF icon = QRectF(r.center().x() - 23, r.top() + 17, 46, 46).translated(shift);
     drawGlyph(p, g, icon.translated(0, 1), colour::black(45), 2.8);
     drawGlyph(p, g, icon, ink, 2.8);
-    drawLabel(p, QRectF(r.left(), r.top() + 68, r.width(), 28).translated(shift), caption, uiFont(15),
-              ink, Qt::AlignCenter, 70);
+    drawLabel(p, QRectF(r.left(), r.top() + 68, r.width(), 28).translated(shift), caption, uiFont(15), ink,
+              Qt::AlignCenter, 70);
 }
 
 // Window glyphs drawn on whole pixels so their edges stay sharp at 27x22.
 enum class WindowGlyph { Minimize, Maximize, Restore, Close };
 
-void frame(QPainter& p, const QRect& r, const QColor& c, int topThickness)
+void frame(QPainter &p, const QRect &r, const QColor &c, int topThickness)
 {
     p.fillRect(QRect(r.left(), r.top(), r.width(), topThickness), c);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
@@ -640,16 +692,12 @@ void frame(QPainter& p, const QRect& r, const QColor& c, int topThickness)
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
 }
 
-void drawWindowGlyph(QPainter& p, const QRectF& box, WindowGlyph g, const QColor& c)
+void drawWindowGlyph(QPainter &p, const QRectF &box, WindowGlyph g, const QColor &c)
 {
     const int cx = int(box.center().x()), cy = int(box.center().y());
     switch (g) {
-    case WindowGlyph::Minimize:
-        p.fillRect(QRect(cx - 5, cy + 3, 11, 2), c);
-        break;
-    case WindowGlyph::Maximize:
-        frame(p, QRect(cx - 5, cy - 5, 11, 10), c, 2);
-        break;
+    case WindowGlyph::Minimize: p.fillRect(QRect(cx - 5, cy + 3, 11, 2), c); break;
+    case WindowGlyph::Maximize: frame(p, QRect(cx - 5, cy - 5, 11, 10), c, 2); break;
     case WindowGlyph::Restore: {
         const QRect front(cx - 6, cy - 2, 9, 8), back(cx - 3, cy - 5, 9, 8);
         p.save();
@@ -673,7 +721,7 @@ void drawWindowGlyph(QPainter& p, const QRectF& box, WindowGlyph g, const QColor
 
 // Title-bar button: normal is the bare glyph (the title bar shows through),
 // hover is lighter (red for close), pressed is darker.
-void drawTitleButton(QPainter& p, const QRectF& r, WindowGlyph g, State s)
+void drawTitleButton(QPainter &p, const QRectF &r, WindowGlyph g, State s)
 {
     const bool close = g == WindowGlyph::Close;
     if (s == State::Hover) {
@@ -697,7 +745,7 @@ void drawTitleButton(QPainter& p, const QRectF& r, WindowGlyph g, State s)
 
 enum class Kind { Info, Warning, Error, Question };
 
-void drawKindIcon(QPainter& p, const QRectF& r, Kind k)
+void drawKindIcon(QPainter &p, const QRectF &r, Kind k)
 {
     const qreal s = r.width();
     const bool large = s >= 48;
@@ -732,7 +780,8 @@ void drawKindIcon(QPainter& p, const QRectF& r, Kind k)
     p.setBrush(vertical(area, {{0, light}, {1, dark}}));
     p.drawPath(shape);
     if (s >= 24) {
-        const QRectF upper = k == Kind::Warning ? QRectF(at(0.32, 0.2), at(0.68, 0.5)) : QRectF(at(0.14, 0.06), at(0.86, 0.52));
+        const QRectF upper =
+            k == Kind::Warning ? QRectF(at(0.32, 0.2), at(0.68, 0.5)) : QRectF(at(0.14, 0.06), at(0.86, 0.52));
         QPainterPath sheen;
         sheen.addEllipse(upper);
         p.fillPath(sheen.intersected(shape), vertical(upper, {{0, colour::white(110)}, {1, colour::white(0)}}));
@@ -745,10 +794,12 @@ void drawKindIcon(QPainter& p, const QRectF& r, Kind k)
     switch (k) {
     case Kind::Info:
         p.drawEllipse(at(0.5, 0.28), stroke * 0.62, stroke * 0.62);
-        p.drawRoundedRect(QRectF(at(0.5, 0.42) - QPointF(stroke / 2, 0), QSizeF(stroke, u * 0.34)), stroke / 2, stroke / 2);
+        p.drawRoundedRect(QRectF(at(0.5, 0.42) - QPointF(stroke / 2, 0), QSizeF(stroke, u * 0.34)), stroke / 2,
+                          stroke / 2);
         break;
     case Kind::Warning:
-        p.drawRoundedRect(QRectF(at(0.5, 0.33) - QPointF(stroke / 2, 0), QSizeF(stroke, u * 0.30)), stroke / 2, stroke / 2);
+        p.drawRoundedRect(QRectF(at(0.5, 0.33) - QPointF(stroke / 2, 0), QSizeF(stroke, u * 0.30)), stroke / 2,
+                          stroke / 2);
         p.drawEllipse(at(0.5, 0.76), stroke * 0.6, stroke * 0.6);
         break;
     case Kind::Error:
@@ -778,15 +829,19 @@ void drawKindIcon(QPainter& p, const QRectF& r, Kind k)
 
 enum class TreeIcon { Folder, Book, Document, SelectedDocument };
 
-void drawTreeIcon(QPainter& p, const QRectF& r, TreeIcon t)
+void drawTreeIcon(QPainter &p, const QRectF &r, TreeIcon t)
 {
     p.save();
     p.translate(r.topLeft());
     switch (t) {
     case TreeIcon::Folder: {
         QPainterPath back;
-        back.moveTo(1.5, 13.5); back.lineTo(1.5, 3.5); back.lineTo(6, 3.5);
-        back.lineTo(7.5, 5); back.lineTo(14.5, 5); back.lineTo(14.5, 13.5);
+        back.moveTo(1.5, 13.5);
+        back.lineTo(1.5, 3.5);
+        back.lineTo(6, 3.5);
+        back.lineTo(7.5, 5);
+        back.lineTo(14.5, 5);
+        back.lineTo(14.5, 13.5);
         back.closeSubpath();
         p.setPen(QPen(colour::deep, 1));
         p.setBrush(QColor(0x3A, 0x93, 0xDB));
@@ -813,8 +868,12 @@ void drawTreeIcon(QPainter& p, const QRectF& r, TreeIcon t)
     case TreeIcon::SelectedDocument: {
         const bool sel = t == TreeIcon::SelectedDocument;
         QPainterPath sheet;
-        sheet.moveTo(3.5, 1.5); sheet.lineTo(10, 1.5); sheet.lineTo(12.5, 4);
-        sheet.lineTo(12.5, 14.5); sheet.lineTo(3.5, 14.5); sheet.closeSubpath();
+        sheet.moveTo(3.5, 1.5);
+        sheet.lineTo(10, 1.5);
+        sheet.lineTo(12.5, 4);
+        sheet.lineTo(12.5, 14.5);
+        sheet.lineTo(3.5, 14.5);
+        sheet.closeSubpath();
         const QRectF box(3.5, 1.5, 9, 13);
         p.setPen(QPen(sel ? colour::deep : QColor(0x4A, 0x87, 0xC0), 1));
         p.setBrush(sel ? vertical(box, {{0, QColor(0x6C, 0xCB, 0xF8)}, {1, colour::sky}})
@@ -836,7 +895,7 @@ void drawTreeIcon(QPainter& p, const QRectF& r, TreeIcon t)
 // Whole pictures
 // ---------------------------------------------------------------------------
 
-void drawSplash(QPainter& p, const QRectF& r)
+void drawSplash(QPainter &p, const QRectF &r)
 {
     QLinearGradient bg(r.topLeft(), r.bottomRight());
     bg.setColorAt(0, QColor(0x09, 0x3A, 0x6E));
@@ -850,9 +909,11 @@ void drawSplash(QPainter& p, const QRectF& r)
     p.fillRect(r, glow);
 
     p.setPen(Qt::NoPen);
-    const struct { qreal x, y, rad; int a; } bubbles[] = {
-        {455, 40, 70, 14}, {500, 140, 34, 12}, {300, 20, 18, 10}, {40, 250, 48, 10}, {390, 230, 22, 9}};
-    for (const auto& b : bubbles) {
+    const struct {
+        qreal x, y, rad;
+        int a;
+    } bubbles[] = {{455, 40, 70, 14}, {500, 140, 34, 12}, {300, 20, 18, 10}, {40, 250, 48, 10}, {390, 230, 22, 9}};
+    for (const auto &b : bubbles) {
         p.setBrush(colour::white(b.a));
         p.drawEllipse(QPointF(b.x, b.y), b.rad, b.rad);
     }
@@ -908,7 +969,7 @@ void drawSplash(QPainter& p, const QRectF& r)
     drawLabel(p, pill, text("V 1.0"), uiFont(12, true), Qt::white);
 }
 
-void drawMessageBody(QPainter& p, const QRectF& r)
+void drawMessageBody(QPainter &p, const QRectF &r)
 {
     p.fillRect(r, vertical(r, {{0, QColor(0xF8, 0xFB, 0xFE)}, {1, QColor(0xEA, 0xF2, 0xFB)}}));
     drawHatch(p, r, colour::alpha(colour::deep, 7), 4);
@@ -920,7 +981,7 @@ void drawMessageBody(QPainter& p, const QRectF& r)
     hairline(p, r.bottom() - 1, r.left(), r.right() + 1, colour::paleLine);
 }
 
-void drawLogo(QPainter& p, const QRectF& r)
+void drawLogo(QPainter &p, const QRectF &r)
 {
     const QRectF badge(r.left() + 1, r.top() + 1, 21, 21);
     p.fillPath(rounded(badge.translated(0, 1), 5), colour::black(50));
@@ -949,7 +1010,7 @@ void drawLogo(QPainter& p, const QRectF& r)
     p.drawText(QPointF(x + w1, baseline), second);
 }
 
-void drawHomeBack(QPainter& p, const QRectF& r)
+void drawHomeBack(QPainter &p, const QRectF &r)
 {
     p.fillRect(r, vertical(r, {{0, QColor(0xF7, 0xFB, 0xFE)}, {1, QColor(0xEC, 0xF4, 0xFC)}}));
 
@@ -992,7 +1053,7 @@ void drawHomeBack(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-void drawDecoration(QPainter& p, const QRectF& r)
+void drawDecoration(QPainter &p, const QRectF &r)
 {
     const QPointF c = r.center();
     QRadialGradient backdrop(c + QPointF(0, 6), 80);
@@ -1007,7 +1068,9 @@ void drawDecoration(QPainter& p, const QRectF& r)
     const QRectF emblem(r.left() + 46, r.top() + 54, 96, 62);
     const qreal pulseY = emblem.top() + 0.2 * emblem.height();
     const QRectF trail(r.left() + 6, pulseY - 1, r.width() - 12, 2);
-    p.fillRect(trail, horizontal(trail, {{0, colour::alpha(colour::sky, 0)}, {0.3, colour::sky}, {0.7, colour::sky},
+    p.fillRect(trail, horizontal(trail, {{0, colour::alpha(colour::sky, 0)},
+                                         {0.3, colour::sky},
+                                         {0.7, colour::sky},
                                          {1, colour::alpha(colour::sky, 0)}}));
 
     const QRectF book1(r.left() + 38, r.top() + 128, 108, 17);
@@ -1015,19 +1078,18 @@ void drawDecoration(QPainter& p, const QRectF& r)
     drawSoftShadow(p, rounded(book1, 3), 3, colour::alpha(colour::navy, 70), {0, 3});
     drawLyingBook(p, book1, colour::deep);
     drawLyingBook(p, book2, QColor(0x1B, 0x9A, 0xE4));
-    drawEmblem(p, emblem,
-               {Qt::white, QColor(0xC9, 0xDF, 0xF3), QColor(0x7F, 0xB3, 0xE2), colour::deep, true});
+    drawEmblem(p, emblem, {Qt::white, QColor(0xC9, 0xDF, 0xF3), QColor(0x7F, 0xB3, 0xE2), colour::deep, true});
 
     // Small plus marks as a light medical accent.
     p.setPen(QPen(colour::alpha(colour::sky, 170), 2, Qt::SolidLine, Qt::RoundCap));
-    for (const QPointF& q : {QPointF(30, 36), QPointF(152, 30), QPointF(160, 108)}) {
+    for (const QPointF &q : {QPointF(30, 36), QPointF(152, 30), QPointF(160, 108)}) {
         const QPointF a = q + r.topLeft();
         p.drawLine(a - QPointF(4, 0), a + QPointF(4, 0));
         p.drawLine(a - QPointF(0, 4), a + QPointF(0, 4));
     }
 }
 
-void drawSideColumn(QPainter& p, const QRectF& r)
+void drawSideColumn(QPainter &p, const QRectF &r)
 {
     p.fillRect(r, vertical(r, {{0, QColor(0xF1, 0xF7, 0xFE)}, {1, QColor(0xDF, 0xEE, 0xFB)}}));
     drawHatch(p, r, colour::alpha(colour::deep, 6), 4);
@@ -1038,18 +1100,21 @@ void drawSideColumn(QPainter& p, const QRectF& r)
     p.fillRect(QRectF(r.left() + 1, r.top(), 1, r.height()), colour::white(200));
 }
 
-void drawSeparator(QPainter& p, const QRectF& r)
+void drawSeparator(QPainter &p, const QRectF &r)
 {
-    p.fillRect(r, horizontal(r, {{0, colour::alpha(colour::deep, 0)}, {0.15, QColor(0xB9, 0xD3, 0xEB)},
-                                 {0.85, QColor(0xB9, 0xD3, 0xEB)}, {1, colour::alpha(colour::deep, 0)}}));
+    p.fillRect(r, horizontal(r, {{0, colour::alpha(colour::deep, 0)},
+                                 {0.15, QColor(0xB9, 0xD3, 0xEB)},
+                                 {0.85, QColor(0xB9, 0xD3, 0xEB)},
+                                 {1, colour::alpha(colour::deep, 0)}}));
 }
 
 // Label + value on one row; the value is in the brand blue.
-void drawInfoRow(QPainter& p, const QRectF& r, const QString& label, const QString& value)
+void drawInfoRow(QPainter &p, const QRectF &r, const QString &label, const QString &value)
 {
     const QFont f = uiFont(15);
     const qreal w = QFontMetricsF(f).horizontalAdvance(label);
-    drawLabel(p, QRectF(r.left() + 2, r.top(), w + 2, r.height()), label, f, colour::grey, Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(p, QRectF(r.left() + 2, r.top(), w + 2, r.height()), label, f, colour::grey,
+              Qt::AlignLeft | Qt::AlignVCenter);
     drawLabel(p, QRectF(r.left() + 2 + w, r.top(), r.width() - w - 2, r.height()), value, f, colour::deep,
               Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -1061,7 +1126,7 @@ void drawInfoRow(QPainter& p, const QRectF& r, const QString& label, const QStri
 // ---------------------------------------------------------------------------
 
 // The light face both windows share, with a faint emblem at the bottom left.
-void drawStudyFace(QPainter& p, const QRectF& r)
+void drawStudyFace(QPainter &p, const QRectF &r)
 {
     p.fillRect(r, vertical(r, {{0, QColor(0xF7, 0xFB, 0xFE)}, {1, QColor(0xE6, 0xF0, 0xFA)}}));
     drawHatch(p, r, colour::alpha(colour::deep, 6), 4);
@@ -1076,7 +1141,7 @@ void drawStudyFace(QPainter& p, const QRectF& r)
 }
 
 // A white field with a pale frame and a sky line on top, behind a borderless control.
-void drawField(QPainter& p, const QRectF& box)
+void drawField(QPainter &p, const QRectF &box)
 {
     const QRectF outline = box.adjusted(-1, -1, 1, 1);
     p.fillRect(outline, colour::paleLine);
@@ -1084,32 +1149,34 @@ void drawField(QPainter& p, const QRectF& box)
     hairline(p, outline.top(), outline.left(), outline.right(), colour::sky);
 }
 
-void drawNotesBack(QPainter& p, const QRectF& r)
+void drawNotesBack(QPainter &p, const QRectF &r)
 {
     drawStudyFace(p, r);
-    drawField(p, QRectF(9, 303, 979, 165)); // Memo1
+    drawField(p, QRectF(9, 303, 979, 165));  // Memo1
 }
 
-void drawGroupCaption(QPainter& p, qreal left, const QString& caption)
+void drawGroupCaption(QPainter &p, qreal left, const QString &caption)
 {
     p.fillRect(QRectF(left, 305, 3, 14), colour::sky);
-    drawLabel(p, QRectF(left + 8, 300, 300, 24), caption, uiFont(14, true), colour::deep, Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(p, QRectF(left + 8, 300, 300, 24), caption, uiFont(14, true), colour::deep,
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void drawFeedbackBack(QPainter& p, const QRectF& r)
+void drawFeedbackBack(QPainter &p, const QRectF &r)
 {
     drawStudyFace(p, r);
     drawGroupCaption(p, 10, text("其他错误反馈"));
     drawGroupCaption(p, 499, text("错误的附加说明"));
     drawField(p, QRectF(10, 326, 482, 113));
-    drawField(p, QRectF(499, 326, 489, 113)); // Memo1
+    drawField(p, QRectF(499, 326, 489, 113));  // Memo1
 
     // The captions of the check boxes, five rows in two columns; each box is
     // 16x16 at (column left, 330 + row * 22) and its caption starts 22 pixels
     // to the right of it.
-    const char* captions[] = {"试题图片不显示", "试题不在考试大纲范围内", "试题不属于本学科", "试题过于陈旧",
-                              "试题有错别字", "解题思路与题干不符", "解题思路图片不显示",
-                              "解题思路与答案相互矛盾", "解题思路有错别字", "试题与其他试题重复"};
+    const char *captions[] = {"试题图片不显示",     "试题不在考试大纲范围内", "试题不属于本学科",
+                              "试题过于陈旧",       "试题有错别字",           "解题思路与题干不符",
+                              "解题思路图片不显示", "解题思路与答案相互矛盾", "解题思路有错别字",
+                              "试题与其他试题重复"};
     const qreal columnLefts[] = {20, 256};
     for (int i = 0; i < 10; ++i) {
         const QRectF caption(columnLefts[i / 5] + 22, 330 + i % 5 * 22 - 3, 215, 22);
@@ -1124,40 +1191,50 @@ void drawFeedbackBack(QPainter& p, const QRectF& r)
 // The table of pictures
 // ---------------------------------------------------------------------------
 
-using Painter = std::function<void(QPainter&, const QRectF&)>;
+using Painter = std::function<void(QPainter &, const QRectF &)>;
 
 struct Picture {
-    std::string file; // suffix picks the format: .jpg, .png or .ico
-    QSize size;       // for .ico the largest size; a 16x16 copy is added
+    std::string file;  // suffix picks the format: .jpg, .png or .ico
+    QSize size;        // for .ico the largest size; a 16x16 copy is added
     Painter draw;
 };
 
-Painter band(Band b) { return [b](QPainter& p, const QRectF& r) { drawBand(p, r, b); }; }
-Painter pushButton(const Face& f, const char* caption, int px, Glyph g = Glyph::None)
+Painter band(Band b)
 {
-    return [f, s = text(caption), px, g](QPainter& p, const QRectF& r) { drawPushButton(p, r, f, s, px, g); };
+    return [b](QPainter &p, const QRectF &r) { drawBand(p, r, b); };
 }
-Painter callToAction(const char* caption)
+Painter pushButton(const Face &f, const char *caption, int px, Glyph g = Glyph::None)
 {
-    return [s = text(caption)](QPainter& p, const QRectF& r) { drawCallToAction(p, r, s); };
+    return [f, s = text(caption), px, g](QPainter &p, const QRectF &r) { drawPushButton(p, r, f, s, px, g); };
 }
-Painter kindIcon(Kind k) { return [k](QPainter& p, const QRectF& r) { drawKindIcon(p, r, k); }; }
-Painter treeIcon(TreeIcon t) { return [t](QPainter& p, const QRectF& r) { drawTreeIcon(p, r, t); }; }
+Painter callToAction(const char *caption)
+{
+    return [s = text(caption)](QPainter &p, const QRectF &r) { drawCallToAction(p, r, s); };
+}
+Painter kindIcon(Kind k)
+{
+    return [k](QPainter &p, const QRectF &r) { drawKindIcon(p, r, k); };
+}
+Painter treeIcon(TreeIcon t)
+{
+    return [t](QPainter &p, const QRectF &r) { drawTreeIcon(p, r, t); };
+}
 Painter titleButton(WindowGlyph g, State s)
 {
-    return [g, s](QPainter& p, const QRectF& r) { drawTitleButton(p, r, g, s); };
+    return [g, s](QPainter &p, const QRectF &r) { drawTitleButton(p, r, g, s); };
 }
-Painter toolButton(const char* caption, Glyph g, State s)
+Painter toolButton(const char *caption, Glyph g, State s)
 {
-    return [c = text(caption), g, s](QPainter& p, const QRectF& r) { drawToolButton(p, r, c, g, s); };
+    return [c = text(caption), g, s](QPainter &p, const QRectF &r) { drawToolButton(p, r, c, g, s); };
 }
-Painter label(const char* s, int px, Qt::Alignment align)
+Painter label(const char *s, int px, Qt::Alignment align)
 {
-    return [t = text(s), px, align](QPainter& p, const QRectF& r) { drawLabel(p, r, t, uiFont(px), colour::grey, align); };
+    return
+        [t = text(s), px, align](QPainter &p, const QRectF &r) { drawLabel(p, r, t, uiFont(px), colour::grey, align); };
 }
-Painter infoRow(const char* l, const char* v)
+Painter infoRow(const char *l, const char *v)
 {
-    return [l = text(l), v = text(v)](QPainter& p, const QRectF& r) { drawInfoRow(p, r, l, v); };
+    return [l = text(l), v = text(v)](QPainter &p, const QRectF &r) { drawInfoRow(p, r, l, v); };
 }
 
 std::vector<Picture> catalogue()
@@ -1223,7 +1300,11 @@ std::vector<Picture> catalogue()
     };
 
     // Tool-bar buttons, 110x113: NAME_1 normal, NAME_2 hover, NAME_3 pressed.
-    const struct { const char* name; const char* caption; Glyph glyph; } tools[] = {
+    const struct {
+        const char *name;
+        const char *caption;
+        Glyph glyph;
+    } tools[] = {
         {"Img_HomePage", "首页", Glyph::Home},
         {"Img_KaoSTK", "考试题库", Glyph::Books},
         {"Img_KaoSTG", "考试大纲", Glyph::Scroll},
@@ -1233,18 +1314,23 @@ std::vector<Picture> catalogue()
         {"Img_ErrorProblem", "错题集", Glyph::WrongSheet},
         {"Img_SoftUpdate", "软件升级", Glyph::Update},
     };
-    for (const auto& t : tools)
+    for (const auto &t : tools)
         for (State s : {State::Normal, State::Hover, State::Pressed})
-            list.push_back({std::string(t.name) + "_" + std::to_string(int(s)) + ".jpg", {110, 113},
+            list.push_back({std::string(t.name) + "_" + std::to_string(int(s)) + ".jpg",
+                            {110, 113},
                             toolButton(t.caption, t.glyph, s)});
 
     // Title-bar buttons, 27x22: _1 normal (transparent png), _2 hover, _3 pressed.
-    const struct { const char* name; WindowGlyph glyph; } titles[] = {
+    const struct {
+        const char *name;
+        WindowGlyph glyph;
+    } titles[] = {
         {"imgMin", WindowGlyph::Minimize}, {"imgMax", WindowGlyph::Maximize}, {"imgClose", WindowGlyph::Close}};
-    for (const auto& t : titles)
+    for (const auto &t : titles)
         for (State s : {State::Normal, State::Hover, State::Pressed})
             list.push_back({std::string(t.name) + "_" + std::to_string(int(s)) + (s == State::Normal ? ".png" : ".jpg"),
-                            {27, 22}, titleButton(t.glyph, s)});
+                            {27, 22},
+                            titleButton(t.glyph, s)});
     return list;
 }
 
@@ -1252,7 +1338,7 @@ std::vector<Picture> catalogue()
 // Rendering and writing
 // ---------------------------------------------------------------------------
 
-QImage render(const Picture& pic, QSize size, bool opaque)
+QImage render(const Picture &pic, QSize size, bool opaque)
 {
     QImage img(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.fill(opaque ? Qt::white : Qt::transparent);
@@ -1264,14 +1350,14 @@ QImage render(const Picture& pic, QSize size, bool opaque)
 
 // Qt's ico writer stores one image per file; this joins several such files
 // into one icon directory so the .ico carries every size.
-QByteArray joinIcoFiles(const std::vector<QByteArray>& singles)
+QByteArray joinIcoFiles(const std::vector<QByteArray> &singles)
 {
     const int headerSize = 6, entrySize = 16;
     QByteArray dir(headerSize, '\0'), data;
     qToLittleEndian<quint16>(1, dir.data() + 2);
     qToLittleEndian<quint16>(quint16(singles.size()), dir.data() + 4);
     quint32 offset = quint32(headerSize + entrySize * singles.size());
-    for (const QByteArray& one : singles) {
+    for (const QByteArray &one : singles) {
         if (one.size() < headerSize + entrySize || qFromLittleEndian<quint16>(one.constData() + 4) != 1)
             return {};
         QByteArray entry = one.mid(headerSize, entrySize);
@@ -1287,7 +1373,7 @@ QByteArray joinIcoFiles(const std::vector<QByteArray>& singles)
     return dir + data;
 }
 
-QByteArray encode(const QImage& img, const char* format, int quality = -1)
+QByteArray encode(const QImage &img, const char *format, int quality = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -1298,7 +1384,7 @@ QByteArray encode(const QImage& img, const char* format, int quality = -1)
     return writer.write(img) ? bytes : QByteArray();
 }
 
-bool writePicture(const QDir& out, const Picture& pic)
+bool writePicture(const QDir &out, const Picture &pic)
 {
     const QString name = QString::fromStdString(pic.file);
     const QString suffix = QFileInfo(name).suffix().toLower();
@@ -1311,9 +1397,9 @@ bool writePicture(const QDir& out, const Picture& pic)
     } else if (suffix == QLatin1String("ico")) {
         expected.push_back(QSize(16, 16));
         std::vector<QByteArray> singles;
-        for (const QSize& s : expected)
+        for (const QSize &s : expected)
             singles.push_back(encode(render(pic, s, false), "ico"));
-        if (std::none_of(singles.begin(), singles.end(), [](const QByteArray& b) { return b.isEmpty(); }))
+        if (std::none_of(singles.begin(), singles.end(), [](const QByteArray &b) { return b.isEmpty(); }))
             bytes = joinIcoFiles(singles);
     }
     if (bytes.isEmpty()) {
@@ -1338,17 +1424,17 @@ bool writePicture(const QDir& out, const Picture& pic)
             reader.jumpToImage(i);
         const QImage back = reader.read();
         if (back.size() != expected[i]) {
-            std::fprintf(stderr, "imagegen: %s image %d reads back as %dx%d\n", qPrintable(name), i,
-                         back.width(), back.height());
+            std::fprintf(stderr, "imagegen: %s image %d reads back as %dx%d\n", qPrintable(name), i, back.width(),
+                         back.height());
             return false;
         }
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
@@ -1365,7 +1451,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "imagegen: warning: Noto Sans CJK SC not found, text uses %s\n", qPrintable(family));
 
     int failures = 0;
-    for (const Picture& pic : catalogue())
+    for (const Picture &pic : catalogue())
         failures += writePicture(out, pic) ? 0 : 1;
     return failures == 0 ? 0 : 1;
 }

@@ -13,7 +13,11 @@ namespace {
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNO");
 
 // Question tables of each kind: rows and options.
-struct KindTables { int kind; const char *levels; const char *options; };
+struct KindTables {
+    int kind;
+    const char *levels;
+    const char *options;
+};
 constexpr KindTables kTables[] = {
     {1, "ICOM_RADIO_LEVEL_TABLE", "ICOM_RADIO_QUESTION_TABLE"},
     {2, "ICOM_CHECK_LEVEL_TABLE", "ICOM_CHECK_QUESTION_TABLE"},
@@ -53,11 +57,12 @@ QJsonDocument readJson(const QString &file)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw SourceError(QStringLiteral("%1：第 %2 个字节处 JSON 有误：%3").arg(file).arg(error.offset).arg(error.errorString()));
+        throw SourceError(
+            QStringLiteral("%1：第 %2 个字节处 JSON 有误：%3").arg(file).arg(error.offset).arg(error.errorString()));
     return doc;
 }
 
-} // namespace
+}  // namespace
 
 // Where in a source file the builder is, for error messages.
 struct BankBuilder::Context {
@@ -118,8 +123,9 @@ void BankBuilder::addConfig(const QJsonObject &config, const QString &source)
     for (int i = 0; i < types.size(); ++i) {
         at.path = {QStringLiteral("subject_types 第 %1 项").arg(i + 1)};
         const QJsonObject t = at.object(types.at(i), at.path.first());
-        q_.exec(QStringLiteral("insert into ICOM_SUBJECT_TYPE_TABLE (SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE) values (?, ?)"),
-                {at.number(t, "id"), at.text(t, "title")});
+        q_.exec(
+            QStringLiteral("insert into ICOM_SUBJECT_TYPE_TABLE (SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE) values (?, ?)"),
+            {at.number(t, "id"), at.text(t, "title")});
     }
     const QJsonArray sections = at.list(config, "sections");
     for (int i = 0; i < sections.size(); ++i) {
@@ -218,8 +224,8 @@ void BankBuilder::addChapter(const QJsonObject &chapter, qint64 parent, qint64 s
     std::iota(order.begin(), order.end(), 0);
     if (kind == 4) {
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return list.at(a).toObject().value(QStringLiteral("type")).toInt() <
-                   list.at(b).toObject().value(QStringLiteral("type")).toInt();
+            return list.at(a).toObject().value(QStringLiteral("type")).toInt()
+                   < list.at(b).toObject().value(QStringLiteral("type")).toInt();
         });
     }
     int code = 1;
@@ -236,7 +242,7 @@ void BankBuilder::addChapter(const QJsonObject &chapter, qint64 parent, qint64 s
 int BankBuilder::addQuestion(const Chapter &ch, int type, const QJsonObject &q, int code, Context &at)
 {
     qint64 config = q.contains(QStringLiteral("config")) ? at.number(q, "config")
-                                                          : (ch.config ? ch.config : defaultConfig(type, q));
+                                                         : (ch.config ? ch.config : defaultConfig(type, q));
     if (!configs_.isEmpty() && !configs_.contains(config))
         at.fail(QStringLiteral("分类 config %1 未在 config.json 的 sections 中定义").arg(config));
     switch (type) {
@@ -261,7 +267,8 @@ qint64 BankBuilder::insertLevel(const QString &table, const QVariantMap &columns
         marks << QStringLiteral("?");
         values << it.value();
     }
-    q_.exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    q_.exec(QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
             values);
     return id;
 }
@@ -306,7 +313,8 @@ void BankBuilder::insertOptions(const QString &table, qint64 levelId, const QJso
             at.fail(QStringLiteral("第 %1 个选项不是非空文本").arg(i + 1));
         const QString letter = kLetters.mid(i, 1);
         q_.exec(QStringLiteral("insert into %1 (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) "
-                               "values (?, ?, ?, ?, ?)").arg(table),
+                               "values (?, ?, ?, ?, ?)")
+                    .arg(table),
                 {nextOption_++, levelId, letter, options.at(i).toString(), answer.contains(letter) ? 1 : 0});
     }
 }
@@ -448,4 +456,4 @@ void BankBuilder::buildFolder(const QString &contentDir, const QString &outFile)
     });
 }
 
-} // namespace lcdb
+}  // namespace lcdb

@@ -35,18 +35,25 @@ public:
 
 private:
     struct Context;
-    struct Chapter { qint64 treeId; qint64 subject; int kind; qint64 config; };
+    struct Chapter {
+        qint64 treeId;
+        qint64 subject;
+        int kind;
+        qint64 config;
+    };
 
     void addOutlineEntry(const QJsonObject &entry, qint64 parent, Context &at);
     qint64 addTreeNode(qint64 parent, qint64 subject, const QString &title, int kind);
     void addChapter(const QJsonObject &chapter, qint64 parent, qint64 subject, Context &at);
     int addQuestion(const Chapter &ch, int type, const QJsonObject &q, int code, Context &at);
-    void addChoice(const Chapter &ch, int type, const QJsonObject &q, qint64 upper, int code, qint64 config, Context &at);
+    void addChoice(const Chapter &ch, int type, const QJsonObject &q, qint64 upper, int code, qint64 config,
+                   Context &at);
     void addGroup(const Chapter &ch, int type, const QJsonObject &q, int code, qint64 config, Context &at);
     void addBType(const Chapter &ch, const QJsonObject &q, int code, qint64 config, Context &at);
     void addSubjective(const Chapter &ch, const QJsonObject &q, int code, qint64 config, Context &at);
     qint64 insertLevel(const QString &table, const QVariantMap &columns);
-    void insertOptions(const QString &table, qint64 levelId, const QJsonArray &options, const QString &answer, Context &at);
+    void insertOptions(const QString &table, qint64 levelId, const QJsonArray &options, const QString &answer,
+                       Context &at);
 
     lc::Connection &db_;
     lc::Query q_;
@@ -56,4 +63,4 @@ private:
     qint64 nextTree_ = 1, nextOutline_ = 1, nextLevel_ = 1, nextOption_ = 1, order_ = 0;
 };
 
-} // namespace lcdb
+}  // namespace lcdb

@@ -14,17 +14,46 @@ constexpr int kKinds[] = {1, 2, 3, 4, 6, 8};
 
 // Made-up clinical wording, combined at random into texts of realistic length.
 const char *const kPhrases[] = {
-    "患者男性，58岁，反复咳嗽咳痰十余年", "近一周气促加重伴双下肢水肿", "查体口唇发绀，双肺可闻及湿啰音",
-    "血气分析示二氧化碳分压升高", "心电图提示窦性心动过速", "既往有高血压病史二十年", "胸部CT见双肺散在磨玻璃影",
-    "实验室检查白细胞计数明显升高", "腹部超声提示肝脏体积缩小", "最可能的诊断是", "首选的治疗措施是",
-    "下列哪项检查最有助于明确诊断", "该患者最需要警惕的并发症是", "血清肌钙蛋白动态升高", "大便隐血试验阳性",
-    "应用糖皮质激素后症状缓解", "长期服用非甾体抗炎药", "夜间阵发性呼吸困难", "肝功能提示转氨酶轻度升高",
-    "给予低流量吸氧并监测血氧饱和度", "需结合病史与影像学综合判断", "属于本病的典型表现",
+    "患者男性，58岁，反复咳嗽咳痰十余年",
+    "近一周气促加重伴双下肢水肿",
+    "查体口唇发绀，双肺可闻及湿啰音",
+    "血气分析示二氧化碳分压升高",
+    "心电图提示窦性心动过速",
+    "既往有高血压病史二十年",
+    "胸部CT见双肺散在磨玻璃影",
+    "实验室检查白细胞计数明显升高",
+    "腹部超声提示肝脏体积缩小",
+    "最可能的诊断是",
+    "首选的治疗措施是",
+    "下列哪项检查最有助于明确诊断",
+    "该患者最需要警惕的并发症是",
+    "血清肌钙蛋白动态升高",
+    "大便隐血试验阳性",
+    "应用糖皮质激素后症状缓解",
+    "长期服用非甾体抗炎药",
+    "夜间阵发性呼吸困难",
+    "肝功能提示转氨酶轻度升高",
+    "给予低流量吸氧并监测血氧饱和度",
+    "需结合病史与影像学综合判断",
+    "属于本病的典型表现",
 };
 const char *const kOptions[] = {
-    "慢性阻塞性肺疾病急性加重", "急性左心衰竭", "肺血栓栓塞症", "社区获得性肺炎", "支气管哮喘急性发作",
-    "急性心肌梗死", "消化性溃疡出血", "肝硬化失代偿期", "静脉应用利尿剂", "无创正压通气", "冠状动脉造影",
-    "胃镜检查", "动脉血气分析", "抗生素经验性治疗", "质子泵抑制剂", "β受体阻滞剂",
+    "慢性阻塞性肺疾病急性加重",
+    "急性左心衰竭",
+    "肺血栓栓塞症",
+    "社区获得性肺炎",
+    "支气管哮喘急性发作",
+    "急性心肌梗死",
+    "消化性溃疡出血",
+    "肝硬化失代偿期",
+    "静脉应用利尿剂",
+    "无创正压通气",
+    "冠状动脉造影",
+    "胃镜检查",
+    "动脉血气分析",
+    "抗生素经验性治疗",
+    "质子泵抑制剂",
+    "β受体阻滞剂",
 };
 
 class Writer {
@@ -72,7 +101,8 @@ public:
             made += (type == 1 || type == 2) ? 1 : int(q.value("subs").toArray().size());
             list.append(q);
         }
-        return QJsonObject{{"title", QStringLiteral("合成章节 %1").arg(index + 1)}, {"kind", kind}, {"questions", list}};
+        return QJsonObject{
+            {"title", QStringLiteral("合成章节 %1").arg(index + 1)}, {"kind", kind}, {"questions", list}};
     }
 
 private:
@@ -138,7 +168,8 @@ private:
             return {{"type", 6}, {"stem", text(150, 300)}, {"subs", list}};
         default:
             for (int i = 0; i < subs; ++i)
-                list.append(QJsonObject{{"stem", text(20, 50)}, {"answer", letters(5, false)}, {"explain", text(40, 80)}});
+                list.append(
+                    QJsonObject{{"stem", text(20, 50)}, {"answer", letters(5, false)}, {"explain", text(40, 80)}});
             return {{"type", 8}, {"stem", QStringLiteral("（共用备选答案）")}, {"options", options(5)}, {"subs", list}};
         }
     }
@@ -155,7 +186,7 @@ QJsonObject resourceConfig()
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-} // namespace
+}  // namespace
 
 void write(const Size &size, const QString &outFile)
 {
@@ -180,4 +211,4 @@ void write(const Size &size, const QString &outFile)
     });
 }
 
-} // namespace lcdb::SyntheticBank
+}  // namespace lcdb::SyntheticBank

@@ -16,5 +16,5 @@ struct Size {
 
 void write(const Size &size, const QString &outFile);
 
-} // namespace SyntheticBank
-} // namespace lcdb
+}  // namespace SyntheticBank
+}  // namespace lcdb

@@ -92,14 +92,14 @@ int page(QStringList args)
     const QString treeId = args.at(1);
     lc::TDm_Sqlite dm;
     dm.UniConnection_Lc.open(args.at(0));
-    const lc::Query &chapter = dm.Qry_Temp.open(
-        QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
+    const lc::Query &chapter =
+        dm.Qry_Temp.open(QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
     if (chapter.eof())
         throw lc::DbError(QStringLiteral("没有 TREE_ID 为 %1 的章节").arg(treeId));
     const QString kind = chapter.asString(QStringLiteral("LEVEL_TYPE"));
-    const std::optional<QString> fragment = collection.isEmpty()
-        ? lc::practiceFragment(dm, int(chapter.asInt(QStringLiteral("LEVEL_TYPE"))), treeId)
-        : lc::collectionFragment(dm, kind, treeId, collection);
+    const std::optional<QString> fragment =
+        collection.isEmpty() ? lc::practiceFragment(dm, int(chapter.asInt(QStringLiteral("LEVEL_TYPE"))), treeId)
+                             : lc::collectionFragment(dm, kind, treeId, collection);
     if (!fragment) {
         err << "lcdb: chapter " << treeId << " of kind " << kind << " has no such page\n";
         return 0;
@@ -108,7 +108,7 @@ int page(QStringList args)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

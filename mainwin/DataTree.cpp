@@ -15,7 +15,7 @@ int levelOf(const QTreeWidgetItem *item)
         ++level;
     return level;
 }
-} // namespace
+}  // namespace
 
 DataTree::DataTree(QWidget *parent, TreeFields fields, TreePictures pictures)
     : QTreeWidget(parent), fields_(std::move(fields)), pictures_(std::move(pictures))
@@ -88,4 +88,4 @@ void DataTree::paintPictures()
     }
 }
 
-} // namespace lc
+}  // namespace lc

@@ -41,4 +41,4 @@ private:
     TreePictures pictures_;
 };
 
-} // namespace lc
+}  // namespace lc

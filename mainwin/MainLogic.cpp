@@ -32,7 +32,8 @@ QString chapterCountStatement(qint64 levelType)
     case 3: return QStringLiteral("select max(LEVEL_CODE) from ICOM_ALL_LEVEL_TABLE where TREE_ID=?");
     case 4: return QStringLiteral("select max(LEVEL_CODE) from ICOM_EXERCISE_LEVEL_TABLE where TREE_ID=?");
     case 6:
-        return QStringLiteral("select max(LEVEL_CODE) from ICOM_MAIN_LEVEL_TABLE where  UPPER_LEVEL_ID <> -1 and TREE_ID=?");
+        return QStringLiteral(
+            "select max(LEVEL_CODE) from ICOM_MAIN_LEVEL_TABLE where  UPPER_LEVEL_ID <> -1 and TREE_ID=?");
     case 8: return QStringLiteral("select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?");
     }
     return {};
@@ -52,7 +53,8 @@ qint64 totalQuestionCount(TDm_Sqlite &dm)
     nodes.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE"));
     qint64 total = 0;
     for (nodes.first(); !nodes.eof(); nodes.next())
-        total += chapterQuestionCount(dm, nodes.asInt(QStringLiteral("level_type")), nodes.asInt(QStringLiteral("TREE_ID")));
+        total +=
+            chapterQuestionCount(dm, nodes.asInt(QStringLiteral("level_type")), nodes.asInt(QStringLiteral("TREE_ID")));
     return total;
 }
 
@@ -63,4 +65,4 @@ Kemu readKemu(TDm_Sqlite &dm)
     return {q.asString(QStringLiteral("ID")), q.asString(QStringLiteral("mz"))};
 }
 
-} // namespace lc
+}  // namespace lc

@@ -14,7 +14,7 @@ inline const QString Collected = QStringLiteral("1");
 inline const QString Notes = QStringLiteral("2");
 inline const QString WrongAnswers = QStringLiteral("3");
 inline const QString SearchResults = QStringLiteral("4");
-}
+}  // namespace FunctionType
 
 // Whole days from now to the exam, negative once it has passed; a part of a
 // day does not count.
@@ -41,4 +41,4 @@ struct Kemu {
 };
 Kemu readKemu(TDm_Sqlite &dm);
 
-} // namespace lc
+}  // namespace lc

@@ -46,10 +46,7 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
     return l;
 }
 
-QIcon treePicture(int index)
-{
-    return QIcon(programFile(QStringLiteral("images/Tree%1.png").arg(index)));
-}
+QIcon treePicture(int index) { return QIcon(programFile(QStringLiteral("images/Tree%1.png").arg(index))); }
 
 // The outline and question-bank trees: levels 1 and 2 with picture 2, the
 // selected node with picture 3, the top level with the default picture.
@@ -88,10 +85,11 @@ QWidget *treePanel(QWidget *parent, DataTree *tree, QWidget *view)
 
 QueryGrid *chapterGrid()
 {
-    auto *grid = new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->Qry_Three_Tree : nullptr; },
-                               {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
-                                {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
-                                {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
+    auto *grid =
+        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->Qry_Three_Tree : nullptr; },
+                      {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
+                       {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
+                       {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
     grid->setFont(tahoma(13));
     grid->horizontalHeader()->setFont(tahoma(16));
     grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #21aff3; selection-color: white; }"));
@@ -99,7 +97,7 @@ QueryGrid *chapterGrid()
     return grid;
 }
 
-} // namespace
+}  // namespace
 
 TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
 {
@@ -193,7 +191,8 @@ void TFrm_Main::buildContent()
     stack->setContentsMargins(0, 0, 0, 0);
     buildHomePanel();
     WebBrowser1 = new WebBrowser;
-    dxDBTreeView1 = tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")});
+    dxDBTreeView1 =
+        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")});
     rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
     CRDBGrid1 = chapterGrid();
     dxDBTreeView2 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
@@ -403,4 +402,4 @@ void TFrm_Main::closeEvent(QCloseEvent *e)
     endModal();
 }
 
-} // namespace lc
+}  // namespace lc

@@ -85,4 +85,4 @@ private:
 
 extern TFrm_Main *Frm_Main;
 
-} // namespace lc
+}  // namespace lc

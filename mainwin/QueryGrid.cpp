@@ -6,8 +6,7 @@ namespace lc {
 
 QueryTableModel::QueryTableModel(QuerySource source, QList<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), source_(std::move(source)), columns_(std::move(columns))
-{
-}
+{}
 
 void QueryTableModel::refresh()
 {
@@ -29,7 +28,10 @@ void QueryTableModel::refresh()
 
 int QueryTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
-int QueryTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int QueryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
 
 QVariant QueryTableModel::data(const QModelIndex &index, int role) const
 {
@@ -77,4 +79,4 @@ void QueryGrid::refresh()
         query->setRecNo(query->recordCount());
 }
 
-} // namespace lc
+}  // namespace lc

@@ -51,4 +51,4 @@ private:
     QueryTableModel *model_;
 };
 
-} // namespace lc
+}  // namespace lc

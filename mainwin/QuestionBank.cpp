@@ -32,7 +32,7 @@ void writeChapterList(TDm_Sqlite &dm, qint64 questionSetId)
     tx.commit();
 }
 
-} // namespace
+}  // namespace
 
 void rebuildChapterList(TDm_Sqlite &dm, qint64 questionSetId)
 {
@@ -60,4 +60,4 @@ bool currentChapter(TDm_Sqlite &dm, ChapterRow &row)
     return true;
 }
 
-} // namespace lc
+}  // namespace lc

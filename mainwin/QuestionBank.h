@@ -21,4 +21,4 @@ void rebuildChapterList(TDm_Sqlite &dm, qint64 questionSetId);
 // The current row of Qry_Three_Tree; none when the list has no current row.
 bool currentChapter(TDm_Sqlite &dm, ChapterRow &row);
 
-} // namespace lc
+}  // namespace lc

@@ -12,12 +12,10 @@ bool RightClickFilter::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
             return true;
         break;
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        break;
+    case QEvent::ContextMenu: return true;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace lc
+}  // namespace lc

@@ -15,4 +15,4 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-} // namespace lc
+}  // namespace lc

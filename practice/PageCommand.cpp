@@ -4,9 +4,13 @@ namespace lc {
 
 PageCommand parsePageCommand(const QUrl &url)
 {
-    static const struct { const char *text; PageCommand::Word word; } words[] = {
-        {"ctfk", PageCommand::Collect}, {"ctsc", PageCommand::Feedback},
-        {"note", PageCommand::Note}, {"stat", PageCommand::Answer}};
+    static const struct {
+        const char *text;
+        PageCommand::Word word;
+    } words[] = {{"ctfk", PageCommand::Collect},
+                 {"ctsc", PageCommand::Feedback},
+                 {"note", PageCommand::Note},
+                 {"stat", PageCommand::Answer}};
     const QString address = url.toString();
     for (const auto &w : words) {
         if (!address.contains(QLatin1String(w.text)))
@@ -31,4 +35,4 @@ PageCommand parsePageCommand(const QUrl &url)
     return {};
 }
 
-} // namespace lc
+}  // namespace lc

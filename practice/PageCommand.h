@@ -18,4 +18,4 @@ struct PageCommand {
 // with the word None: such a link is ignored.
 PageCommand parsePageCommand(const QUrl &url);
 
-} // namespace lc
+}  // namespace lc

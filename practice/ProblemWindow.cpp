@@ -5,12 +5,12 @@
 #include "practice/PageCommand.h"
 #include "render/PracticePage.h"
 #include "shell/Dialogs.h"
-#include "store/Collections.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TitleBar.h"
+#include "store/Collections.h"
 #include "store/DmSqlite.h"
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
@@ -36,10 +36,9 @@ constexpr int kWidth = 1050, kHeight = 712;
 enum class Face { Unanswered, Right, Wrong };
 
 // One style sheet on the panel colours every button by its "face".
-const char kFaces[] =
-    "QPushButton { color: black; }"
-    "QPushButton[face=\"1\"] { background: rgb(0,128,0); border: 1px solid #004d00; }"
-    "QPushButton[face=\"2\"] { background: rgb(255,0,0); border: 1px solid #990000; }";
+const char kFaces[] = "QPushButton { color: black; }"
+                      "QPushButton[face=\"1\"] { background: rgb(0,128,0); border: 1px solid #004d00; }"
+                      "QPushButton[face=\"2\"] { background: rgb(255,0,0); border: 1px solid #990000; }";
 
 void setFace(QPushButton *button, Face face)
 {
@@ -66,7 +65,7 @@ QWidget *swatch(QWidget *parent, const QString &colour, const QPoint &at)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusText)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow)
@@ -179,10 +178,7 @@ void TFrm_Problem::generalPanel(int total)
     buttons_->parentWidget()->setMinimumHeight(bottom);
 }
 
-QPushButton *TFrm_Problem::navigationButton(int n) const
-{
-    return navigation_.value(n - 1);
-}
+QPushButton *TFrm_Problem::navigationButton(int n) const { return navigation_.value(n - 1); }
 
 void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
 {
@@ -202,7 +198,8 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
 // Colours the question's button by the page's verdict and recounts.
 void TFrm_Problem::answered(int number, qint64 levelId)
 {
-    const QString verdict = wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
+    const QString verdict =
+        wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
     if (QPushButton *button = navigationButton(number)) {
         if (verdict == QLatin1String("right"))
             setFace(button, Face::Right);
@@ -254,13 +251,14 @@ void TFrm_Problem::openNotes(qint64 levelId)
     (new TFrm_Notes(questionOf(levelId)))->exec();
     wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
                              inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
-                                                                                    : QStringLiteral("添加笔记"));
+                                                                                      : QStringLiteral("添加笔记"));
 }
 
 // Scrolls the page to the question with that number.
 void TFrm_Problem::BtnOnclick(int number)
 {
-    wb1->runScript(QStringLiteral("function showpoint(){document.location.href = '#point_%1';}showpoint();").arg(number));
+    wb1->runScript(
+        QStringLiteral("function showpoint(){document.location.href = '#point_%1';}showpoint();").arg(number));
 }
 
 void TFrm_Problem::imgCloseClick() { close(); }
@@ -278,4 +276,4 @@ void TFrm_Problem::imgMaxClick()
 
 void TFrm_Problem::imgMinClick() { minimizeApplication(); }
 
-} // namespace lc
+}  // namespace lc

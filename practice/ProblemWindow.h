@@ -52,7 +52,6 @@ public:
     void imgMinClick();
 
 protected:
-
 private:
     void FormShow();
     void generalPanel(int total);
@@ -72,4 +71,4 @@ private:
 // The most recently opened practice window.
 extern TFrm_Problem *Frm_Problem;
 
-} // namespace lc
+}  // namespace lc

@@ -6,79 +6,73 @@
 namespace lc {
 namespace {
 
-const QString kDocTypeAndBaseOpening = QStringLiteral(
-    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
-    "<base href=\"");
+const QString kDocTypeAndBaseOpening =
+    QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                   "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
+                   "<base href=\"");
 
-const QString kHtmlAndHead = QStringLiteral(
-    "\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
-    "<head>"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
-    "<title>无标题文档</title>");
+const QString kHtmlAndHead = QStringLiteral("\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                                            "<head>"
+                                            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+                                            "<title>无标题文档</title>");
 
 // Toggles a button between 显示答案 and 隐藏答案 and shows or hides the answer block.
-const QString kShowAnswer = QStringLiteral(
-    "function showAnswer(object,msg)"
-    "{"
-    "\tvar name ;"
-    "\tname = object.value;"
-    "\tif (name == \"显示答案\")"
-    "\t{"
-    "\t\tobject.value = \"隐藏答案\";"
-    "\t\tdocument.getElementById(msg).style.display='';"
-    "\t}"
-    "\telse"
-    "\t{"
-    "\t\tobject.value = \"显示答案\";"
-    "\t\tdocument.getElementById(msg).style.display='"
-    "none"
-    "';"
-    " }"
-    "}");
+const QString kShowAnswer = QStringLiteral("function showAnswer(object,msg)"
+                                           "{"
+                                           "\tvar name ;"
+                                           "\tname = object.value;"
+                                           "\tif (name == \"显示答案\")"
+                                           "\t{"
+                                           "\t\tobject.value = \"隐藏答案\";"
+                                           "\t\tdocument.getElementById(msg).style.display='';"
+                                           "\t}"
+                                           "\telse"
+                                           "\t{"
+                                           "\t\tobject.value = \"显示答案\";"
+                                           "\t\tdocument.getElementById(msg).style.display='"
+                                           "none"
+                                           "';"
+                                           " }"
+                                           "}");
 
 // Toggles a button between 收藏本题 and 取消收藏.
-const QString kScbt = QStringLiteral(
-    "function scbt(object)"
-    "{"
-    "var name ;"
-    "\tname = object.value;"
-    " msg = object.id ;"
-    "\tif (name == \"收藏本题\")"
-    "\t{"
-    "\t\tobject.value = \"取消收藏\";"
-    "\t}"
-    "\telse"
-    "\t{"
-    "\t\tobject.value = \"收藏本题\";"
-    " }"
-    "}");
+const QString kScbt = QStringLiteral("function scbt(object)"
+                                     "{"
+                                     "var name ;"
+                                     "\tname = object.value;"
+                                     " msg = object.id ;"
+                                     "\tif (name == \"收藏本题\")"
+                                     "\t{"
+                                     "\t\tobject.value = \"取消收藏\";"
+                                     "\t}"
+                                     "\telse"
+                                     "\t{"
+                                     "\t\tobject.value = \"收藏本题\";"
+                                     " }"
+                                     "}");
 
 // The question id of an answer input: the second part of its name "answer_" + id.
-const QString kAnswerVariables = QStringLiteral(
-    "  var arrayTemp= obj.name.split(\"_\");     "
-    "  var problemId = arrayTemp[1];     "
-    "  var client_answer;        "
-    "  var right_answer;\t         ");
+const QString kAnswerVariables = QStringLiteral("  var arrayTemp= obj.name.split(\"_\");     "
+                                                "  var problemId = arrayTemp[1];     "
+                                                "  var client_answer;        "
+                                                "  var right_answer;\t         ");
 
-const QString kClickedLetter = QStringLiteral(
-    "     client_answer = obj.value;              ");
+const QString kClickedLetter = QStringLiteral("     client_answer = obj.value;              ");
 
 // The letters of all ticked boxes of the question, sorted.
-const QString kTickedLetters = QStringLiteral(
-    "var str=document.getElementsByName(\"answer_\"+problemId);"
-    "var objarray=str.length;"
-    "var chestr=\"\";"
-    "for (i=0;i<objarray;i++)"
-    "{"
-    "  if(str[i].checked == true)"
-    "  {"
-    "   chestr+=str[i].value;"
-    "  }"
-    "}"
-    "var strtemp = chestr.split(\"\"); "
-    "strtemp.sort();"
-    "client_answer = strtemp.join(\"\");");
+const QString kTickedLetters = QStringLiteral("var str=document.getElementsByName(\"answer_\"+problemId);"
+                                              "var objarray=str.length;"
+                                              "var chestr=\"\";"
+                                              "for (i=0;i<objarray;i++)"
+                                              "{"
+                                              "  if(str[i].checked == true)"
+                                              "  {"
+                                              "   chestr+=str[i].value;"
+                                              "  }"
+                                              "}"
+                                              "var strtemp = chestr.split(\"\"); "
+                                              "strtemp.sort();"
+                                              "client_answer = strtemp.join(\"\");");
 
 // Sets "result_" + id to "right" when the chosen letters equal the value of "answer_result_" + id.
 const QString kVerdict = QStringLiteral(
@@ -88,8 +82,8 @@ const QString kVerdict = QStringLiteral(
     "     else"
     "        {document.getElementById(\"result_\" + problemId).setAttribute(\"value\",\"error\");}");
 
-const QString kStoreUserAnswer = QStringLiteral(
-    "     document.getElementById(\"useranswer_\" + problemId).setAttribute(\"value\",client_answer);");
+const QString kStoreUserAnswer =
+    QStringLiteral("     document.getElementById(\"useranswer_\" + problemId).setAttribute(\"value\",client_answer);");
 
 // The answer script of a B-type drop-down list, whose id is "problem_" + id.
 const QString kBRadioSelect = QStringLiteral(
@@ -107,44 +101,41 @@ const QString kBRadioSelect = QStringLiteral(
 
 const QString kStyle = QStringLiteral(
     "<style>"
-    ".button{ width:85px; height:26px; line-height:23px; color:#FFFFFF; background-color:#21AFF3;  border: 1px solid #0F99DB; cursor:pointer;}"
+    ".button{ width:85px; height:26px; line-height:23px; color:#FFFFFF; background-color:#21AFF3;  border: 1px solid "
+    "#0F99DB; cursor:pointer;}"
     ".button:hover{background-color:#4EBFF5;  border: 1px solid #0F99DB; }"
     ".wk{background-color:#FFFFFF; padding:10px; border: 1px solid #92B4CF; margin-bottom:10px;overflow:hidden; }"
     ".wk:hover{ background-color:#CCE7F5;}"
     "</style>");
 
-const QString kBodyOpening = QStringLiteral(
-    "<html><body  onselectstart=\"return false\" onselect=\"document.selection.empty()\">");
+const QString kBodyOpening =
+    QStringLiteral("<html><body  onselectstart=\"return false\" onselect=\"document.selection.empty()\">");
 
 const QString kBodyClosing = QStringLiteral("</body></html>");
 
 QString answerScript(const QString &opening, const QString &chosenLetters, PageHead head)
 {
     return opening + kAnswerVariables + chosenLetters + kVerdict
-        + (head == PageHead::Exam ? kStoreUserAnswer : QString())
-        + QStringLiteral("}   ");
+           + (head == PageHead::Exam ? kStoreUserAnswer : QString()) + QStringLiteral("}   ");
 }
 
 QString scripts(PageHead head)
 {
     QString text = QStringLiteral("<script>") + kShowAnswer + kScbt
-        + answerScript(QStringLiteral("function selectAnswer(obj){    "), kClickedLetter, head)
-        + answerScript(QStringLiteral("function selectCheckboxAnswer(obj){    "), kTickedLetters, head);
+                   + answerScript(QStringLiteral("function selectAnswer(obj){    "), kClickedLetter, head)
+                   + answerScript(QStringLiteral("function selectCheckboxAnswer(obj){    "), kTickedLetters, head);
     if (head == PageHead::Practice)
         text += kBRadioSelect;
     return text + QStringLiteral("</script>");
 }
 
 // Relative addresses in a page resolve against the program folder.
-QString programFolderUrl()
-{
-    return QUrl::fromLocalFile(sExePath()).toString(QUrl::FullyEncoded);
-}
+QString programFolderUrl() { return QUrl::fromLocalFile(sExePath()).toString(QUrl::FullyEncoded); }
 
 QString headText(PageHead head)
 {
     return kDocTypeAndBaseOpening + programFolderUrl() + kHtmlAndHead + scripts(head)
-        + (head == PageHead::Practice ? kStyle : QString()) + QStringLiteral("</head>");
+           + (head == PageHead::Practice ? kStyle : QString()) + QStringLiteral("</head>");
 }
 
 QString withCrLfLineBreaks(QString text)
@@ -153,12 +144,11 @@ QString withCrLfLineBreaks(QString text)
     return text.replace(lineBreak, QStringLiteral("\r\n"));
 }
 
-} // namespace
+}  // namespace
 
 QString pageText(const QString &fragment, PageHead head)
 {
-    return withCrLfLineBreaks(headText(head) + kBodyOpening + fragment + kBodyClosing)
-        + QStringLiteral("\r\n");
+    return withCrLfLineBreaks(headText(head) + kBodyOpening + fragment + kBodyClosing) + QStringLiteral("\r\n");
 }
 
-} // namespace lc
+}  // namespace lc

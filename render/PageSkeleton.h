@@ -14,4 +14,4 @@ enum class PageHead { Practice, Exam };
 // with one CR LF.
 QString pageText(const QString &fragment, PageHead head = PageHead::Practice);
 
-} // namespace lc
+}  // namespace lc

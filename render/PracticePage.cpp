@@ -18,15 +18,15 @@ const QString kCaseStemsSql = QStringLiteral(
     "select * from ICOM_ALL_LEVEL_TABLE where UPPER_LEVEL_ID = -1 and TREE_ID=? order by config_id,LEVEL_CODE");
 const QString kBTypeStemsSql = QStringLiteral(
     "select * from ICOM_B_RADIO_LEVEL_TABLE where UPPER_LEVEL_ID =-1 and TREE_ID=? order by config_id,LEVEL_CODE");
-const QString kSubjectiveRowsSql = QStringLiteral(
-    "select * from ICOM_MAIN_LEVEL_TABLE where  TREE_ID=? order by config_id,LEVEL_CODE");
-const QString kExerciseRowsSql = QStringLiteral(
-    "select * from ICOM_EXERCISE_LEVEL_TABLE where TREE_ID=? order by level_type,LEVEL_CODE");
+const QString kSubjectiveRowsSql =
+    QStringLiteral("select * from ICOM_MAIN_LEVEL_TABLE where  TREE_ID=? order by config_id,LEVEL_CODE");
+const QString kExerciseRowsSql =
+    QStringLiteral("select * from ICOM_EXERCISE_LEVEL_TABLE where TREE_ID=? order by level_type,LEVEL_CODE");
 const QString kExerciseOptionsSql = optionsSql(QStringLiteral("ICOM_EXERCISE_QUESTION_TABLE"));
 // The options of an exercise group's sub-question: a statement of its own,
 // with two blanks before "where".
-const QString kExerciseSubOptionsSql = QStringLiteral(
-    "select * from ICOM_EXERCISE_QUESTION_TABLE  where LEVEL_ID=? order by QUESTION_CODE");
+const QString kExerciseSubOptionsSql =
+    QStringLiteral("select * from ICOM_EXERCISE_QUESTION_TABLE  where LEVEL_ID=? order by QUESTION_CODE");
 const QString kTitleSql = QStringLiteral(
     "select SUBJECT_TYPE_TITLE from ICOM_SUBJECT_TYPE_CONFIG b,ICOM_SUBJECT_TYPE_TABLE c where b.CONFIG_ID=? and  "
     "b.SUBJECT_TYPE_ID = c.SUBJECT_TYPE_ID ");
@@ -43,8 +43,9 @@ QString sectionTitle(TDm_Sqlite &dm, const QString &configId, TitleForm form)
     if (found.eof())
         return {};
     const QString title = QStringLiteral("<p><b>") + found.asString(0) + QStringLiteral("</b></p>");
-    return form == TitleForm::Boxed ? QStringLiteral("<div style=\"font-size:18px\">") + title + QStringLiteral("</div>")
-                                    : title;
+    return form == TitleForm::Boxed
+               ? QStringLiteral("<div style=\"font-size:18px\">") + title + QStringLiteral("</div>")
+               : title;
 }
 
 // The one title of a page that lists a single kind: that of its first row.
@@ -74,11 +75,12 @@ QString practiceChoice(const PageContext &page, const Query &question, const Cho
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
     const QString code = question.asString(QStringLiteral("LEVEL_CODE"));
-    const OptionForm form{QLatin1Char(';') + commandScript(QStringLiteral("http://stat") + code + QLatin1Char('_') + id),
+    const OptionForm form{QLatin1Char(';')
+                              + commandScript(QStringLiteral("http://stat") + code + QLatin1Char('_') + id),
                           layout.nameOpening};
     return QStringLiteral("<div class=\"wk\"  style=\"font-size:16px\" id = point_") + code + QLatin1Char('>')
-        + stemSpan(layout.spanOpening, id, code, question.asString(QStringLiteral("LEVEL_VALUE")))
-        + choiceQuestionRest(page, question, optionsSql, inputs, form);
+           + stemSpan(layout.spanOpening, id, code, question.asString(QStringLiteral("LEVEL_VALUE")))
+           + choiceQuestionRest(page, question, optionsSql, inputs, form);
 }
 
 // An open question: stem, a text area `cols` wide, buttons and explanation.
@@ -86,8 +88,9 @@ QString subjectiveQuestion(const PageContext &page, const Query &question, const
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
     return plainStemSpan(question) + QStringLiteral("<textarea rows=\"3\" cols=\"") + cols
-        + QStringLiteral("\"></textarea>")
-        + questionTail(page, id, subjectiveAnswerBlock(id, question.asString(QStringLiteral("EXPLAIN_VALUE"))), false);
+           + QStringLiteral("\"></textarea>")
+           + questionTail(page, id, subjectiveAnswerBlock(id, question.asString(QStringLiteral("EXPLAIN_VALUE"))),
+                          false);
 }
 
 // The drop-down entries of a B-type stem's shared options: letters A to O,
@@ -106,15 +109,15 @@ QString bTypeQuestion(const PageContext &page, const Query &sub, const QString &
 {
     const QString id = sub.asString(QStringLiteral("LEVEL_ID"));
     return QStringLiteral(" <select name=\"cars\"")
-        + (marksResult ? QStringLiteral(" onchange=\"B_radio_select(this)\"") : QString())
-        + QStringLiteral(" id=\"problem_") + id + QStringLiteral("\"> <option value=\"daan\" selected>答案 ") + letters
-        + QStringLiteral("</select><span>")
-        + numberedStem(sub.asString(QStringLiteral("LEVEL_CODE")), sub.asString(QStringLiteral("LEVEL_VALUE")))
-        + QStringLiteral("</span>") + resultMarker(id)
-        + questionTail(page, id,
-                       bTypeAnswerBlock(id, sub.asString(QStringLiteral("ANSWER")),
-                                        sub.asString(QStringLiteral("EXPLAIN_VALUE"))),
-                       false);
+           + (marksResult ? QStringLiteral(" onchange=\"B_radio_select(this)\"") : QString())
+           + QStringLiteral(" id=\"problem_") + id + QStringLiteral("\"> <option value=\"daan\" selected>答案 ")
+           + letters + QStringLiteral("</select><span>")
+           + numberedStem(sub.asString(QStringLiteral("LEVEL_CODE")), sub.asString(QStringLiteral("LEVEL_VALUE")))
+           + QStringLiteral("</span>") + resultMarker(id)
+           + questionTail(page, id,
+                          bTypeAnswerBlock(id, sub.asString(QStringLiteral("ANSWER")),
+                                           sub.asString(QStringLiteral("EXPLAIN_VALUE"))),
+                          false);
 }
 
 // A B-type stem with its shared options and its sub-questions.
@@ -122,8 +125,8 @@ QString bTypeGroup(const PageContext &page, const Query &stem, const QString &su
 {
     const QString letters = bTypeLetters(stem.asInt(QStringLiteral("Answer_Count")));
     return QStringLiteral("<p>") + stem.asString(QStringLiteral("LEVEL_VALUE")) + QStringLiteral("</p>")
-        + eachSubQuestion(page, subsSql, stem.asString(QStringLiteral("LEVEL_ID")),
-                          [&](const Query &sub) { return bTypeQuestion(page, sub, letters, marksResult); });
+           + eachSubQuestion(page, subsSql, stem.asString(QStringLiteral("LEVEL_ID")),
+                             [&](const Query &sub) { return bTypeQuestion(page, sub, letters, marksResult); });
 }
 
 QString singleMultiProblem(const PageContext &page, const QString &treeId)
@@ -147,10 +150,10 @@ QString caseAnalyse(const PageContext &page, const QString &treeId)
     for (; !stems.eof(); stems.next()) {
         const InputKind inputs = answerModeInputs(stems);
         html += QStringLiteral("<div style=\"font-size:18px\"><p>") + stems.asString(QStringLiteral("LEVEL_VALUE"))
-            + QStringLiteral("</p></div>")
-            + eachSubQuestion(page, subsSql, stems.asString(QStringLiteral("LEVEL_ID")), [&](const Query &sub) {
-                  return practiceChoice(page, sub, kCaseLayout, options, inputs);
-              });
+                + QStringLiteral("</p></div>")
+                + eachSubQuestion(page, subsSql, stems.asString(QStringLiteral("LEVEL_ID")), [&](const Query &sub) {
+                      return practiceChoice(page, sub, kCaseLayout, options, inputs);
+                  });
     }
     return html;
 }
@@ -178,18 +181,18 @@ QString subjective(const PageContext &page, const QString &treeId)
 QString exerciseCaseGroup(const PageContext &page, const Query &stem, InputKind inputs)
 {
     return QStringLiteral("<div style=\"font-size:18px\"><p><b> ") + stem.asString(QStringLiteral("LEVEL_VALUE"))
-        + QStringLiteral("</b></p></div>")
-        + eachSubQuestion(page, subQuestionsSql(kExerciseLevels), stem.asString(QStringLiteral("LEVEL_ID")),
-                          [&](const Query &sub) {
-                              return practiceChoice(page, sub, kExerciseLayout, kExerciseSubOptionsSql, inputs);
-                          });
+           + QStringLiteral("</b></p></div>")
+           + eachSubQuestion(page, subQuestionsSql(kExerciseLevels), stem.asString(QStringLiteral("LEVEL_ID")),
+                             [&](const Query &sub) {
+                                 return practiceChoice(page, sub, kExerciseLayout, kExerciseSubOptionsSql, inputs);
+                             });
 }
 
 QString exerciseSubjectiveGroup(const PageContext &page, const Query &stem)
 {
     return QStringLiteral("<p>") + stem.asString(QStringLiteral("LEVEL_VALUE")) + QStringLiteral("</p>")
-        + eachSubQuestion(page, subQuestionsSql(kExerciseLevels), stem.asString(QStringLiteral("LEVEL_ID")),
-                          [&](const Query &sub) { return subjectiveQuestion(page, sub, QStringLiteral("20")); });
+           + eachSubQuestion(page, subQuestionsSql(kExerciseLevels), stem.asString(QStringLiteral("LEVEL_ID")),
+                             [&](const Query &sub) { return subjectiveQuestion(page, sub, QStringLiteral("20")); });
 }
 
 // One row of a mixed exercise by its own kind. Groups are shown from their
@@ -234,11 +237,11 @@ struct NavigationRows {
     int iHtoH;
 };
 constexpr NavigationRows kNavigationRows[] = {
-    {20, 96, 15},   {30, 105, 5},   {50, 110, 0},   {60, 130, -20},  {70, 140, -30},
+    {20, 96, 15},   {30, 105, 5},   {50, 110, 0},    {60, 130, -20},  {70, 140, -30},
     {80, 150, -40}, {90, 170, -55}, {100, 180, -60}, {110, 180, -70}, {INT_MAX, 200, -90},
 };
 
-} // namespace
+}  // namespace
 
 std::optional<QString> practiceFragment(TDm_Sqlite &dm, int levelType, const QString &treeId)
 {
@@ -267,4 +270,4 @@ QVector<QRect> navigationButtons(int total)
     return buttons;
 }
 
-} // namespace lc
+}  // namespace lc

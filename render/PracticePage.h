@@ -21,4 +21,4 @@ std::optional<QString> practiceFragment(TDm_Sqlite &dm, int levelType, const QSt
 // row's top and the row pitch depend on the number of questions.
 QVector<QRect> navigationButtons(int total);
 
-} // namespace lc
+}  // namespace lc

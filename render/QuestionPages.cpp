@@ -16,8 +16,8 @@ const QString kBoxOpening = QStringLiteral("<div class=\"wk\"  style=\"font-size
 QString collectedRowsSql(const QString &levelTable)
 {
     return QStringLiteral("select * from ") + levelTable
-        + QStringLiteral(" a, tbl_collect b where b.FUNCTION_TYPE=? and a.LEVEL_ID=b.LEVEL_ID and a.TREE_ID=? "
-                         "order by config_id,LEVEL_CODE");
+           + QStringLiteral(" a, tbl_collect b where b.FUNCTION_TYPE=? and a.LEVEL_ID=b.LEVEL_ID and a.TREE_ID=? "
+                            "order by config_id,LEVEL_CODE");
 }
 
 const QString kCollectedCaseRowsSql = QStringLiteral(
@@ -30,8 +30,8 @@ bool isCaseAnalysis(const QString &Table_Flag) { return Table_Flag == QLatin1Str
 // answer mode, buttons and answer block; closes the box.
 QString caseSubQuestion(const PageContext &page, const Query &sub)
 {
-    return plainStemSpan(sub) + choiceQuestionRest(page, sub, optionsSql(kCaseOptions), answerModeInputs(sub),
-                                                   sharedOptionForm());
+    return plainStemSpan(sub)
+           + choiceQuestionRest(page, sub, optionsSql(kCaseOptions), answerModeInputs(sub), sharedOptionForm());
 }
 
 QString stemBox(const QString &stem) { return kBoxOpening + QStringLiteral("<p>") + stem + QStringLiteral("</p>"); }
@@ -42,7 +42,7 @@ QString stemOf(TDm_Sqlite &dm, const QString &upperLevelId)
         .asString(QStringLiteral("LEVEL_VALUE"));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, const QString &Table_Flag, const QString &in_tree_id,
                                                    const QString &main_function_type)
@@ -55,7 +55,8 @@ std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, const QString
     QString html;
     Query &rows = dm.Qry_Detail_Content.open(collectedRowsSql(tables->levels), {main_function_type, in_tree_id});
     for (; !rows.eof(); rows.next())
-        html += kBoxOpening + plainStemSpan(rows) + choiceQuestionRest(page, rows, options, tables->inputs, sharedOptionForm());
+        html += kBoxOpening + plainStemSpan(rows)
+                + choiceQuestionRest(page, rows, options, tables->inputs, sharedOptionForm());
     return html;
 }
 
@@ -83,8 +84,8 @@ std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, const QString &Table_Fla
     Query &stems = dm.Qry_Detail_Content.open(kCollectedCaseRowsSql, {main_function_type, in_tree_id});
     for (; !stems.eof(); stems.next()) {
         html += stemBox(stems.asString(QStringLiteral("LEVEL_VALUE")))
-            + eachSubQuestion(page, subsSql, stems.asString(QStringLiteral("LEVEL_ID")),
-                              [&](const Query &sub) { return caseSubQuestion(page, sub); });
+                + eachSubQuestion(page, subsSql, stems.asString(QStringLiteral("LEVEL_ID")),
+                                  [&](const Query &sub) { return caseSubQuestion(page, sub); });
     }
     return html;
 }
@@ -99,4 +100,4 @@ std::optional<QString> collectionFragment(TDm_Sqlite &dm, const QString &Table_F
     return CaseAnalyse_common(dm, Table_Flag, in_tree_id, main_function_type);
 }
 
-} // namespace lc
+}  // namespace lc

@@ -33,4 +33,4 @@ std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, const QString &Table_Fla
 std::optional<QString> collectionFragment(TDm_Sqlite &dm, const QString &Table_Flag, const QString &in_tree_id,
                                           const QString &main_function_type);
 
-} // namespace lc
+}  // namespace lc

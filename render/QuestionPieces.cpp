@@ -12,8 +12,8 @@ QString commandButton(const QString &elementPrefix, const QString &linkPrefix, c
                       const QString &gapBeforeType, const QString &caption)
 {
     return QStringLiteral("name=\"\" id =\"") + elementPrefix + id + QStringLiteral("\" onclick=\"")
-        + commandScript(linkPrefix + id) + QLatin1Char('"') + gapBeforeType + QStringLiteral("type=\"button\" value=\"")
-        + caption + QStringLiteral("\" />");
+           + commandScript(linkPrefix + id) + QLatin1Char('"') + gapBeforeType
+           + QStringLiteral("type=\"button\" value=\"") + caption + QStringLiteral("\" />");
 }
 
 int requiredField(const Query &q, const QString &name)
@@ -26,13 +26,11 @@ int requiredField(const Query &q, const QString &name)
 // than once per read: a page reads thousands of option rows.
 struct OptionRow {
     explicit OptionRow(const Query &options)
-        : rows(options),
-          code(requiredField(options, QStringLiteral("QUESTION_CODE"))),
+        : rows(options), code(requiredField(options, QStringLiteral("QUESTION_CODE"))),
           id(requiredField(options, QStringLiteral("QUESTION_ID"))),
           text(requiredField(options, QStringLiteral("QUESTION_VALUE"))),
           right(requiredField(options, QStringLiteral("IF_RIGHT")))
-    {
-    }
+    {}
     QString letter() const { return rows.asString(code); }
     bool isRight() const { return rows.asString(right) == QLatin1String("1"); }
 
@@ -45,19 +43,19 @@ QString optionInput(InputKind kind, const OptionForm &form, const QString &quest
     const bool radio = kind == InputKind::Radio;
     const QString letter = option.letter();
     return QStringLiteral("<input  style=\"cursor:hand;\" onclick=")
-        + (radio ? QStringLiteral("selectAnswer(this)") : QStringLiteral("selectCheckboxAnswer(this)"))
-        + form.onclickTail + form.nameOpening + questionId + QStringLiteral("\"  id=\"answer_select_")
-        + option.rows.asString(option.id) + QStringLiteral("\" type=\"")
-        + (radio ? QStringLiteral("radio") : QStringLiteral("checkbox")) + QStringLiteral("\" value=\"") + letter
-        + QStringLiteral("\" />") + letter + QStringLiteral("、") + option.rows.asString(option.text)
-        + QStringLiteral("</br></br>");
+           + (radio ? QStringLiteral("selectAnswer(this)") : QStringLiteral("selectCheckboxAnswer(this)"))
+           + form.onclickTail + form.nameOpening + questionId + QStringLiteral("\"  id=\"answer_select_")
+           + option.rows.asString(option.id) + QStringLiteral("\" type=\"")
+           + (radio ? QStringLiteral("radio") : QStringLiteral("checkbox")) + QStringLiteral("\" value=\"") + letter
+           + QStringLiteral("\" />") + letter + QStringLiteral("、") + option.rows.asString(option.text)
+           + QStringLiteral("</br></br>");
 }
 
 QString answerBlock(const QString &background, const QString &id, const QString &value, const QString &text)
 {
     return QStringLiteral("<DIV style=\"DISPLAY: none;background-color:") + background
-        + QStringLiteral("\" id=answer_result_") + id + QStringLiteral(" class=Answer value=\"") + value
-        + QStringLiteral("\">") + text + QStringLiteral("</DIV></TD></TR>");
+           + QStringLiteral("\" id=answer_result_") + id + QStringLiteral(" class=Answer value=\"") + value
+           + QStringLiteral("\">") + text + QStringLiteral("</DIV></TD></TR>");
 }
 
 QString explanationParagraph(const QString &explain)
@@ -76,36 +74,43 @@ bool counted(Query &counts, const QString &sql, const QString &id, const QString
     return counts.open(sql, {id, tableFlag}).asInt(0) != 0;
 }
 
-} // namespace
+}  // namespace
 
 QString PublicFourButton(const QString &id, const QString &shouCang, const QString &exist_notes, BarOwner owner)
 {
     const QString input = QStringLiteral("<input onfocus=\"this.blur()\" class=\"button\"")
-        + QString(owner == BarOwner::Shared ? 3 : 2, QLatin1Char(' '));
-    return QStringLiteral("<div style=\" width:100%; margin:0px auto; text-align:right;\">")
-        + input + QStringLiteral("id=\"display_answer_") + id
-        + QStringLiteral("\" name=\"\" type=\"button\" value=\"显示答案\" onclick='showAnswer(this,\"answer_result_") + id
-        + QStringLiteral("\")'; />")
-        + input + commandButton(QStringLiteral("scbt_"), QStringLiteral("http://ctfk"), id, QStringLiteral(" "), shouCang)
-        + input + commandButton(QStringLiteral("errorProblem_"), QStringLiteral("http://ctsc"), id, QStringLiteral("  "),
-                                QStringLiteral("错题反馈"))
-        + input + commandButton(QStringLiteral("notes_"), QStringLiteral("http://note"), id, QStringLiteral("  "), exist_notes)
-        + QStringLiteral(" </div>");
+                          + QString(owner == BarOwner::Shared ? 3 : 2, QLatin1Char(' '));
+    return QStringLiteral("<div style=\" width:100%; margin:0px auto; text-align:right;\">") + input
+           + QStringLiteral("id=\"display_answer_") + id
+           + QStringLiteral("\" name=\"\" type=\"button\" value=\"显示答案\" onclick='showAnswer(this,\"answer_result_")
+           + id + QStringLiteral("\")'; />") + input
+           + commandButton(QStringLiteral("scbt_"), QStringLiteral("http://ctfk"), id, QStringLiteral(" "), shouCang)
+           + input
+           + commandButton(QStringLiteral("errorProblem_"), QStringLiteral("http://ctsc"), id, QStringLiteral("  "),
+                           QStringLiteral("错题反馈"))
+           + input
+           + commandButton(QStringLiteral("notes_"), QStringLiteral("http://note"), id, QStringLiteral("  "),
+                           exist_notes)
+           + QStringLiteral(" </div>");
 }
 
-QString commandScript(const QString &link) { return QStringLiteral("window.location.href='") + link + QLatin1Char('\''); }
+QString commandScript(const QString &link)
+{
+    return QStringLiteral("window.location.href='") + link + QLatin1Char('\'');
+}
 
 QString numberedStem(const QString &code, const QString &stem) { return code + QStringLiteral("、&nbsp&nbsp") + stem; }
 
 QString resultMarker(const QString &id)
 {
     return QStringLiteral("<div  style=\"DISPLAY: none\" value=\"error\" id=\"result_") + id
-        + QStringLiteral("\"></div></span>");
+           + QStringLiteral("\"></div></span>");
 }
 
 QString stemSpan(const QString &spanOpening, const QString &id, const QString &code, const QString &stem)
 {
-    return spanOpening + id + QStringLiteral("><p>") + numberedStem(code, stem) + QStringLiteral("</p>") + resultMarker(id);
+    return spanOpening + id + QStringLiteral("><p>") + numberedStem(code, stem) + QStringLiteral("</p>")
+           + resultMarker(id);
 }
 
 QString plainStemSpan(const Query &question)
@@ -132,12 +137,14 @@ QString choiceAnswerBlock(const QString &id, const QString &rightCodes, const QS
     if (rightCodes.isEmpty())
         return {};
     return answerBlock(QStringLiteral("#CCE7F5"), id, rightCodes,
-                       QStringLiteral("正确答案：") + rightCodes + (hasExplanation(explain) ? explanationParagraph(explain) : QString()));
+                       QStringLiteral("正确答案：") + rightCodes
+                           + (hasExplanation(explain) ? explanationParagraph(explain) : QString()));
 }
 
 QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString &explain)
 {
-    return answerBlock(QStringLiteral("#eff9ff"), id, answer, QStringLiteral("正确答案：") + answer + explanationParagraph(explain));
+    return answerBlock(QStringLiteral("#eff9ff"), id, answer,
+                       QStringLiteral("正确答案：") + answer + explanationParagraph(explain));
 }
 
 QString subjectiveAnswerBlock(const QString &id, const QString &explain)
@@ -149,10 +156,11 @@ QString questionTail(const PageContext &page, const QString &id, const QString &
 {
     Query &counts = page.dm.Qry_Temp;
     const QString collect = counted(counts, kCollectedCountSql, id, page.tableFlag) ? QStringLiteral("取消收藏")
-                                                                                     : QStringLiteral("收藏本题");
-    const QString notes = counted(counts, kNotedCountSql, id, page.tableFlag) ? QStringLiteral("查看笔记")
-                                                                               : QStringLiteral("添加笔记");
-    return PublicFourButton(id, collect, notes, page.bar) + answerBlock + (closesBox ? QStringLiteral("</div>") : QString());
+                                                                                    : QStringLiteral("收藏本题");
+    const QString notes =
+        counted(counts, kNotedCountSql, id, page.tableFlag) ? QStringLiteral("查看笔记") : QStringLiteral("添加笔记");
+    return PublicFourButton(id, collect, notes, page.bar) + answerBlock
+           + (closesBox ? QStringLiteral("</div>") : QString());
 }
 
 QString choiceQuestionRest(const PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs,
@@ -183,13 +191,14 @@ QString eachSubQuestion(const PageContext &page, const QString &subsSql, const Q
 
 QString chapterRowsSql(const QString &levelTable)
 {
-    return QStringLiteral("select * from ") + levelTable + QStringLiteral(" where TREE_ID=? order by config_id,LEVEL_CODE");
+    return QStringLiteral("select * from ") + levelTable
+           + QStringLiteral(" where TREE_ID=? order by config_id,LEVEL_CODE");
 }
 
 QString subQuestionsSql(const QString &levelTable)
 {
     return QStringLiteral("select * from ") + levelTable
-        + QStringLiteral(" where UPPER_LEVEL_ID=? order by config_id,LEVEL_CODE");
+           + QStringLiteral(" where UPPER_LEVEL_ID=? order by config_id,LEVEL_CODE");
 }
 
 QString optionsSql(const QString &optionTable)
@@ -199,10 +208,10 @@ QString optionsSql(const QString &optionTable)
 
 const ChoiceTables *choiceTables(const QString &kind)
 {
-    static const ChoiceTables single{QStringLiteral("ICOM_RADIO_LEVEL_TABLE"), QStringLiteral("ICOM_RADIO_QUESTION_TABLE"),
-                                     InputKind::Radio};
-    static const ChoiceTables multiple{QStringLiteral("ICOM_CHECK_LEVEL_TABLE"), QStringLiteral("ICOM_CHECK_QUESTION_TABLE"),
-                                       InputKind::Checkbox};
+    static const ChoiceTables single{QStringLiteral("ICOM_RADIO_LEVEL_TABLE"),
+                                     QStringLiteral("ICOM_RADIO_QUESTION_TABLE"), InputKind::Radio};
+    static const ChoiceTables multiple{QStringLiteral("ICOM_CHECK_LEVEL_TABLE"),
+                                       QStringLiteral("ICOM_CHECK_QUESTION_TABLE"), InputKind::Checkbox};
     if (kind == QLatin1String("1"))
         return &single;
     if (kind == QLatin1String("2"))
@@ -210,4 +219,4 @@ const ChoiceTables *choiceTables(const QString &kind)
     return nullptr;
 }
 
-} // namespace lc
+}  // namespace lc

@@ -91,9 +91,9 @@ QString eachSubQuestion(const PageContext &page, const QString &subsSql, const Q
                         const std::function<QString(const Query &sub)> &render);
 
 // Statements, every value a bound parameter, so that each one is prepared once.
-QString chapterRowsSql(const QString &levelTable);    // the chapter's rows, TREE_ID bound
-QString subQuestionsSql(const QString &levelTable);   // a stem's sub-questions, UPPER_LEVEL_ID bound
-QString optionsSql(const QString &optionTable);       // a question's options, LEVEL_ID bound
+QString chapterRowsSql(const QString &levelTable);   // the chapter's rows, TREE_ID bound
+QString subQuestionsSql(const QString &levelTable);  // a stem's sub-questions, UPPER_LEVEL_ID bound
+QString optionsSql(const QString &optionTable);      // a question's options, LEVEL_ID bound
 inline const QString kCollectedCountSql =
     QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=? and LEVEL_TYPE=?");
 inline const QString kNotedCountSql =
@@ -109,4 +109,4 @@ struct ChoiceTables {
 // Kind 1 or 2 as text; anything else: nullptr.
 const ChoiceTables *choiceTables(const QString &kind);
 
-} // namespace lc
+}  // namespace lc

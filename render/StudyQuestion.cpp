@@ -54,12 +54,13 @@ QString readOnlyOptions(TDm_Sqlite &dm, const QString &questionId, const QString
         return {};
     const QString type = inputs == InputKind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
     QString html;
-    for (Query &option = dm.Qry_Radio_Answer.open(optionsSql(optionTable), {questionId}); !option.eof(); option.next()) {
+    for (Query &option = dm.Qry_Radio_Answer.open(optionsSql(optionTable), {questionId}); !option.eof();
+         option.next()) {
         const QString letter = option.asString(QStringLiteral("QUESTION_CODE"));
         html += inputOpening + questionId + QStringLiteral("\"  id=\"answer_select_")
-            + option.asString(QStringLiteral("QUESTION_ID")) + QStringLiteral("\" type=\"") + type
-            + QStringLiteral("\" value=\"") + letter + QStringLiteral("\" />") + letter + QStringLiteral("、")
-            + option.asString(QStringLiteral("QUESTION_VALUE")) + QStringLiteral("</br></br>");
+                + option.asString(QStringLiteral("QUESTION_ID")) + QStringLiteral("\" type=\"") + type
+                + QStringLiteral("\" value=\"") + letter + QStringLiteral("\" />") + letter + QStringLiteral("、")
+                + option.asString(QStringLiteral("QUESTION_VALUE")) + QStringLiteral("</br></br>");
     }
     return html;
 }
@@ -119,15 +120,15 @@ QString exerciseItem(TDm_Sqlite &dm, const Query &item)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, qint64 kind)
 {
     const QString table = levelTable(kind);
     if (table.isEmpty())
         return {};
-    const Query &question =
-        dm.Qry_Detail_Content.open(QStringLiteral("select * from ") + table + QStringLiteral(" where level_id=?"), {levelId});
+    const Query &question = dm.Qry_Detail_Content.open(
+        QStringLiteral("select * from ") + table + QStringLiteral(" where level_id=?"), {levelId});
     if (question.eof())
         return {};
     switch (kind) {
@@ -142,4 +143,4 @@ QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, qint64 kind)
     return openQuestion(dm, table, question);
 }
 
-} // namespace lc
+}  // namespace lc

@@ -25,4 +25,4 @@ class TDm_Sqlite;
 // DbError.
 QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, qint64 kind);
 
-} // namespace lc
+}  // namespace lc

@@ -40,7 +40,7 @@ int showBox(TFrmMessageBox::Kind kind, const QString &text, const char *routine)
     }
 }
 
-} // namespace
+}  // namespace
 
 void InfoDlg(const QString &text) { showBox(TFrmMessageBox::M_INFO, text, "InfoDlg"); }
 
@@ -62,6 +62,6 @@ void stop() { automation() = Automation{}; }
 bool active() { return automation().active; }
 void queueAnswer(int answer) { automation().answers.enqueue(answer); }
 QStringList shown() { return automation().shown; }
-} // namespace DialogAutomation
+}  // namespace DialogAutomation
 
-} // namespace lc
+}  // namespace lc

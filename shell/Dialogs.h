@@ -22,6 +22,6 @@ void stop();
 bool active();
 void queueAnswer(int answer);
 QStringList shown();
-}
+}  // namespace DialogAutomation
 
-} // namespace lc
+}  // namespace lc

@@ -16,4 +16,4 @@ void guard(const std::function<void()> &work)
     }
 }
 
-} // namespace lc
+}  // namespace lc

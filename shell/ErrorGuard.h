@@ -23,4 +23,4 @@ auto guarded(F f)
     };
 }
 
-} // namespace lc
+}  // namespace lc

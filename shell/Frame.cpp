@@ -29,7 +29,11 @@ QWidget *statusBar(QWidget *parent, QLabel *(&panels)[4])
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const struct { const char *text; int width; Qt::Alignment align; } texts[] = {
+    const struct {
+        const char *text;
+        int width;
+        Qt::Alignment align;
+    } texts[] = {
         {"正式版试题量：", 180, Qt::AlignLeft},
         {"题型最全、最新            市场口碑最好", 300, Qt::AlignHCenter},
         {"岚川考典-职称考试首选品牌", 200, Qt::AlignLeft},
@@ -116,7 +120,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 void runOnFirstShow(QWidget *window, std::function<void()> work)
 {
@@ -125,4 +129,4 @@ void runOnFirstShow(QWidget *window, std::function<void()> work)
 
 void makeDragHandle(QWidget *handle) { handle->installEventFilter(new DragHandle(handle)); }
 
-} // namespace lc
+}  // namespace lc

@@ -40,4 +40,4 @@ void minimizeApplication();
 // A press of any mouse button on `handle` drags its window.
 void makeDragHandle(QWidget *handle);
 
-} // namespace lc
+}  // namespace lc

@@ -25,7 +25,7 @@ struct KindLook {
 };
 
 const KindLook kLooks[] = {
-    {"提示", "MInfo", 1},     {"警告", "MWarning", 1}, {"错误", "MError", 1},
+    {"提示", "MInfo", 1},     {"警告", "MWarning", 1},  {"错误", "MError", 1},
     {"确认", "MQuestion", 1}, {"确认", "MQuestion", 6}, {"确认", "MQuestion", 6},
 };
 
@@ -44,7 +44,7 @@ bool canFade()
     return can;
 }
 
-} // namespace
+}  // namespace
 
 TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), ViewCaption(viewCaption), kind_(kind)
@@ -192,12 +192,12 @@ void TFrmMessageBox::keyPressEvent(QKeyEvent *e)
 // Dragging by the top band.
 bool TFrmMessageBox::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == rbg1 && e->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && windowHandle()) {
+    if (watched == rbg1 && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && windowHandle()) {
         windowHandle()->startSystemMove();
         return true;
     }
     return QDialog::eventFilter(watched, e);
 }
 
-} // namespace lc
+}  // namespace lc

@@ -46,4 +46,4 @@ private:
 // The most recently created box.
 extern TFrmMessageBox *FrmMessageBox;
 
-} // namespace lc
+}  // namespace lc

@@ -53,4 +53,4 @@ void PictureButton::leaveEvent(QEvent *e)
     emit left();
 }
 
-} // namespace lc
+}  // namespace lc

@@ -29,4 +29,4 @@ private:
     bool down_ = false;
 };
 
-} // namespace lc
+}  // namespace lc

@@ -8,4 +8,4 @@ PlainWindow::PlainWindow(const QString &name)
     setWindowTitle(name);
 }
 
-} // namespace lc
+}  // namespace lc

@@ -10,4 +10,4 @@ public:
     explicit PlainWindow(const QString &name);
 };
 
-} // namespace lc
+}  // namespace lc

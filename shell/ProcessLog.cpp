@@ -11,8 +11,8 @@ void ProcessLog(const QString &vErrorInfo)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") + vErrorInfo;
-    const QString name = sExePath() + QStringLiteral("log/") + now.toString(QStringLiteral("yyyy-MM-dd")) +
-                         QStringLiteral("Log.txt");
+    const QString name =
+        sExePath() + QStringLiteral("log/") + now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("Log.txt");
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         throw std::runtime_error(QStringLiteral("无法写入日志文件 %1：%2")
@@ -26,4 +26,4 @@ void ProcessLog(const QString &vErrorInfo)
                                      .toStdString());
 }
 
-} // namespace lc
+}  // namespace lc

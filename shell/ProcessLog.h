@@ -8,4 +8,4 @@ namespace lc {
 // the file cannot be written, a std::runtime_error names the file.
 void ProcessLog(const QString &vErrorInfo);
 
-} // namespace lc
+}  // namespace lc

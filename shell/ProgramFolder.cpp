@@ -42,4 +42,4 @@ QString programFile(const QString &relative)
     return path;
 }
 
-} // namespace lc
+}  // namespace lc

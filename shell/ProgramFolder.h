@@ -12,4 +12,4 @@ QString sExePath();
 // nothing matches, the path as given is returned.
 QString programFile(const QString &relative);
 
-} // namespace lc
+}  // namespace lc

@@ -19,4 +19,4 @@ bool IsOneInstance()
     return lock->error() != QLockFile::LockFailedError;
 }
 
-} // namespace lc
+}  // namespace lc

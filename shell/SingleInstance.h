@@ -7,4 +7,4 @@ namespace lc {
 // at all counts as the first copy.
 bool IsOneInstance();
 
-} // namespace lc
+}  // namespace lc

@@ -77,4 +77,4 @@ void TfrmSplash::closeEvent(QCloseEvent *e)
     QApplication::quit();
 }
 
-} // namespace lc
+}  // namespace lc

@@ -33,4 +33,4 @@ private:
 
 extern TfrmSplash *frmSplash;
 
-} // namespace lc
+}  // namespace lc

@@ -26,4 +26,4 @@ Startup::~Startup()
     delete main;
 }
 
-} // namespace lc
+}  // namespace lc

@@ -21,4 +21,4 @@ struct Startup {
     std::vector<std::unique_ptr<QWidget>> windows;
 };
 
-} // namespace lc
+}  // namespace lc

@@ -17,7 +17,7 @@ PictureButton *titleButton(QWidget *bar, const QString &name)
     return b;
 }
 
-} // namespace
+}  // namespace
 
 TitleBar::TitleBar(QWidget *window, const QString &background, int designWidth, std::array<int, 3> lefts, int top)
     : QWidget(window), designWidth_(designWidth), lefts_(lefts), top_(top)
@@ -39,4 +39,4 @@ void TitleBar::resizeEvent(QResizeEvent *e)
     imgClose->move(lefts_[2] + right, top_);
 }
 
-} // namespace lc
+}  // namespace lc

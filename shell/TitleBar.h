@@ -26,4 +26,4 @@ private:
     int top_;
 };
 
-} // namespace lc
+}  // namespace lc

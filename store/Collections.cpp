@@ -10,8 +10,11 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, int functionType)
         tree.open();
     qint64 t = chapterId;
     for (int level = 0; level < 3; ++level) {
-        if (dm.Qry_Temp.open(QStringLiteral("select count(*) from COLLECT_TREE where  FUNCTION_TYPE=? and tree_id=?"),
-                             {functionType, t}).asInt(0) != 0)
+        if (dm.Qry_Temp
+                .open(QStringLiteral("select count(*) from COLLECT_TREE where  FUNCTION_TYPE=? and tree_id=?"),
+                      {functionType, t})
+                .asInt(0)
+            != 0)
             return;
         Query &node = dm.Qry_Temp_Detail;
         node.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE where tree_id=?"), {t});
@@ -48,9 +51,9 @@ void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
     dm.Qry_Collect.exec(QStringLiteral("delete from tbl_collect where  FUNCTION_TYPE=1 and LEVEL_ID=?"), {levelId});
     qint64 t = chapterId;
     for (int level = 1; level <= 3; ++level) {
-        const QString count = level == 1
-            ? QStringLiteral(" select count(*) from tbl_collect where FUNCTION_TYPE=1 and  tree_id=?")
-            : QStringLiteral(" select count(*) from COLLECT_TREE where  FUNCTION_TYPE=1 and ICO_TREE_ID=?");
+        const QString count =
+            level == 1 ? QStringLiteral(" select count(*) from tbl_collect where FUNCTION_TYPE=1 and  tree_id=?")
+                       : QStringLiteral(" select count(*) from COLLECT_TREE where  FUNCTION_TYPE=1 and ICO_TREE_ID=?");
         if (dm.Qry_Temp.open(count, {t}).asInt(0) != 0)
             break;
         dm.Qry_Temp_Detail.exec(QStringLiteral("delete from COLLECT_TREE where FUNCTION_TYPE=1 and  tree_id=?"), {t});
@@ -65,8 +68,11 @@ void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
 
 bool inCollection(TDm_Sqlite &dm, qint64 levelId, int functionType)
 {
-    return dm.Qry_Collect.open(QStringLiteral("select count(*) from tbl_collect where  FUNCTION_TYPE=? and LEVEL_ID=?"),
-                               {functionType, levelId}).asInt(0) != 0;
+    return dm.Qry_Collect
+               .open(QStringLiteral("select count(*) from tbl_collect where  FUNCTION_TYPE=? and LEVEL_ID=?"),
+                     {functionType, levelId})
+               .asInt(0)
+           != 0;
 }
 
-} // namespace lc
+}  // namespace lc

@@ -12,7 +12,7 @@ inline constexpr int Collected = 1;
 inline constexpr int Notes = 2;
 inline constexpr int WrongAnswers = 3;
 inline constexpr int SearchResults = 4;
-}
+}  // namespace CollectionKind
 
 // The question a study window works on: its id, the kind of its chapter
 // (or the paper section) and its chapter.
@@ -36,4 +36,4 @@ void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId);
 // Whether a question has a row of a collection kind.
 bool inCollection(TDm_Sqlite &dm, qint64 levelId, int functionType);
 
-} // namespace lc
+}  // namespace lc

@@ -147,4 +147,4 @@ void Transaction::commit()
     done_ = true;
 }
 
-} // namespace lc
+}  // namespace lc

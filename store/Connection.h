@@ -1,8 +1,8 @@
 #pragma once
 #include "store/DbError.h"
+#include <QHash>
 #include <QString>
 #include <list>
-#include <QHash>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -53,7 +53,10 @@ private:
     QString path_;
     // Statement cache with least-recently-used eviction.
     std::list<QString> lru_;
-    struct Cached { sqlite3_stmt *stmt; std::list<QString>::iterator pos; };
+    struct Cached {
+        sqlite3_stmt *stmt;
+        std::list<QString>::iterator pos;
+    };
     QHash<QString, Cached> cache_;
     static constexpr qsizetype kCacheLimit = 256;
 };
@@ -73,4 +76,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace lc
+}  // namespace lc

@@ -12,4 +12,4 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-} // namespace lc
+}  // namespace lc

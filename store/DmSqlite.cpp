@@ -27,4 +27,4 @@ void TDm_Sqlite::DataModuleCreate()
     Qry_Tree_KaoSProblem.open();
 }
 
-} // namespace lc
+}  // namespace lc

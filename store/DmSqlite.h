@@ -24,9 +24,10 @@ public:
     Connection UniConnection_Lc;
 
     Query Qry_Tree_KaoSDG{UniConnection_Lc, QStringLiteral("select * from ICOM_OUTLINE_TABLE")};
-    Query Qry_Detail_Tree_Content{UniConnection_Lc,
-                                  QStringLiteral("select * from ICOM_OUTLINE_VALUE_TABLE where OUTLINE_ID=:OUTLINE_ID")};
-    Query Qry_Tree_KaoSProblem{UniConnection_Lc,
+    Query Qry_Detail_Tree_Content{
+        UniConnection_Lc, QStringLiteral("select * from ICOM_OUTLINE_VALUE_TABLE where OUTLINE_ID=:OUTLINE_ID")};
+    Query Qry_Tree_KaoSProblem{
+        UniConnection_Lc,
         QStringLiteral("select * from (select * from ICOM_QUESTION_TREE_TABLE where ico_tree_id =-1\n"
                        "union\n"
                        "select * from ICOM_QUESTION_TREE_TABLE where ico_tree_id in (select tree_id from "
@@ -55,4 +56,4 @@ public:
 // The one data module of the running program (or of a test).
 extern TDm_Sqlite *Dm_Sqlite;
 
-} // namespace lc
+}  // namespace lc

@@ -48,8 +48,9 @@ void bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
         return;
     }
     case QMetaType::QDateTime:
-        sqlite3_bind_text(stmt, i, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8().constData(),
-                          -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, i,
+                          v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
         return;
     default: {
         if (v.isNull()) {
@@ -62,7 +63,7 @@ void bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
     }
 }
 
-} // namespace
+}  // namespace
 
 Query::Query(Connection &connection, const QString &designSql) : c_(connection), shape_(std::make_shared<const Shape>())
 {
@@ -126,7 +127,8 @@ std::shared_ptr<const Query::Shape> Query::describe(const QString &text, bool se
         if (m.hasMatch()) {
             shape->table = m.captured(1);
             shape->offset = 1;
-            shape->runText = QStringLiteral("select _rowid_, ") + text.mid(text.indexOf(QLatin1Char('*'), m.capturedStart()));
+            shape->runText =
+                QStringLiteral("select _rowid_, ") + text.mid(text.indexOf(QLatin1Char('*'), m.capturedStart()));
         }
     }
     sqlite3_stmt *stmt = c_.prepare(shape->runText);
@@ -362,9 +364,9 @@ void Query::post()
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
-        statement = columns.isEmpty()
-            ? QStringLiteral("insert into %1 default values").arg(table)
-            : QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        statement = columns.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
+                                      : QStringLiteral("insert into %1 (%2) values (%3)")
+                                            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     } else {
         if (columns.isEmpty()) {
             cancel();
@@ -419,4 +421,4 @@ void Query::currentChanged()
     detail_->open();
 }
 
-} // namespace lc
+}  // namespace lc

@@ -115,4 +115,4 @@ private:
     QString masterField_, detailParam_;
 };
 
-} // namespace lc
+}  // namespace lc

@@ -43,4 +43,4 @@ void TestFolder::linkImages() const
     QFile::link(qEnvironmentVariable("LC_IMAGES"), path(QStringLiteral("Images")));
 }
 
-} // namespace lc::test
+}  // namespace lc::test

@@ -22,4 +22,4 @@ private:
     QByteArray oldHome_;
 };
 
-} // namespace lc::test
+}  // namespace lc::test

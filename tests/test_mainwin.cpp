@@ -4,8 +4,8 @@
 #include "WebTestMain.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
-#include "mainwin/MainLogic.h"
 #include "mainwin/DataTree.h"
+#include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/QueryGrid.h"
 #include "mainwin/QuestionBank.h"
@@ -195,7 +195,8 @@ private slots:
             {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
             {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
-                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})").object()});
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
+                                  .object()});
         TDm_Sqlite dm;
         dm.DataModuleCreate();
         TFrm_Main main;
@@ -256,7 +257,8 @@ private slots:
         QCOMPARE(page->elementAttributeSync(QStringLiteral("pad"), QStringLiteral("value")), QString());
         // The same path with the left button reaches the page.
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
-        QTRY_COMPARE(page->elementAttributeSync(QStringLiteral("pad"), QStringLiteral("value")), QStringLiteral("button0"));
+        QTRY_COMPARE(page->elementAttributeSync(QStringLiteral("pad"), QStringLiteral("value")),
+                     QStringLiteral("button0"));
     }
 };
 

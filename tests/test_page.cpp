@@ -19,19 +19,18 @@ namespace {
 constexpr int kLoadTimeoutMs = 30000;
 
 // The pieces of the head, written out whole as the page must carry them.
-const QString kDocType = QStringLiteral(
-    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
+const QString kDocType = QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                                        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
 
-const QString kHtmlHeadMetaTitle = QStringLiteral(
-    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
-    "<title>无标题文档</title>");
+const QString kHtmlHeadMetaTitle =
+    QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+                   "<title>无标题文档</title>");
 
-const QString kShowAnswer = QStringLiteral(
-    "function showAnswer(object,msg){\tvar name ;\tname = object.value;\tif (name == \"显示答案\")\t{"
-    "\t\tobject.value = \"隐藏答案\";\t\tdocument.getElementById(msg).style.display='';\t}\telse\t{"
-    "\t\tobject.value = \"显示答案\";\t\tdocument.getElementById(msg).style.display='none'; }}");
+const QString kShowAnswer =
+    QStringLiteral("function showAnswer(object,msg){\tvar name ;\tname = object.value;\tif (name == \"显示答案\")\t{"
+                   "\t\tobject.value = \"隐藏答案\";\t\tdocument.getElementById(msg).style.display='';\t}\telse\t{"
+                   "\t\tobject.value = \"显示答案\";\t\tdocument.getElementById(msg).style.display='none'; }}");
 
 const QString kScbt = QStringLiteral(
     "function scbt(object){var name ;\tname = object.value; msg = object.id ;\tif (name == \"收藏本题\")\t{"
@@ -40,7 +39,8 @@ const QString kScbt = QStringLiteral(
 const QString kSelectAnswer = QStringLiteral(
     "function selectAnswer(obj){      var arrayTemp= obj.name.split(\"_\");       var problemId = arrayTemp[1];"
     "       var client_answer;          var right_answer;\t              client_answer = obj.value;"
-    "                   right_answer = document.getElementById(\"answer_result_\" + problemId).getAttribute(\"value\") ;"
+    "                   right_answer = document.getElementById(\"answer_result_\" + problemId).getAttribute(\"value\") "
+    ";"
     "     if (client_answer===right_answer && typeof(client_answer) != \"undefined\")"
     "        {document.getElementById(\"result_\" + problemId).setAttribute(\"value\",\"right\");}     else"
     "        {document.getElementById(\"result_\" + problemId).setAttribute(\"value\",\"error\");}%1}   ");
@@ -56,18 +56,19 @@ const QString kSelectCheckboxAnswer = QStringLiteral(
     "        {document.getElementById(\"result_\" + problemId).setAttribute(\"value\",\"right\");}     else"
     "        {document.getElementById(\"result_\" + problemId).setAttribute(\"value\",\"error\");}%1}   ");
 
-const QString kStoreUserAnswer = QStringLiteral(
-    "     document.getElementById(\"useranswer_\" + problemId).setAttribute(\"value\",client_answer);");
+const QString kStoreUserAnswer =
+    QStringLiteral("     document.getElementById(\"useranswer_\" + problemId).setAttribute(\"value\",client_answer);");
 
-const QString kBRadioSelect = QStringLiteral(
-    "function B_radio_select(obj){            var arrayTemp = obj.id.split(\"_\");           var problemId = arrayTemp[1];"
-    "          var client_answer = obj.value;                   "
-    "var right_answer = document.getElementById(\"answer_result_\" + problemId).getAttribute(\"value\");"
-    "          if (client_answer === right_answer && typeof(client_answer) != \"undefined\") {"
-    "              document.getElementById(\"result_\" + problemId).setAttribute(\"value\", \"right\");"
-    "          } else {"
-    "              document.getElementById(\"result_\" + problemId).setAttribute(\"value\", \"error\");"
-    "          }}");
+const QString kBRadioSelect =
+    QStringLiteral("function B_radio_select(obj){            var arrayTemp = obj.id.split(\"_\");           var "
+                   "problemId = arrayTemp[1];"
+                   "          var client_answer = obj.value;                   "
+                   "var right_answer = document.getElementById(\"answer_result_\" + problemId).getAttribute(\"value\");"
+                   "          if (client_answer === right_answer && typeof(client_answer) != \"undefined\") {"
+                   "              document.getElementById(\"result_\" + problemId).setAttribute(\"value\", \"right\");"
+                   "          } else {"
+                   "              document.getElementById(\"result_\" + problemId).setAttribute(\"value\", \"error\");"
+                   "          }}");
 
 const QString kStyle = QStringLiteral(
     "<style>.button{ width:85px; height:26px; line-height:23px; color:#FFFFFF; background-color:#21AFF3;"
@@ -75,14 +76,11 @@ const QString kStyle = QStringLiteral(
     ".wk{background-color:#FFFFFF; padding:10px; border: 1px solid #92B4CF; margin-bottom:10px;overflow:hidden; }"
     ".wk:hover{ background-color:#CCE7F5;}</style>");
 
-const QString kBodyOpening = QStringLiteral(
-    "<html><body  onselectstart=\"return false\" onselect=\"document.selection.empty()\">");
+const QString kBodyOpening =
+    QStringLiteral("<html><body  onselectstart=\"return false\" onselect=\"document.selection.empty()\">");
 const QString kPageEnd = QStringLiteral("</body></html>\r\n");
 
-QString base(const QString &folderUrl)
-{
-    return QStringLiteral("<base href=\"%1\">").arg(folderUrl);
-}
+QString base(const QString &folderUrl) { return QStringLiteral("<base href=\"%1\">").arg(folderUrl); }
 
 // Where two texts part, with some text around it, for a readable failure.
 QString firstDifference(const QString &actual, const QString &expected)
@@ -114,8 +112,8 @@ private:
 QString choiceQuestion(const QString &id, const QString &inputType, const QString &rightLetters, PageHead head)
 {
     const bool exam = head == PageHead::Exam;
-    const QString script = inputType == QLatin1String("radio") ? QStringLiteral("selectAnswer")
-                                                                 : QStringLiteral("selectCheckboxAnswer");
+    const QString script =
+        inputType == QLatin1String("radio") ? QStringLiteral("selectAnswer") : QStringLiteral("selectCheckboxAnswer");
     const QString command = exam ? QStringLiteral("http://scbt_") + id : QStringLiteral("http://stat1_") + id;
     QString text = QStringLiteral("<div class=\"wk\"><span id=problem_%1><p>1、题干</p>"
                                   "<div style=\"DISPLAY: none\" value=\"%2\" id=\"result_%1\"></div></span>")
@@ -126,28 +124,29 @@ QString choiceQuestion(const QString &id, const QString &inputType, const QStrin
         text += QStringLiteral("<input onclick=\"%1(this);window.location.href='%2'\" name=\"answer_%3\""
                                " id=\"answer_select_%3%4\" type=\"%5\" value=\"%4\" />%4、选项</br>")
                     .arg(script, command, id, QString(letter), inputType);
-    return text + QStringLiteral("<div id=\"answer_result_%1\" value=\"%2\" style=\"DISPLAY: none\">正确答案：%2</div></div>")
-                      .arg(id, rightLetters);
+    return text
+           + QStringLiteral(
+                 "<div id=\"answer_result_%1\" value=\"%2\" style=\"DISPLAY: none\">正确答案：%2</div></div>")
+                 .arg(id, rightLetters);
 }
 
 // A B-type sub-question 21 whose right answer is B, answered in a drop-down list.
-const QString kBTypeQuestion = QStringLiteral(
-    "<p>1、题干<div style=\"DISPLAY: none\" value=\"error\" id=\"result_21\"></div>"
-    "<select id=\"problem_21\" onchange=\"B_radio_select(this);window.location.href='http://stat1_21'\">"
-    "<option value=\"\"></option><option value=\"A\">A</option><option value=\"B\">B</option>"
-    "<option value=\"C\">C</option></select></p>"
-    "<div id=\"answer_result_21\" value=\"B\" style=\"DISPLAY: none\">正确答案：B</div>");
+const QString kBTypeQuestion =
+    QStringLiteral("<p>1、题干<div style=\"DISPLAY: none\" value=\"error\" id=\"result_21\"></div>"
+                   "<select id=\"problem_21\" onchange=\"B_radio_select(this);window.location.href='http://stat1_21'\">"
+                   "<option value=\"\"></option><option value=\"A\">A</option><option value=\"B\">B</option>"
+                   "<option value=\"C\">C</option></select></p>"
+                   "<div id=\"answer_result_21\" value=\"B\" style=\"DISPLAY: none\">正确答案：B</div>");
 
 // The button bar under question 123.
-const QString kButtonBar = QStringLiteral(
-    "<input type=\"button\" class=\"button\" id=\"scbt_123\" value=\"收藏本题\" onclick=\"window.location.href='http://ctfk123'\" />"
-    "<input type=\"button\" class=\"button\" id=\"errorProblem_123\" value=\"错题反馈\" onclick=\"window.location.href='http://ctsc123'\" />"
-    "<input type=\"button\" class=\"button\" id=\"notes_123\" value=\"添加笔记\" onclick=\"window.location.href='http://note123'\" />");
+const QString kButtonBar = QStringLiteral("<input type=\"button\" class=\"button\" id=\"scbt_123\" value=\"收藏本题\" "
+                                          "onclick=\"window.location.href='http://ctfk123'\" />"
+                                          "<input type=\"button\" class=\"button\" id=\"errorProblem_123\" "
+                                          "value=\"错题反馈\" onclick=\"window.location.href='http://ctsc123'\" />"
+                                          "<input type=\"button\" class=\"button\" id=\"notes_123\" value=\"添加笔记\" "
+                                          "onclick=\"window.location.href='http://note123'\" />");
 
-QString jsId(const QString &id)
-{
-    return QLatin1Char('\'') + id + QLatin1Char('\'');
-}
+QString jsId(const QString &id) { return QLatin1Char('\'') + id + QLatin1Char('\''); }
 
 // Answers every request with one small page, as a web server would.
 class OnePageServer : public QTcpServer {
@@ -159,7 +158,8 @@ public:
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->readAll();
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-                              "Content-Length: " + QByteArray::number(page_.size()) + "\r\n\r\n" + page_);
+                              "Content-Length: "
+                              + QByteArray::number(page_.size()) + "\r\n\r\n" + page_);
                 socket->disconnectFromHost();
             });
         });
@@ -170,7 +170,7 @@ private:
     QByteArray page_;
 };
 
-} // namespace
+}  // namespace
 
 class TestPage : public QObject {
     Q_OBJECT
@@ -180,7 +180,7 @@ private:
     QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/lc page 程序-XXXXXX")};
     std::unique_ptr<ProgramFolderScope> folderScope_;
     std::unique_ptr<WebBrowser> browser_;
-    QList<QUrl> commands_; // the addresses offered to the window
+    QList<QUrl> commands_;  // the addresses offered to the window
     bool cancelCommands_ = true;
 
     bool load(const QString &fragment, PageHead head = PageHead::Practice)
@@ -248,14 +248,16 @@ private slots:
         QTest::addColumn<PageHead>("head");
         QTest::addColumn<QString>("expected");
         const QString folderUrl = QUrl::fromLocalFile(folder_.path() + QLatin1Char('/')).toString(QUrl::FullyEncoded);
-        const QString opening = kDocType + base(folderUrl) + kHtmlHeadMetaTitle + QStringLiteral("<script>") + kShowAnswer + kScbt;
+        const QString opening =
+            kDocType + base(folderUrl) + kHtmlHeadMetaTitle + QStringLiteral("<script>") + kShowAnswer + kScbt;
         QTest::newRow("practice") << PageHead::Practice
                                   << opening + kSelectAnswer.arg(QString()) + kSelectCheckboxAnswer.arg(QString())
                                          + kBRadioSelect + QStringLiteral("</script>") + kStyle
                                          + QStringLiteral("</head>") + kBodyOpening + kPageEnd;
         QTest::newRow("exam") << PageHead::Exam
-                              << opening + kSelectAnswer.arg(kStoreUserAnswer) + kSelectCheckboxAnswer.arg(kStoreUserAnswer)
-                                     + QStringLiteral("</script></head>") + kBodyOpening + kPageEnd;
+                              << opening + kSelectAnswer.arg(kStoreUserAnswer)
+                                     + kSelectCheckboxAnswer.arg(kStoreUserAnswer) + QStringLiteral("</script></head>")
+                                     + kBodyOpening + kPageEnd;
     }
 
     void wholeEmptyPage()
@@ -270,11 +272,16 @@ private slots:
     {
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<QString>("body");
-        QTest::newRow("none") << "<p>甲</p>" << "<p>甲</p>";
-        QTest::newRow("LF") << "<p>\n</p>\n" << "<p>\r\n</p>\r\n";
-        QTest::newRow("CR LF kept") << "a\r\nb" << "a\r\nb";
-        QTest::newRow("lone CR") << "a\rb" << "a\r\nb";
-        QTest::newRow("blank line") << "a\n\nb" << "a\r\n\r\nb";
+        QTest::newRow("none") << "<p>甲</p>"
+                              << "<p>甲</p>";
+        QTest::newRow("LF") << "<p>\n</p>\n"
+                            << "<p>\r\n</p>\r\n";
+        QTest::newRow("CR LF kept") << "a\r\nb"
+                                    << "a\r\nb";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a\r\nb";
+        QTest::newRow("blank line") << "a\n\nb"
+                                    << "a\r\n\r\nb";
     }
 
     void lineBreaksBecomeCrLf()
@@ -289,10 +296,14 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("address");
-        QTest::newRow("no trailing slash") << "/opt/lc" << "file:///opt/lc/";
-        QTest::newRow("trailing slash") << "/opt/lc/" << "file:///opt/lc/";
-        QTest::newRow("blank and Chinese") << "/opt/考典 lc/" << "file:///opt/%E8%80%83%E5%85%B8%20lc/";
-        QTest::newRow("double quote") << "/opt/a\"b/" << "file:///opt/a%22b/";
+        QTest::newRow("no trailing slash") << "/opt/lc"
+                                           << "file:///opt/lc/";
+        QTest::newRow("trailing slash") << "/opt/lc/"
+                                        << "file:///opt/lc/";
+        QTest::newRow("blank and Chinese") << "/opt/考典 lc/"
+                                           << "file:///opt/%E8%80%83%E5%85%B8%20lc/";
+        QTest::newRow("double quote") << "/opt/a\"b/"
+                                      << "file:///opt/a%22b/";
     }
 
     void baseIsProgramFolderAddress()
@@ -311,8 +322,10 @@ private slots:
         QTest::addColumn<PageHead>("head");
         QTest::addColumn<QString>("functions");
         QTest::addColumn<QString>("styleRules");
-        QTest::newRow("practice") << PageHead::Practice << "function,function,function,function,function" << "4";
-        QTest::newRow("exam") << PageHead::Exam << "function,function,function,function,undefined" << "none";
+        QTest::newRow("practice") << PageHead::Practice << "function,function,function,function,function"
+                                  << "4";
+        QTest::newRow("exam") << PageHead::Exam << "function,function,function,function,undefined"
+                              << "none";
     }
 
     void emptyPageHasScriptsAndStyles()
@@ -324,8 +337,10 @@ private slots:
         QCOMPARE(evaluate("[typeof showAnswer, typeof scbt, typeof selectAnswer, typeof selectCheckboxAnswer,"
                           " typeof B_radio_select].join()"),
                  functions);
-        QCOMPARE(evaluate("document.styleSheets.length ? document.styleSheets[0].cssRules.length : 'none'"), styleRules);
-        QCOMPARE(evaluate("document.body.children.length + '|' + document.body.textContent.trim()"), QStringLiteral("0|"));
+        QCOMPARE(evaluate("document.styleSheets.length ? document.styleSheets[0].cssRules.length : 'none'"),
+                 styleRules);
+        QCOMPARE(evaluate("document.body.children.length + '|' + document.body.textContent.trim()"),
+                 QStringLiteral("0|"));
         QCOMPARE(evaluate("document.title"), QStringLiteral("无标题文档"));
     }
 
@@ -333,10 +348,14 @@ private slots:
     {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("result");
-        QTest::newRow("right letter") << "A" << "right";
-        QTest::newRow("wrong letter") << "B" << "error";
-        QTest::newRow("wrong, then right") << "BA" << "right";
-        QTest::newRow("right, then wrong") << "AB" << "error";
+        QTest::newRow("right letter") << "A"
+                                      << "right";
+        QTest::newRow("wrong letter") << "B"
+                                      << "error";
+        QTest::newRow("wrong, then right") << "BA"
+                                           << "right";
+        QTest::newRow("right, then wrong") << "AB"
+                                           << "error";
     }
 
     void radioAnswer()
@@ -355,12 +374,18 @@ private slots:
     {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("result");
-        QTest::newRow("right set") << "AC" << "right";
-        QTest::newRow("right set, other order") << "CA" << "right";
-        QTest::newRow("part of the set") << "A" << "error";
-        QTest::newRow("one too many") << "ACD" << "error";
-        QTest::newRow("extra box ticked and unticked") << "ABCB" << "right";
-        QTest::newRow("right box unticked again") << "ACA" << "error";
+        QTest::newRow("right set") << "AC"
+                                   << "right";
+        QTest::newRow("right set, other order") << "CA"
+                                                << "right";
+        QTest::newRow("part of the set") << "A"
+                                         << "error";
+        QTest::newRow("one too many") << "ACD"
+                                      << "error";
+        QTest::newRow("extra box ticked and unticked") << "ABCB"
+                                                       << "right";
+        QTest::newRow("right box unticked again") << "ACA"
+                                                  << "error";
     }
 
     void checkboxAnswer()
@@ -379,10 +404,14 @@ private slots:
     {
         QTest::addColumn<QString>("choices");
         QTest::addColumn<QString>("result");
-        QTest::newRow("right letter") << "B" << "right";
-        QTest::newRow("wrong letter") << "C" << "error";
-        QTest::newRow("wrong, then right") << "CB" << "right";
-        QTest::newRow("back to the blank entry") << "B " << "error";
+        QTest::newRow("right letter") << "B"
+                                      << "right";
+        QTest::newRow("wrong letter") << "C"
+                                      << "error";
+        QTest::newRow("wrong, then right") << "CB"
+                                           << "right";
+        QTest::newRow("back to the blank entry") << "B "
+                                                 << "error";
     }
 
     void bTypeList()
@@ -406,12 +435,36 @@ private slots:
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("userAnswer");
-        QTest::newRow("radio, right") << "radio" << "A" << "A" << "right" << "A";
-        QTest::newRow("radio, wrong") << "radio" << "A" << "C" << "error" << "C";
-        QTest::newRow("radio, changed") << "radio" << "A" << "AD" << "error" << "D";
-        QTest::newRow("check boxes, right, sorted") << "checkbox" << "AC" << "CA" << "right" << "AC";
-        QTest::newRow("check boxes, wrong, sorted") << "checkbox" << "AC" << "DB" << "error" << "BD";
-        QTest::newRow("check boxes, all unticked") << "checkbox" << "AC" << "AA" << "error" << "";
+        QTest::newRow("radio, right") << "radio"
+                                      << "A"
+                                      << "A"
+                                      << "right"
+                                      << "A";
+        QTest::newRow("radio, wrong") << "radio"
+                                      << "A"
+                                      << "C"
+                                      << "error"
+                                      << "C";
+        QTest::newRow("radio, changed") << "radio"
+                                        << "A"
+                                        << "AD"
+                                        << "error"
+                                        << "D";
+        QTest::newRow("check boxes, right, sorted") << "checkbox"
+                                                    << "AC"
+                                                    << "CA"
+                                                    << "right"
+                                                    << "AC";
+        QTest::newRow("check boxes, wrong, sorted") << "checkbox"
+                                                    << "AC"
+                                                    << "DB"
+                                                    << "error"
+                                                    << "BD";
+        QTest::newRow("check boxes, all unticked") << "checkbox"
+                                                   << "AC"
+                                                   << "AA"
+                                                   << "error"
+                                                   << "";
     }
 
     void examStoresChosenLetters()
@@ -500,7 +553,8 @@ private slots:
     {
         QVERIFY(load(kButtonBar));
         QString readInCallback;
-        browser_->elementAttribute("scbt_123", "value", [&](const QString &) { readInCallback = attribute("notes_123"); });
+        browser_->elementAttribute("scbt_123", "value",
+                                   [&](const QString &) { readInCallback = attribute("notes_123"); });
         QTRY_COMPARE(readInCallback, QStringLiteral("添加笔记"));
     }
 
@@ -519,8 +573,10 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("naturalWidth");
-        QTest::newRow("picture in the folder") << "Images/dot.png" << "3";
-        QTest::newRow("no such picture") << "Images/none.png" << "0";
+        QTest::newRow("picture in the folder") << "Images/dot.png"
+                                               << "3";
+        QTest::newRow("no such picture") << "Images/none.png"
+                                         << "0";
     }
 
     void relativePictureLoadsFromProgramFolder()
@@ -537,10 +593,18 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Chinese caption from the page") << "scbt_123" << "value" << "收藏本题";
-        QTest::newRow("missing attribute") << "scbt_123" << "title" << "";
-        QTest::newRow("missing element") << "scbt_999" << "value" << "";
-        QTest::newRow("id with a quote") << "scbt_'1" << "value" << "";
+        QTest::newRow("Chinese caption from the page") << "scbt_123"
+                                                       << "value"
+                                                       << "收藏本题";
+        QTest::newRow("missing attribute") << "scbt_123"
+                                           << "title"
+                                           << "";
+        QTest::newRow("missing element") << "scbt_999"
+                                         << "value"
+                                         << "";
+        QTest::newRow("id with a quote") << "scbt_'1"
+                                         << "value"
+                                         << "";
     }
 
     void attributeRead()

@@ -13,11 +13,11 @@
 #include "store/DmSqlite.h"
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,18 +41,25 @@ QList<QJsonObject> fixtureBanks()
                                     {"explain", "解析"}});
         return QJsonObject{{"title", title}, {"kind", 1}, {"questions", list}};
     };
-    const QJsonObject bType{{"title", "B型"}, {"kind", 8}, {"questions", QJsonArray{QJsonObject{
-        {"stem", "共用选项"}, {"options", QJsonArray{"甲", "乙"}},
-        {"subs", QJsonArray{QJsonObject{{"stem", "小题"}, {"answer", "A"}}}}}}}};
+    const QJsonObject bType{
+        {"title", "B型"},
+        {"kind", 8},
+        {"questions", QJsonArray{QJsonObject{{"stem", "共用选项"},
+                                             {"options", QJsonArray{"甲", "乙"}},
+                                             {"subs", QJsonArray{QJsonObject{{"stem", "小题"}, {"answer", "A"}}}}}}}};
     return {
-        QJsonObject{{"title", "科一"}, {"subject", 1}, {"sets", QJsonArray{QJsonObject{
-            {"title", "集一"}, {"chapters", QJsonArray{chapter("章甲", 10), chapter("章乙", 2), bType}}}}}},
-        QJsonObject{{"title", "科二"}, {"subject", 2}, {"sets", QJsonArray{QJsonObject{
-            {"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1)}}}}}},
+        QJsonObject{{"title", "科一"},
+                    {"subject", 1},
+                    {"sets", QJsonArray{QJsonObject{
+                                 {"title", "集一"},
+                                 {"chapters", QJsonArray{chapter("章甲", 10), chapter("章乙", 2), bType}}}}}},
+        QJsonObject{{"title", "科二"},
+                    {"subject", 2},
+                    {"sets", QJsonArray{QJsonObject{{"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1)}}}}}},
     };
 }
 
-} // namespace
+}  // namespace
 
 class TestPractice : public QObject {
     Q_OBJECT
@@ -67,17 +74,22 @@ class TestPractice : public QObject {
         Query &q = dm_->Qry_Temp;
         q.open(QStringLiteral("select TREE_ID, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_TITLE=?"), {title});
         const qint64 treeId = q.asInt("TREE_ID"), kind = q.asInt("LEVEL_TYPE");
-        const qint64 questions = dm_->Qry_Temp.open(kind == 1 ? "select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"
-                                                              : "select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?",
-                                                    {treeId}).asInt(0);
+        const qint64 questions =
+            dm_->Qry_Temp
+                .open(kind == 1 ? "select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"
+                                : "select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?",
+                      {treeId})
+                .asInt(0);
         return {treeId, title, kind, questions};
     }
 
     // The id of question `number` of a single-choice chapter.
     qint64 question(const ChapterRow &ch, int number)
     {
-        return dm_->Qry_Temp.open(QStringLiteral("select LEVEL_ID from ICOM_RADIO_LEVEL_TABLE where TREE_ID=? and LEVEL_CODE=?"),
-                                  {ch.treeId, number}).asInt(0);
+        return dm_->Qry_Temp
+            .open(QStringLiteral("select LEVEL_ID from ICOM_RADIO_LEVEL_TABLE where TREE_ID=? and LEVEL_CODE=?"),
+                  {ch.treeId, number})
+            .asInt(0);
     }
 
     std::unique_ptr<TFrm_Problem> openWindow(const ChapterRow &ch)
@@ -92,9 +104,12 @@ class TestPractice : public QObject {
 
     void choose(TFrm_Problem &w, qint64 levelId, const QString &letter)
     {
-        const qint64 option = dm_->Qry_Temp.open(
-            QStringLiteral("select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
-            {levelId, letter}).asInt(0);
+        const qint64 option =
+            dm_->Qry_Temp
+                .open(QStringLiteral(
+                          "select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
+                      {levelId, letter})
+                .asInt(0);
         w.wb1->runScript(QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option));
     }
 
@@ -202,8 +217,10 @@ private slots:
         QVERIFY(w);
         const qint64 sub = count("select LEVEL_ID from ICOM_B_RADIO_LEVEL_TABLE where UPPER_LEVEL_ID<>-1");
         w->wb1->runScript(QStringLiteral("var l=document.getElementById('problem_%1');l.value='A';"
-                                         "l.dispatchEvent(new Event('change'));").arg(sub));
-        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("result_%1").arg(sub), "value"), QStringLiteral("right"));
+                                         "l.dispatchEvent(new Event('change'));")
+                              .arg(sub));
+        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("result_%1").arg(sub), "value"),
+                     QStringLiteral("right"));
         QCOMPARE(face(*w, 1), 0);
         QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：1题"));
     }
@@ -219,7 +236,10 @@ private slots:
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
         QCOMPARE(w->wb1->elementAttributeSync(button, "value"), QStringLiteral("取消收藏"));
         QCOMPARE(count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=%1 and "
-                                      "LEVEL_TYPE=1 and TREE_ID=%2").arg(question(a, 2)).arg(a.treeId)), 1);
+                                      "LEVEL_TYPE=1 and TREE_ID=%2")
+                           .arg(question(a, 2))
+                           .arg(a.treeId)),
+                 1);
         w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
         QTRY_COMPARE(w->wb1->elementAttributeSync(button, "value"), QStringLiteral("收藏本题"));
         QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("取消收藏成功！"));
@@ -247,7 +267,8 @@ private slots:
         QTRY_COMPARE(face(*w, 1), 1);
         w->resize(w->width(), 300);  // short enough for the page to scroll
         const QString scrolled = QStringLiteral("scrolled");
-        w->wb1->runScript("window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
+        w->wb1->runScript(
+            "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
         QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
         QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
         w->close();  // frees itself
@@ -299,10 +320,14 @@ private slots:
         });
         w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
         QTRY_VERIFY(acted);
-        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("notes_%1").arg(id), "value"), QStringLiteral("查看笔记"));
+        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("notes_%1").arg(id), "value"),
+                     QStringLiteral("查看笔记"));
         QCOMPARE(w->Error_Problem_Id, QString::number(id));
-        QCOMPARE(dm_->Qry_Temp.open("select notes from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=? and TREE_ID=?",
-                                    {id, a.treeId}).asString(0), QStringLiteral("记住：选B"));
+        QCOMPARE(dm_->Qry_Temp
+                     .open("select notes from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=? and TREE_ID=?",
+                           {id, a.treeId})
+                     .asString(0),
+                 QStringLiteral("记住：选B"));
 
         whenModal([](TStudyWindow *feedback) {
             static_cast<TFrm_Feedback *>(feedback)->ck_error_word->setChecked(true);
@@ -310,7 +335,10 @@ private slots:
         });
         w->wb1->runScript(QStringLiteral("document.getElementById('errorProblem_%1').click();").arg(id));
         QTRY_VERIFY(acted);
-        QCOMPARE(count(QStringLiteral("select error_word from TBL_ERROR_FEEDBACK where LEVEL_ID=%1 and LEVEL_TYPE=1").arg(id)), 1);
+        QCOMPARE(
+            count(
+                QStringLiteral("select error_word from TBL_ERROR_FEEDBACK where LEVEL_ID=%1 and LEVEL_TYPE=1").arg(id)),
+            1);
         QCOMPARE(DialogAutomation::shown(), (QStringList{"笔记保存成功！", "错题反馈成功！"}));
     }
 

@@ -66,15 +66,13 @@ insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values
 QString bar(const QString &blanks, const QString &id, const QString &collect, const QString &notes)
 {
     const QString input = "<input onfocus=\"this.blur()\" class=\"button\"" + blanks;
-    return "<div style=\" width:100%; margin:0px auto; text-align:right;\">"
-        + input + "id=\"display_answer_" + id + "\" name=\"\" type=\"button\" value=\"显示答案\" onclick='"
-        + "showAnswer(this,\"answer_result_" + id + "\")'" + "; />"
-        + input + "name=\"\" id =\"scbt_" + id + "\" onclick=\"window.location.href='http://ctfk" + id + "'\""
-        + " type=\"button\" value=\"" + collect + "\" />"
-        + input + "name=\"\" id =\"errorProblem_" + id + "\" onclick=\"window.location.href='http://ctsc" + id + "'\""
-        + "  type=\"button\" value=\"错题反馈\" />"
-        + input + "name=\"\" id =\"notes_" + id + "\" onclick=\"window.location.href='http://note" + id + "'\""
-        + "  type=\"button\" value=\"" + notes + "\" />" + " </div>";
+    return "<div style=\" width:100%; margin:0px auto; text-align:right;\">" + input + "id=\"display_answer_" + id
+           + "\" name=\"\" type=\"button\" value=\"显示答案\" onclick='" + "showAnswer(this,\"answer_result_" + id
+           + "\")'" + "; />" + input + "name=\"\" id =\"scbt_" + id + "\" onclick=\"window.location.href='http://ctfk"
+           + id + "'\"" + " type=\"button\" value=\"" + collect + "\" />" + input + "name=\"\" id =\"errorProblem_" + id
+           + "\" onclick=\"window.location.href='http://ctsc" + id + "'\"" + "  type=\"button\" value=\"错题反馈\" />"
+           + input + "name=\"\" id =\"notes_" + id + "\" onclick=\"window.location.href='http://note" + id + "'\""
+           + "  type=\"button\" value=\"" + notes + "\" />" + " </div>";
 }
 // The practice window's bar has two blanks after class="button", the shared one three.
 QString bar2(const QString &id, const QString &collect = "收藏本题", const QString &notes = "添加笔记")
@@ -88,23 +86,23 @@ QString bar3(const QString &id, const QString &collect = "收藏本题", const Q
 
 QString longAnswer(const QString &id, const QString &codes, const QString &explain)
 {
-    return "<DIV style=\"DISPLAY: none;background-color:#CCE7F5\" id=answer_result_" + id + " class=Answer value=\"" + codes
-        + "\">正确答案：" + codes + "<p>答案解析：" + explain + "</p></DIV></TD></TR>";
+    return "<DIV style=\"DISPLAY: none;background-color:#CCE7F5\" id=answer_result_" + id + " class=Answer value=\""
+           + codes + "\">正确答案：" + codes + "<p>答案解析：" + explain + "</p></DIV></TD></TR>";
 }
 QString shortAnswer(const QString &id, const QString &codes)
 {
-    return "<DIV style=\"DISPLAY: none;background-color:#CCE7F5\" id=answer_result_" + id + " class=Answer value=\"" + codes
-        + "\">正确答案：" + codes + "</DIV></TD></TR>";
+    return "<DIV style=\"DISPLAY: none;background-color:#CCE7F5\" id=answer_result_" + id + " class=Answer value=\""
+           + codes + "\">正确答案：" + codes + "</DIV></TD></TR>";
 }
 QString bTypeAnswer(const QString &id, const QString &answer, const QString &explain)
 {
-    return "<DIV style=\"DISPLAY: none;background-color:#eff9ff\" id=answer_result_" + id + " class=Answer value=\"" + answer
-        + "\">正确答案：" + answer + "<p>答案解析：" + explain + "</p></DIV></TD></TR>";
+    return "<DIV style=\"DISPLAY: none;background-color:#eff9ff\" id=answer_result_" + id + " class=Answer value=\""
+           + answer + "\">正确答案：" + answer + "<p>答案解析：" + explain + "</p></DIV></TD></TR>";
 }
 QString subjectiveAnswer(const QString &id, const QString &explain)
 {
     return "<DIV style=\"DISPLAY: none;background-color:#eff9ff\" id=answer_result_" + id + " class=Answer value=\""
-        + "\">答案解析：" + explain + "</DIV></TD></TR>";
+           + "\">答案解析：" + explain + "</DIV></TD></TR>";
 }
 
 QString result(const QString &id)
@@ -119,7 +117,7 @@ const QString kExerciseSpan = "><span  style=\"font-size:18px\" id=problem_";
 QString head(const QString &span, const QString &code, const QString &id, const QString &stem)
 {
     return "<div class=\"wk\"  style=\"font-size:16px\" id = point_" + code + span + id + "><p>" + code + "、&nbsp&nbsp"
-        + stem + "</p>" + result(id);
+           + stem + "</p>" + result(id);
 }
 // The head of the collections view and of subjective questions.
 QString plainHead(const QString &id, const QString &code, const QString &stem)
@@ -128,18 +126,15 @@ QString plainHead(const QString &id, const QString &code, const QString &stem)
 }
 const QString kBox = "<div class=\"wk\"  style=\"font-size:16px\" >";
 
-QString script(const QString &type)
-{
-    return type == "radio" ? "selectAnswer(this)" : "selectCheckboxAnswer(this)";
-}
+QString script(const QString &type) { return type == "radio" ? "selectAnswer(this)" : "selectCheckboxAnswer(this)"; }
 // A practice option: the answer script, then the stat command with number
 // and id; `name` is " name=\"answer_" (kinds 1, 2) or with two blanks.
-QString option(const QString &type, const QString &name, const QString &code, const QString &id, const QString &optionId,
-               const QString &letter, const QString &text)
+QString option(const QString &type, const QString &name, const QString &code, const QString &id,
+               const QString &optionId, const QString &letter, const QString &text)
 {
-    return "<input  style=\"cursor:hand;\" onclick=" + script(type) + ";window.location.href='http://stat" + code + "_" + id
-        + "'" + name + id + "\"  id=\"answer_select_" + optionId + "\" type=\"" + type + "\" value=\"" + letter + "\" />"
-        + letter + "、" + text + "</br></br>";
+    return "<input  style=\"cursor:hand;\" onclick=" + script(type) + ";window.location.href='http://stat" + code + "_"
+           + id + "'" + name + id + "\"  id=\"answer_select_" + optionId + "\" type=\"" + type + "\" value=\"" + letter
+           + "\" />" + letter + "、" + text + "</br></br>";
 }
 const QString kName1 = " name=\"answer_";
 const QString kName2 = "  name=\"answer_";
@@ -148,7 +143,7 @@ QString sharedOption(const QString &type, const QString &id, const QString &opti
                      const QString &text)
 {
     return "<input  style=\"cursor:hand;\" onclick=" + script(type) + " name=\"answer_" + id + "\"  id=\"answer_select_"
-        + optionId + "\" type=\"" + type + "\" value=\"" + letter + "\" />" + letter + "、" + text + "</br></br>";
+           + optionId + "\" type=\"" + type + "\" value=\"" + letter + "\" />" + letter + "、" + text + "</br></br>";
 }
 
 QString boxedTitle(const QString &title) { return "<div style=\"font-size:18px\"><p><b>" + title + "</b></p></div>"; }
@@ -156,13 +151,13 @@ QString paragraphTitle(const QString &title) { return "<p><b>" + title + "</b></
 
 // A B-type sub-question's drop-down with one entry per letter of `letters`.
 QString bTypeSelect(const QString &handler, const QString &id, const QString &letters, const QString &code,
-                     const QString &stem)
+                    const QString &stem)
 {
     QString entries;
     for (const QChar l : letters)
         entries += QString("<option value=\"%1\">%1 ").arg(l);
-    return " <select name=\"cars\"" + handler + " id=\"problem_" + id + "\"> <option value=\"daan\" selected>答案 " + entries
-        + "</select><span>" + code + "、&nbsp&nbsp" + stem + "</span>" + result(id);
+    return " <select name=\"cars\"" + handler + " id=\"problem_" + id + "\"> <option value=\"daan\" selected>答案 "
+           + entries + "</select><span>" + code + "、&nbsp&nbsp" + stem + "</span>" + result(id);
 }
 const QString kMarksResult = " onchange=\"B_radio_select(this)\"";
 
@@ -174,7 +169,7 @@ CollectionRenderer rendererNamed(const QString &name)
     return name == "CaseAnalyse_common" ? CaseAnalyse_common : CaseAnalyse_read;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(lc::BarOwner)
 
@@ -204,14 +199,15 @@ private slots:
     {
         QTest::addColumn<BarOwner>("owner");
         QTest::addColumn<QString>("expected");
-        const QString tail = "id=\"display_answer_7\" name=\"\" type=\"button\" value=\"显示答案\" "
-                             "onclick='showAnswer(this,\"answer_result_7\")'; />%1"
-                             "name=\"\" id =\"scbt_7\" onclick=\"window.location.href='http://ctfk7'\" type=\"button\" "
-                             "value=\"取消收藏\" />%1"
-                             "name=\"\" id =\"errorProblem_7\" onclick=\"window.location.href='http://ctsc7'\"  "
-                             "type=\"button\" value=\"错题反馈\" />%1"
-                             "name=\"\" id =\"notes_7\" onclick=\"window.location.href='http://note7'\"  type=\"button\" "
-                             "value=\"查看笔记\" /> </div>";
+        const QString tail =
+            "id=\"display_answer_7\" name=\"\" type=\"button\" value=\"显示答案\" "
+            "onclick='showAnswer(this,\"answer_result_7\")'; />%1"
+            "name=\"\" id =\"scbt_7\" onclick=\"window.location.href='http://ctfk7'\" type=\"button\" "
+            "value=\"取消收藏\" />%1"
+            "name=\"\" id =\"errorProblem_7\" onclick=\"window.location.href='http://ctsc7'\"  "
+            "type=\"button\" value=\"错题反馈\" />%1"
+            "name=\"\" id =\"notes_7\" onclick=\"window.location.href='http://note7'\"  type=\"button\" "
+            "value=\"查看笔记\" /> </div>";
         const QString opening = "<div style=\" width:100%; margin:0px auto; text-align:right;\">";
         const QString shared = "<input onfocus=\"this.blur()\" class=\"button\"   ";
         const QString practice = "<input onfocus=\"this.blur()\" class=\"button\"  ";
@@ -234,16 +230,16 @@ private slots:
 
         QTest::newRow("single choice: answer forms, captions, no right option")
             << 1 << "10"
-            << boxedTitle("一、单选题（A1/A2型题）")
-                   + head(kSingleMultiSpan, "1", "101", "甲题") + option("radio", kName1, "1", "101", "1011", "A", "甲A")
+            << boxedTitle("一、单选题（A1/A2型题）") + head(kSingleMultiSpan, "1", "101", "甲题")
+                   + option("radio", kName1, "1", "101", "1011", "A", "甲A")
                    + option("radio", kName1, "1", "101", "1012", "B", "甲B") + bar2("101", "取消收藏", "查看笔记")
-                   + longAnswer("101", "B", "解析甲") + "</div>"
-                   + head(kSingleMultiSpan, "2", "102", "乙题") + option("radio", kName1, "2", "102", "1021", "A", "乙A")
+                   + longAnswer("101", "B", "解析甲") + "</div>" + head(kSingleMultiSpan, "2", "102", "乙题")
+                   + option("radio", kName1, "2", "102", "1021", "A", "乙A")
                    + option("radio", kName1, "2", "102", "1022", "B", "乙B") + bar2("102") + shortAnswer("102", "A")
-                   + "</div>"
-                   + head(kSingleMultiSpan, "3", "103", "丙题") + option("radio", kName1, "3", "103", "1031", "A", "丙A")
-                   + bar2("103", "取消收藏") + shortAnswer("103", "A") + "</div>"
-                   + head(kSingleMultiSpan, "4", "104", "丁题") + option("radio", kName1, "4", "104", "1041", "A", "丁A")
+                   + "</div>" + head(kSingleMultiSpan, "3", "103", "丙题")
+                   + option("radio", kName1, "3", "103", "1031", "A", "丙A") + bar2("103", "取消收藏")
+                   + shortAnswer("103", "A") + "</div>" + head(kSingleMultiSpan, "4", "104", "丁题")
+                   + option("radio", kName1, "4", "104", "1041", "A", "丁A")
                    + option("radio", kName1, "4", "104", "1042", "B", "丁B") + bar2("104") + "</div>";
         QTest::newRow("multiple choice: right letters in option order")
             << 2 << "20"
@@ -255,58 +251,55 @@ private slots:
                    + longAnswer("201", "ACD", "多选解析") + "</div>";
         QTest::newRow("case analysis: answer mode empty, 0 and 5")
             << 3 << "30"
-            << boxedTitle("四、案例分析题")
-                   + "<div style=\"font-size:18px\"><p>病例一</p></div>" + head(kCaseSpan, "1", "302", "小题302")
-                   + option("checkbox", kName2, "1", "302", "3021", "A", "三A")
+            << boxedTitle("四、案例分析题") + "<div style=\"font-size:18px\"><p>病例一</p></div>"
+                   + head(kCaseSpan, "1", "302", "小题302") + option("checkbox", kName2, "1", "302", "3021", "A", "三A")
                    + option("checkbox", kName2, "1", "302", "3022", "B", "三B") + bar2("302", "取消收藏")
-                   + longAnswer("302", "A", "解析302") + "</div>"
-                   + "<div style=\"font-size:18px\"><p>病例二</p></div>" + head(kCaseSpan, "2", "304", "小题304")
-                   + option("radio", kName2, "2", "304", "3041", "A", "四A")
+                   + longAnswer("302", "A", "解析302") + "</div>" + "<div style=\"font-size:18px\"><p>病例二</p></div>"
+                   + head(kCaseSpan, "2", "304", "小题304") + option("radio", kName2, "2", "304", "3041", "A", "四A")
                    + option("radio", kName2, "2", "304", "3042", "B", "四B") + bar2("304")
-                   + longAnswer("304", "B", "解析304") + "</div>"
-                   + "<div style=\"font-size:18px\"><p>病例三</p></div>" + head(kCaseSpan, "3", "306", "小题306")
-                   + bar2("306", "取消收藏") + shortAnswer("306", "A") + "</div>";
+                   + longAnswer("304", "B", "解析304") + "</div>" + "<div style=\"font-size:18px\"><p>病例三</p></div>"
+                   + head(kCaseSpan, "3", "306", "小题306") + bar2("306", "取消收藏") + shortAnswer("306", "A")
+                   + "</div>";
         QTest::newRow("exercise: config_id changes twice, looked up as kind 4")
             << 4 << "40"
             << boxedTitle("一、单选题（A1/A2型题）") + head(kExerciseSpan, "1", "401", "练习单选")
                    + option("radio", kName2, "1", "401", "4011", "A", "练A")
                    + option("radio", kName2, "1", "401", "4012", "B", "练B") + bar2("401", "收藏本题", "查看笔记")
-                   + longAnswer("401", "A", "解401") + "</div>"
-                   + boxedTitle("二、多选题") + head(kExerciseSpan, "2", "402", "练习多选")
+                   + longAnswer("401", "A", "解401") + "</div>" + boxedTitle("二、多选题")
+                   + head(kExerciseSpan, "2", "402", "练习多选")
                    + option("checkbox", kName2, "2", "402", "4021", "A", "多A")
                    + option("checkbox", kName2, "2", "402", "4022", "B", "多B") + bar2("402")
-                   + longAnswer("402", "AB", "解402") + "</div>"
-                   + boxedTitle("三、共用题干单选题") + "<div style=\"font-size:18px\"><p><b> 练习共用题干</b></p></div>"
-                   + head(kExerciseSpan, "3", "404", "小题404") + option("radio", kName2, "3", "404", "4041", "A", "题A")
+                   + longAnswer("402", "AB", "解402") + "</div>" + boxedTitle("三、共用题干单选题")
+                   + "<div style=\"font-size:18px\"><p><b> 练习共用题干</b></p></div>"
+                   + head(kExerciseSpan, "3", "404", "小题404")
+                   + option("radio", kName2, "3", "404", "4041", "A", "题A")
                    + option("radio", kName2, "3", "404", "4042", "B", "题B") + bar2("404")
                    + longAnswer("404", "B", "解404") + "</div>";
         QTest::newRow("exercise: subjective, multiple-answer and B-type groups, unknown kind")
             << 4 << "41"
-            << boxedTitle("六、主观题（简答与论述）")
-                   + "<p>主观案例</p>" + plainHead("412", "1", "主观小题") + "<textarea rows=\"3\" cols=\"20\"></textarea>"
-                   + bar2("412") + subjectiveAnswer("412", "要点412")
-                   + "<div style=\"font-size:18px\"><p><b> 多选案例</b></p></div>" + head(kExerciseSpan, "2", "414", "小题414")
+            << boxedTitle("六、主观题（简答与论述）") + "<p>主观案例</p>" + plainHead("412", "1", "主观小题")
+                   + "<textarea rows=\"3\" cols=\"20\"></textarea>" + bar2("412") + subjectiveAnswer("412", "要点412")
+                   + "<div style=\"font-size:18px\"><p><b> 多选案例</b></p></div>"
+                   + head(kExerciseSpan, "2", "414", "小题414")
                    + option("checkbox", kName2, "2", "414", "4141", "A", "选A")
                    + option("checkbox", kName2, "2", "414", "4142", "B", "选B")
                    + option("checkbox", kName2, "2", "414", "4143", "C", "选C") + bar2("414") + shortAnswer("414", "AC")
-                   + "</div>"
-                   + "<p>B型题干</p>" + bTypeSelect("", "416", "AB", "3", "B小题") + bar2("416")
+                   + "</div>" + "<p>B型题干</p>" + bTypeSelect("", "416", "AB", "3", "B小题") + bar2("416")
                    + bTypeAnswer("416", "B", "解416");
         QTest::newRow("subjective: stems and sub-questions alike")
             << 6 << "60"
-            << paragraphTitle("六、主观题（简答与论述）")
-                   + plainHead("601", "1", "主观题干") + "<textarea rows=\"3\" cols=\"40\"></textarea>" + bar2("601")
-                   + subjectiveAnswer("601", "")
+            << paragraphTitle("六、主观题（简答与论述）") + plainHead("601", "1", "主观题干")
+                   + "<textarea rows=\"3\" cols=\"40\"></textarea>" + bar2("601") + subjectiveAnswer("601", "")
                    + plainHead("602", "2", "主观小题") + "<textarea rows=\"3\" cols=\"40\"></textarea>" + bar2("602")
                    + subjectiveAnswer("602", "要点602");
         QTest::newRow("B-type: Answer_Count 3, 0 and 20")
             << 8 << "80"
-            << paragraphTitle("五、B型题（配伍选择题）")
-                   + "<p>B题干一</p>" + bTypeSelect(kMarksResult, "802", "ABC", "1", "B小题802") + bar2("802")
-                   + bTypeAnswer("802", "B", "略")
-                   + "<p>B题干二</p>" + bTypeSelect(kMarksResult, "804", "", "2", "B小题804") + bar2("804")
-                   + bTypeAnswer("804", "A", "解804")
-                   + "<p>B题干三</p>" + bTypeSelect(kMarksResult, "806", "ABCDEFGHIJKLMNO", "3", "B小题806") + bar2("806")
+            << paragraphTitle("五、B型题（配伍选择题）") + "<p>B题干一</p>"
+                   + bTypeSelect(kMarksResult, "802", "ABC", "1", "B小题802") + bar2("802")
+                   + bTypeAnswer("802", "B", "略") + "<p>B题干二</p>"
+                   + bTypeSelect(kMarksResult, "804", "", "2", "B小题804") + bar2("804")
+                   + bTypeAnswer("804", "A", "解804") + "<p>B题干三</p>"
+                   + bTypeSelect(kMarksResult, "806", "ABCDEFGHIJKLMNO", "3", "B小题806") + bar2("806")
                    + bTypeAnswer("806", "O", "解806");
         QTest::newRow("first row without config_id: no title")
             << 1 << "11"
@@ -364,42 +357,63 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("collected questions keep their numbers, with gaps")
-            << "Single_Multi_Problem_Common" << "1" << "10" << "1"
+            << "Single_Multi_Problem_Common"
+            << "1"
+            << "10"
+            << "1"
             << kBox + plainHead("101", "1", "甲题") + sharedOption("radio", "101", "1011", "A", "甲A")
                    + sharedOption("radio", "101", "1012", "B", "甲B") + bar3("101", "取消收藏", "查看笔记")
-                   + longAnswer("101", "B", "解析甲") + "</div>"
-                   + kBox + plainHead("103", "3", "丙题") + sharedOption("radio", "103", "1031", "A", "丙A")
-                   + bar3("103", "取消收藏") + shortAnswer("103", "A") + "</div>";
+                   + longAnswer("101", "B", "解析甲") + "</div>" + kBox + plainHead("103", "3", "丙题")
+                   + sharedOption("radio", "103", "1031", "A", "丙A") + bar3("103", "取消收藏")
+                   + shortAnswer("103", "A") + "</div>";
         QTest::newRow("all options wrong: no answer block")
-            << "Single_Multi_Problem_Common" << "1" << "10" << "3"
+            << "Single_Multi_Problem_Common"
+            << "1"
+            << "10"
+            << "3"
             << kBox + plainHead("104", "4", "丁题") + sharedOption("radio", "104", "1041", "A", "丁A")
                    + sharedOption("radio", "104", "1042", "B", "丁B") + bar3("104") + "</div>";
         QTest::newRow("multiple choice ACD")
-            << "Single_Multi_Problem_Common" << "2" << "20" << "1"
+            << "Single_Multi_Problem_Common"
+            << "2"
+            << "20"
+            << "1"
             << kBox + plainHead("201", "1", "多选题干") + sharedOption("checkbox", "201", "2011", "A", "多A")
-                   + sharedOption("checkbox", "201", "2012", "B", "多B") + sharedOption("checkbox", "201", "2013", "C", "多C")
+                   + sharedOption("checkbox", "201", "2012", "B", "多B")
+                   + sharedOption("checkbox", "201", "2013", "C", "多C")
                    + sharedOption("checkbox", "201", "2014", "D", "多D") + bar3("201", "取消收藏")
                    + longAnswer("201", "ACD", "多选解析") + "</div>";
-        QTest::newRow("no rows in the collection: empty page")
-            << "Single_Multi_Problem_Common" << "2" << "20" << "2" << QString();
-        QTest::newRow("collection kind is a value, never statement text")
-            << "Single_Multi_Problem_Common" << "1" << "10" << "1 or 1=1" << QString();
+        QTest::newRow("no rows in the collection: empty page") << "Single_Multi_Problem_Common"
+                                                               << "2"
+                                                               << "20"
+                                                               << "2" << QString();
+        QTest::newRow("collection kind is a value, never statement text") << "Single_Multi_Problem_Common"
+                                                                          << "1"
+                                                                          << "10"
+                                                                          << "1 or 1=1" << QString();
         QTest::newRow("case sub-questions under their stems; level_type 2: no inputs")
-            << "CaseAnalyse_common" << "3" << "30" << "1"
+            << "CaseAnalyse_common"
+            << "3"
+            << "30"
+            << "1"
             << kBox + "<p>病例一</p>" + plainHead("302", "1", "小题302")
-                   + sharedOption("checkbox", "302", "3021", "A", "三A") + sharedOption("checkbox", "302", "3022", "B", "三B")
-                   + bar3("302", "取消收藏") + longAnswer("302", "A", "解析302") + "</div>"
-                   + kBox + "<p>病例三</p>" + plainHead("306", "3", "小题306") + bar3("306", "取消收藏")
-                   + shortAnswer("306", "A") + "</div>";
+                   + sharedOption("checkbox", "302", "3021", "A", "三A")
+                   + sharedOption("checkbox", "302", "3022", "B", "三B") + bar3("302", "取消收藏")
+                   + longAnswer("302", "A", "解析302") + "</div>" + kBox + "<p>病例三</p>"
+                   + plainHead("306", "3", "小题306") + bar3("306", "取消收藏") + shortAnswer("306", "A") + "</div>";
         const QString secondStem = kBox + "<p>病例二</p>" + plainHead("304", "2", "小题304")
-            + sharedOption("radio", "304", "3041", "A", "四A") + sharedOption("radio", "304", "3042", "B", "四B")
-            + bar3("304") + longAnswer("304", "B", "解析304") + "</div>";
+                                   + sharedOption("radio", "304", "3041", "A", "四A")
+                                   + sharedOption("radio", "304", "3042", "B", "四B") + bar3("304")
+                                   + longAnswer("304", "B", "解析304") + "</div>";
         QTest::newRow("search hits: stems with all sub-questions, two hits shown twice")
-            << "CaseAnalyse_read" << "3" << "30" << "4"
+            << "CaseAnalyse_read"
+            << "3"
+            << "30"
+            << "4"
             << kBox + "<p>病例一</p>" + plainHead("302", "1", "小题302")
-                   + sharedOption("checkbox", "302", "3021", "A", "三A") + sharedOption("checkbox", "302", "3022", "B", "三B")
-                   + bar3("302", "取消收藏") + longAnswer("302", "A", "解析302") + "</div>"
-                   + secondStem + secondStem;
+                   + sharedOption("checkbox", "302", "3021", "A", "三A")
+                   + sharedOption("checkbox", "302", "3022", "B", "三B") + bar3("302", "取消收藏")
+                   + longAnswer("302", "A", "解析302") + "</div>" + secondStem + secondStem;
     }
 
     void collectionPage()
@@ -418,13 +432,20 @@ private slots:
     {
         QTest::addColumn<QString>("renderer");
         QTest::addColumn<QString>("tableFlag");
-        QTest::newRow("choice renderer, case analysis") << "Single_Multi_Problem_Common" << "3";
-        QTest::newRow("choice renderer, exercise") << "Single_Multi_Problem_Common" << "4";
-        QTest::newRow("choice renderer, empty kind") << "Single_Multi_Problem_Common" << "";
-        QTest::newRow("case renderer, single choice") << "CaseAnalyse_common" << "1";
-        QTest::newRow("case renderer, exercise") << "CaseAnalyse_common" << "4";
-        QTest::newRow("search renderer, multiple choice") << "CaseAnalyse_read" << "2";
-        QTest::newRow("search renderer, empty kind") << "CaseAnalyse_read" << "";
+        QTest::newRow("choice renderer, case analysis") << "Single_Multi_Problem_Common"
+                                                        << "3";
+        QTest::newRow("choice renderer, exercise") << "Single_Multi_Problem_Common"
+                                                   << "4";
+        QTest::newRow("choice renderer, empty kind") << "Single_Multi_Problem_Common"
+                                                     << "";
+        QTest::newRow("case renderer, single choice") << "CaseAnalyse_common"
+                                                      << "1";
+        QTest::newRow("case renderer, exercise") << "CaseAnalyse_common"
+                                                 << "4";
+        QTest::newRow("search renderer, multiple choice") << "CaseAnalyse_read"
+                                                          << "2";
+        QTest::newRow("search renderer, empty kind") << "CaseAnalyse_read"
+                                                     << "";
     }
 
     void otherKindsLeaveThePage()
@@ -440,11 +461,26 @@ private slots:
         QTest::addColumn<QString>("treeId");
         QTest::addColumn<QString>("functionType");
         QTest::addColumn<QString>("renderer");
-        QTest::newRow("single choice") << "1" << "10" << "1" << "Single_Multi_Problem_Common";
-        QTest::newRow("multiple choice") << "2" << "20" << "1" << "Single_Multi_Problem_Common";
-        QTest::newRow("case analysis, collected") << "3" << "30" << "1" << "CaseAnalyse_common";
-        QTest::newRow("case analysis, search results") << "3" << "30" << "4" << "CaseAnalyse_read";
-        QTest::newRow("exercise: none") << "4" << "40" << "1" << "";
+        QTest::newRow("single choice") << "1"
+                                       << "10"
+                                       << "1"
+                                       << "Single_Multi_Problem_Common";
+        QTest::newRow("multiple choice") << "2"
+                                         << "20"
+                                         << "1"
+                                         << "Single_Multi_Problem_Common";
+        QTest::newRow("case analysis, collected") << "3"
+                                                  << "30"
+                                                  << "1"
+                                                  << "CaseAnalyse_common";
+        QTest::newRow("case analysis, search results") << "3"
+                                                       << "30"
+                                                       << "4"
+                                                       << "CaseAnalyse_read";
+        QTest::newRow("exercise: none") << "4"
+                                        << "40"
+                                        << "1"
+                                        << "";
     }
 
     void collectionViewChoosesTheRenderer()

@@ -31,16 +31,35 @@ private slots:
 
     void hasEveryTable()
     {
-        for (const char *table : {"ICOM_OUTLINE_TABLE", "ICOM_OUTLINE_VALUE_TABLE", "ICOM_QUESTION_TREE_TABLE",
-                                  "ICOM_RADIO_LEVEL_TABLE", "ICOM_CHECK_LEVEL_TABLE", "ICOM_ALL_LEVEL_TABLE",
-                                  "ICOM_EXERCISE_LEVEL_TABLE", "ICOM_MAIN_LEVEL_TABLE", "ICOM_B_RADIO_LEVEL_TABLE",
-                                  "ICOM_RADIO_QUESTION_TABLE", "ICOM_CHECK_QUESTION_TABLE", "ICOM_ALL_QUESTION_TABLE",
-                                  "ICOM_EXERCISE_QUESTION_TABLE", "ICOM_SUBJECT_TYPE_CONFIG", "ICOM_SUBJECT_TYPE_TABLE",
-                                  "problem_type_config", "kemu", "tbl_collect", "COLLECT_TREE", "TBL_ERROR_FEEDBACK",
-                                  "TBL_SETDATE", "ICOM_Person_Machine", "ICOM_Person_Machine_Answer",
-                                  "TBL_KNOWLEDGE_SCORE", "tbl_temp_threetree"}) {
+        for (const char *table : {"ICOM_OUTLINE_TABLE",
+                                  "ICOM_OUTLINE_VALUE_TABLE",
+                                  "ICOM_QUESTION_TREE_TABLE",
+                                  "ICOM_RADIO_LEVEL_TABLE",
+                                  "ICOM_CHECK_LEVEL_TABLE",
+                                  "ICOM_ALL_LEVEL_TABLE",
+                                  "ICOM_EXERCISE_LEVEL_TABLE",
+                                  "ICOM_MAIN_LEVEL_TABLE",
+                                  "ICOM_B_RADIO_LEVEL_TABLE",
+                                  "ICOM_RADIO_QUESTION_TABLE",
+                                  "ICOM_CHECK_QUESTION_TABLE",
+                                  "ICOM_ALL_QUESTION_TABLE",
+                                  "ICOM_EXERCISE_QUESTION_TABLE",
+                                  "ICOM_SUBJECT_TYPE_CONFIG",
+                                  "ICOM_SUBJECT_TYPE_TABLE",
+                                  "problem_type_config",
+                                  "kemu",
+                                  "tbl_collect",
+                                  "COLLECT_TREE",
+                                  "TBL_ERROR_FEEDBACK",
+                                  "TBL_SETDATE",
+                                  "ICOM_Person_Machine",
+                                  "ICOM_Person_Machine_Answer",
+                                  "TBL_KNOWLEDGE_SCORE",
+                                  "tbl_temp_threetree"}) {
             QVERIFY2(count(QStringLiteral("select count(*) from sqlite_master where type='table' and name='%1'")
-                               .arg(QLatin1String(table))) == 1, table);
+                               .arg(QLatin1String(table)))
+                         == 1,
+                     table);
         }
     }
 
@@ -52,28 +71,36 @@ private slots:
         QTest::newRow("multiple choice") << "select count(*) from ICOM_CHECK_LEVEL_TABLE" << 35;
         QTest::newRow("shared-stem groups of 2-6")
             << "select count(*) from ICOM_ALL_LEVEL_TABLE s where UPPER_LEVEL_ID=-1 and level_type=0 and "
-               "(select count(*) from ICOM_ALL_LEVEL_TABLE q where q.UPPER_LEVEL_ID=s.LEVEL_ID) between 2 and 6" << 10;
+               "(select count(*) from ICOM_ALL_LEVEL_TABLE q where q.UPPER_LEVEL_ID=s.LEVEL_ID) between 2 and 6"
+            << 10;
         QTest::newRow("cases with 3+ sub-questions")
             << "select count(*) from ICOM_ALL_LEVEL_TABLE s where UPPER_LEVEL_ID=-1 and level_type=1 and "
-               "(select count(*) from ICOM_ALL_LEVEL_TABLE q where q.UPPER_LEVEL_ID=s.LEVEL_ID) >= 3" << 12;
+               "(select count(*) from ICOM_ALL_LEVEL_TABLE q where q.UPPER_LEVEL_ID=s.LEVEL_ID) >= 3"
+            << 12;
         QTest::newRow("case sub-questions outside 6-12 options (none)")
-            << "select 1 - count(*) from ICOM_ALL_LEVEL_TABLE q join ICOM_ALL_LEVEL_TABLE s on q.UPPER_LEVEL_ID=s.LEVEL_ID "
+            << "select 1 - count(*) from ICOM_ALL_LEVEL_TABLE q join ICOM_ALL_LEVEL_TABLE s on "
+               "q.UPPER_LEVEL_ID=s.LEVEL_ID "
                "where s.level_type=1 and (select count(*) from ICOM_ALL_QUESTION_TABLE o where o.LEVEL_ID=q.LEVEL_ID) "
-               "not between 6 and 12" << 1;
+               "not between 6 and 12"
+            << 1;
         QTest::newRow("chapter kinds") << "select count(distinct LEVEL_TYPE) from ICOM_QUESTION_TREE_TABLE "
-                                          "where LEVEL_TYPE in (1,2,3,4,6,8)" << 6;
+                                          "where LEVEL_TYPE in (1,2,3,4,6,8)"
+                                       << 6;
         QTest::newRow("exercise row kinds") << "select count(distinct level_type) from ICOM_EXERCISE_LEVEL_TABLE "
-                                               "where level_type in (1,2,3,7,6,8)" << 6;
+                                               "where level_type in (1,2,3,7,6,8)"
+                                            << 6;
         QTest::newRow("explanations 略") << "select count(*) from ICOM_RADIO_LEVEL_TABLE where EXPLAIN_VALUE='略'" << 1;
         QTest::newRow("outline leaves with text") << "select count(*) from ICOM_OUTLINE_VALUE_TABLE" << 10;
         QTest::newRow("outline of three levels")
             << "select count(*) from ICOM_OUTLINE_TABLE c join ICOM_OUTLINE_TABLE p on c.ICO_OUTLINE_ID=p.OUTLINE_ID "
-               "join ICOM_OUTLINE_TABLE g on p.ICO_OUTLINE_ID=g.OUTLINE_ID" << 10;
+               "join ICOM_OUTLINE_TABLE g on p.ICO_OUTLINE_ID=g.OUTLINE_ID"
+            << 10;
         QTest::newRow("paper parts") << "select count(*) from problem_type_config" << 4;
         QTest::newRow("kemu row") << "select count(*) from kemu" << 1;
         QTest::newRow("every multiple answer has 2+ letters")
             << "select 1 - count(*) from ICOM_CHECK_LEVEL_TABLE l where "
-               "(select count(*) from ICOM_CHECK_QUESTION_TABLE o where o.LEVEL_ID=l.LEVEL_ID and IF_RIGHT=1) < 2" << 1;
+               "(select count(*) from ICOM_CHECK_QUESTION_TABLE o where o.LEVEL_ID=l.LEVEL_ID and IF_RIGHT=1) < 2"
+            << 1;
     }
 
     void hasEnoughForFullMockPapers()
@@ -95,13 +122,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bank");
         QTest::addColumn<QString>("message");
-        const QByteArray head = R"({"title":"科","subject":1,"sets":[{"title":"集","chapters":[{"title":"章一","kind":)";
+        const QByteArray head =
+            R"({"title":"科","subject":1,"sets":[{"title":"集","chapters":[{"title":"章一","kind":)";
         QTest::newRow("answer not an option")
             << head + R"(1,"questions":[{"stem":"题","options":["甲","乙"],"answer":"C","explain":"略"}]}]}]})"
             << "第 1 个题集 / 第 1 章“章一” / 第 1 题：答案“C”中的 C 不是选项字母";
-        QTest::newRow("missing stem")
-            << head + R"(2,"questions":[{"options":["甲","乙"],"answer":"AB"}]}]}]})" << "第 1 题：缺少文本“stem”";
-        QTest::newRow("unknown kind") << head + R"(5,"questions":[{}]}]}]})" << "题型 5 不存在";
+        QTest::newRow("missing stem") << head + R"(2,"questions":[{"options":["甲","乙"],"answer":"AB"}]}]}]})"
+                                      << "第 1 题：缺少文本“stem”";
+        QTest::newRow("unknown kind") << head + R"(5,"questions":[{}]}]}]})"
+                                      << "题型 5 不存在";
         QTest::newRow("not JSON") << QByteArray("{\"title\": ") << "JSON 有误";
     }
 

@@ -41,12 +41,9 @@ void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
     });
 }
 
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
-} // namespace
+}  // namespace
 
 class TestShell : public QObject {
     Q_OBJECT

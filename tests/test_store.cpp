@@ -174,7 +174,8 @@ private slots:
         test::TestFolder folder;
         lcdb::BankBuilder::buildFile(folder.path("data/Lc_Data.db3"), [](lcdb::BankBuilder &b) {
             b.addOutline(QJsonDocument::fromJson(R"([{"title":"篇","children":[
-                {"title":"甲","text":"<p>甲的内容</p>"},{"title":"乙","text":"<p>乙的内容</p>"}]}])").array(),
+                {"title":"甲","text":"<p>甲的内容</p>"},{"title":"乙","text":"<p>乙的内容</p>"}]}])")
+                             .array(),
                          QStringLiteral("fixture"));
         });
         TDm_Sqlite dm;

@@ -95,14 +95,14 @@ const QuestionRef kSingle{101, 1, 10};
 QString span(const QString &id, const QString &code, const QString &stem)
 {
     return "<span id=problem_" + id + "><p>" + code + "、&nbsp&nbsp" + stem
-        + "</p><div  style=\"DISPLAY: none\" value=\"error\" id=\"result_" + id + "\"></div></span>";
+           + "</p><div  style=\"DISPLAY: none\" value=\"error\" id=\"result_" + id + "\"></div></span>";
 }
 // A read-only option; `blanks` before name=: two for a stand-alone question, one below a stem.
 QString input(const QString &blanks, const QString &type, const QString &id, const QString &optionId,
               const QString &letter, const QString &text)
 {
     return "<input  style=\"cursor:hand;\"" + blanks + "name=\"answer_" + id + "\"  id=\"answer_select_" + optionId
-        + "\" type=\"" + type + "\" value=\"" + letter + "\" />" + letter + "、" + text + "</br></br>";
+           + "\" type=\"" + type + "\" value=\"" + letter + "\" />" + letter + "、" + text + "</br></br>";
 }
 const QString kStandAlone = "  ";
 const QString kBelowStem = " ";
@@ -126,7 +126,7 @@ QString storedFlags(Bank &bank, qint64 levelId)
         .join(',');
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(lc::FeedbackReport)
 
@@ -145,23 +145,27 @@ private slots:
             << qint64(1) << qint64(101)
             << span("101", "1", "甲题") + input(kStandAlone, "radio", "101", "1011", "A", "甲A")
                    + input(kStandAlone, "radio", "101", "1012", "B", "甲B");
-        QTest::newRow("multiple choice")
-            << qint64(2) << qint64(201)
-            << span("201", "2", "多选题") + input(kStandAlone, "checkbox", "201", "2011", "A", "多A")
-                   + input(kStandAlone, "checkbox", "201", "2012", "B", "多B");
+        QTest::newRow("multiple choice") << qint64(2) << qint64(201)
+                                         << span("201", "2", "多选题")
+                                                + input(kStandAlone, "checkbox", "201", "2011", "A", "多A")
+                                                + input(kStandAlone, "checkbox", "201", "2012", "B", "多B");
         QTest::newRow("case, stem without level_type: radio")
             << qint64(3) << qint64(302)
-            << "<p>病例无模式</p>" + span("302", "1", "小题302") + input(kBelowStem, "radio", "302", "3021", "A", "三A");
+            << "<p>病例无模式</p>" + span("302", "1", "小题302")
+                   + input(kBelowStem, "radio", "302", "3021", "A", "三A");
         QTest::newRow("case, stem with an empty level_type: radio")
             << qint64(3) << qint64(304)
-            << "<p>病例空模式</p>" + span("304", "2", "小题304") + input(kBelowStem, "radio", "304", "3041", "A", "四A");
+            << "<p>病例空模式</p>" + span("304", "2", "小题304")
+                   + input(kBelowStem, "radio", "304", "3041", "A", "四A");
         QTest::newRow("case, stem with one or more answers: check boxes")
             << qint64(3) << qint64(306)
-            << "<p>病例多选</p>" + span("306", "3", "小题306") + input(kBelowStem, "checkbox", "306", "3061", "A", "六A");
+            << "<p>病例多选</p>" + span("306", "3", "小题306")
+                   + input(kBelowStem, "checkbox", "306", "3061", "A", "六A");
         QTest::newRow("case, stem of another mode: no inputs")
             << qint64(3) << qint64(308) << "<p>病例他模式</p>" + span("308", "4", "小题308");
         QTest::newRow("exercise single choice")
-            << qint64(4) << qint64(401) << span("401", "1", "练习单选") + input(kStandAlone, "radio", "401", "4011", "A", "练A");
+            << qint64(4) << qint64(401)
+            << span("401", "1", "练习单选") + input(kStandAlone, "radio", "401", "4011", "A", "练A");
         QTest::newRow("exercise multiple choice")
             << qint64(4) << qint64(402)
             << span("402", "2", "练习多选") + input(kStandAlone, "checkbox", "402", "4021", "A", "多A");
@@ -170,7 +174,8 @@ private slots:
             << "<p>练习题干</p>" + span("404", "3", "小题404") + input(kBelowStem, "radio", "404", "4041", "A", "题A");
         QTest::newRow("exercise group with one or more answers")
             << qint64(4) << qint64(406)
-            << "<p>多选题干</p>" + span("406", "4", "小题406") + input(kBelowStem, "checkbox", "406", "4061", "A", "选A");
+            << "<p>多选题干</p>" + span("406", "4", "小题406")
+                   + input(kBelowStem, "checkbox", "406", "4061", "A", "选A");
         QTest::newRow("exercise subjective item below its stem")
             << qint64(4) << qint64(408) << "<p>主观题干</p>" + span("408", "5", "主观小题");
         QTest::newRow("subjective sub-question below its stem")
@@ -250,8 +255,9 @@ private slots:
     void twoNoteRowsMakeAThird()
     {
         Bank bank;
-        bank.dm.UniConnection_Lc.execute("insert into tbl_collect values (101, 1, 10, 2, '旧一'), (101, 1, 10, 2, '旧二'),"
-                                         " (101, 1, 10, 1, null)");
+        bank.dm.UniConnection_Lc.execute(
+            "insert into tbl_collect values (101, 1, 10, 2, '旧一'), (101, 1, 10, 2, '旧二'),"
+            " (101, 1, 10, 1, null)");
         QCOMPARE(loadNote(bank.dm, 101), QString("旧一"));
         storeNote(bank.dm, kSingle, "新");
         QCOMPARE(bank.rows("select notes from tbl_collect where FUNCTION_TYPE=2 order by rowid"),
@@ -274,8 +280,7 @@ private slots:
         QTest::addColumn<FeedbackReport>("report");
         QTest::addColumn<QString>("flags");
         QTest::newRow("nothing ticked, no remark: ten zeros") << ticking({}, {}) << "0000000000";
-        QTest::newRow("every box and a remark")
-            << ticking({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "全部有误") << "1111111111";
+        QTest::newRow("every box and a remark") << ticking({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "全部有误") << "1111111111";
         QTest::newRow("first and last box") << ticking({0, 9}, "图片不显示") << "1000000001";
         QTest::newRow("right column only") << ticking({5, 6, 7, 8}, "解析") << "0000011110";
     }

@@ -14,8 +14,8 @@ const StudyWindowLook kLook{"Frm_Feedback", "错题反馈", "FeedbackBack.jpg", 
 // The check boxes in the order of kFeedbackColumns.
 using CheckBoxMember = QCheckBox *TFrm_Feedback::*;
 constexpr CheckBoxMember kCheckBoxes[] = {
-    &TFrm_Feedback::ck_image_not_show, &TFrm_Feedback::ck_not_in_outline,  &TFrm_Feedback::ck_not_in_subject,
-    &TFrm_Feedback::ck_old_problem,    &TFrm_Feedback::ck_error_word,      &TFrm_Feedback::ck_train_not_stem,
+    &TFrm_Feedback::ck_image_not_show,  &TFrm_Feedback::ck_not_in_outline,   &TFrm_Feedback::ck_not_in_subject,
+    &TFrm_Feedback::ck_old_problem,     &TFrm_Feedback::ck_error_word,       &TFrm_Feedback::ck_train_not_stem,
     &TFrm_Feedback::ck_train_not_image, &TFrm_Feedback::ck_train_not_answer, &TFrm_Feedback::ck_train_error_word,
     &TFrm_Feedback::ck_repeat_problem,
 };
@@ -32,7 +32,7 @@ QRect checkBoxPlace(int index)
     return QRect(QPoint(kColumnLefts[index / 5], kFirstRowTop + index % 5 * kRowPitch), kCheckBoxSize);
 }
 
-} // namespace
+}  // namespace
 
 TFrm_Feedback::TFrm_Feedback(const QuestionRef &question, QWidget *parent) : TStudyWindow(kLook, question, parent)
 {
@@ -68,4 +68,4 @@ void TFrm_Feedback::SpeedButton1Click()
     InfoDlg(QStringLiteral("错题反馈成功！"));
 }
 
-} // namespace lc
+}  // namespace lc

@@ -17,8 +17,7 @@ public:
     // Left column.
     QCheckBox *ck_image_not_show, *ck_not_in_outline, *ck_not_in_subject, *ck_old_problem, *ck_error_word;
     // Right column.
-    QCheckBox *ck_train_not_stem, *ck_train_not_image, *ck_train_not_answer, *ck_train_error_word,
-        *ck_repeat_problem;
+    QCheckBox *ck_train_not_stem, *ck_train_not_image, *ck_train_not_answer, *ck_train_error_word, *ck_repeat_problem;
 
     void SpeedButton1Click() override;
 
@@ -29,4 +28,4 @@ private:
     FeedbackReport report() const;
 };
 
-} // namespace lc
+}  // namespace lc

@@ -20,4 +20,4 @@ void TFrm_Notes::SpeedButton1Click()
     InfoDlg(QStringLiteral("笔记保存成功！"));
 }
 
-} // namespace lc
+}  // namespace lc

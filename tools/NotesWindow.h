@@ -16,4 +16,4 @@ protected:
     void loadStored() override;
 };
 
-} // namespace lc
+}  // namespace lc

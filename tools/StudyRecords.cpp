@@ -18,7 +18,7 @@ void editSingleOrAppend(Query &rows)
         rows.append();
 }
 
-} // namespace
+}  // namespace
 
 QString loadNote(TDm_Sqlite &dm, qint64 levelId)
 {
@@ -64,4 +64,4 @@ void storeFeedback(TDm_Sqlite &dm, const QuestionRef &question, const FeedbackRe
     reports.post();
 }
 
-} // namespace lc
+}  // namespace lc

@@ -43,4 +43,4 @@ std::optional<FeedbackReport> loadFeedback(TDm_Sqlite &dm, const QuestionRef &qu
 // as 1, the others as 0. The chapter is not used.
 void storeFeedback(TDm_Sqlite &dm, const QuestionRef &question, const FeedbackReport &report);
 
-} // namespace lc
+}  // namespace lc

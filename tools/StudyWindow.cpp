@@ -26,7 +26,7 @@ const char kButtonStyle[] = "QPushButton { color: white; background-color: #21AF
                             "QPushButton:hover { background-color: #4EBFF5; }"
                             "QPushButton:pressed { background-color: #0F99DB; }";
 
-} // namespace
+}  // namespace
 
 TStudyWindow::TStudyWindow(const StudyWindowLook &look, const QuestionRef &questionRef, QWidget *parent)
     : QDialog(parent), question(questionRef)
@@ -78,4 +78,4 @@ void TStudyWindow::FormShow()
 
 void TStudyWindow::SpeedButton2Click() { close(); }
 
-} // namespace lc
+}  // namespace lc

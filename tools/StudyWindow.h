@@ -12,7 +12,7 @@ class WebBrowser;
 
 // What tells the two study windows apart on screen.
 struct StudyWindowLook {
-    const char *name;        // object name
+    const char *name;  // object name
     const char *caption;
     const char *background;  // picture of the images folder
     QRect memo;              // place of Memo1
@@ -45,7 +45,6 @@ protected:
 private:
     void FormShow();
     QPushButton *addButton(const QString &caption, int left);
-
 };
 
-} // namespace lc
+}  // namespace lc
