@@ -1,5 +1,5 @@
 #include "browser/WebBrowser.h"
-#include "shell/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,5 @@
 #include "mainwin/MainWindow.h"
+#include "base/ProgramFolder.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/DataTree.h"
@@ -11,7 +12,6 @@
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
-#include "shell/ProgramFolder.h"
 #include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
 #include <QApplication>

@@ -1,17 +1,9 @@
 #pragma once
-#include <QString>
+#include "base/Domain.h"
 
 namespace lc {
 
 class TDm_Sqlite;
-
-// The chapter the practice window opens on: a row of the chapter list.
-struct ChapterRow {
-    qint64 treeId = 0;
-    QString title;
-    qint64 levelType = 0;
-    qint64 problemCount = 0;
-};
 
 // Rebuilds tbl_temp_threetree with the chapters of a question set, their
 // question counts and running numbers, in one transaction: a failure rolls

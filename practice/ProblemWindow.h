@@ -1,6 +1,5 @@
 #pragma once
-#include "mainwin/QuestionBank.h"
-#include "store/Collections.h"
+#include "base/Domain.h"
 #include <QVector>
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 #include "render/PageSkeleton.h"
-#include "shell/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include <QRegularExpression>
 #include <QUrl>
 

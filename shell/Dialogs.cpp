@@ -1,6 +1,6 @@
 #include "shell/Dialogs.h"
+#include "base/ProcessLog.h"
 #include "shell/MessageBox.h"
-#include "shell/ProcessLog.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QQueue>

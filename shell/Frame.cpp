@@ -1,7 +1,7 @@
 #include "shell/Frame.h"
+#include "base/ProgramFolder.h"
 #include "shell/ErrorGuard.h"
 #include "shell/PictureButton.h"
-#include "shell/ProgramFolder.h"
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>

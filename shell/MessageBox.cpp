@@ -1,7 +1,7 @@
 #include "shell/MessageBox.h"
+#include "base/ProgramFolder.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
-#include "shell/ProgramFolder.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,26 +1,9 @@
 #pragma once
-#include <QString>
+#include "base/Domain.h"
 
 namespace lc {
 
 class TDm_Sqlite;
-
-// The personal collections: rows of tbl_collect by FUNCTION_TYPE, and the
-// chapter chains in COLLECT_TREE that the collections view shows them under.
-namespace CollectionKind {
-inline constexpr int Collected = 1;
-inline constexpr int Notes = 2;
-inline constexpr int WrongAnswers = 3;
-inline constexpr int SearchResults = 4;
-}  // namespace CollectionKind
-
-// The question a study window works on: its id, the kind of its chapter
-// (or the paper section) and its chapter.
-struct QuestionRef {
-    qint64 levelId = 0;
-    qint64 kind = 0;
-    qint64 treeId = 0;
-};
 
 // Adds the chapter, its parent and its top-level node to COLLECT_TREE for a
 // collection kind, climbing only as far as a node is missing.

@@ -1,5 +1,5 @@
 #include "store/DmSqlite.h"
-#include "shell/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 
 namespace lc {
 

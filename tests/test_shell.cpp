@@ -1,13 +1,13 @@
 // The message box, the dialog routines, the process log and start-up.
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "app/Splash.h"
+#include "app/Startup.h"
+#include "base/ProcessLog.h"
 #include "mainwin/MainWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
-#include "shell/ProcessLog.h"
-#include "shell/Splash.h"
-#include "shell/Startup.h"
 #include "store/DmSqlite.h"
 #include <QApplication>
 #include <QDate>

@@ -6,6 +6,7 @@
 #include "browser/WebBrowser.h"
 #include "render/StudyQuestion.h"
 #include "shell/Dialogs.h"
+#include "store/Collections.h"
 #include "store/DmSqlite.h"
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"

@@ -1,4 +1,5 @@
 #include "tools/StudyRecords.h"
+#include "store/Collections.h"
 #include "store/DmSqlite.h"
 
 namespace lc {

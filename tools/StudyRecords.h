@@ -1,10 +1,12 @@
 #pragma once
-#include "store/Collections.h"
+#include "base/Domain.h"
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace lc {
+
+class TDm_Sqlite;
 
 // The user's notes and error reports on single questions. Every value reaches
 // the database as a bound parameter; database errors throw DbError.

@@ -1,5 +1,5 @@
 #pragma once
-#include "store/Collections.h"
+#include "base/Domain.h"
 #include <QDialog>
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // Lc_Pc: the question bank and mock-exam trainer.
+#include "app/SingleInstance.h"
+#include "app/Splash.h"
+#include "app/Startup.h"
 #include "browser/WebBrowser.h"
-#include "shell/SingleInstance.h"
-#include "shell/Splash.h"
-#include "shell/Startup.h"
 #include <QApplication>
 #include <QFont>
 #include <unistd.h>

@@ -1,5 +1,5 @@
-#include "shell/ProcessLog.h"
-#include "shell/ProgramFolder.h"
+#include "base/ProcessLog.h"
+#include "base/ProgramFolder.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
+#include "app/Splash.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
 #include "shell/PlainWindow.h"
-#include "shell/Splash.h"
 #include "store/DmSqlite.h"
 
 namespace lc {

@@ -1,8 +1,8 @@
-#include "shell/Splash.h"
+#include "app/Splash.h"
+#include "base/ProcessLog.h"
+#include "base/ProgramFolder.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
-#include "shell/ProcessLog.h"
-#include "shell/ProgramFolder.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,0 +1,38 @@
+# Fails when a source includes a folder of its own layer or above it: the
+# folders form one chain, and dependencies point downwards only.
+#   cmake -DROOT=<source dir> -P check_layers.cmake
+# Rank of each folder, bottom first; practice and exam sit side by side.
+set(rank_base 0)
+set(rank_store 1)
+set(rank_render 2)
+set(rank_browser 3)
+set(rank_lcdb 3)
+set(rank_shell 4)
+set(rank_tools 5)
+set(rank_practice 6)
+set(rank_exam 6)
+set(rank_mainwin 7)
+set(rank_app 8)
+
+set(faults "")
+foreach(folder base store render browser shell tools practice exam mainwin app lcdb)
+  file(GLOB sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"[A-Za-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([A-Za-z]+)/.*" "\\1" target "${line}")
+      if(target STREQUAL folder OR NOT DEFINED rank_${target})
+        continue()
+      endif()
+      if(NOT rank_${target} LESS rank_${folder})
+        file(RELATIVE_PATH shown ${ROOT} ${source})
+        list(APPEND faults "${shown} includes ${target}/, which is not below ${folder}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes against the layers:\n${text}")
+endif()
