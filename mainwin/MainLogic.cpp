@@ -3,27 +3,6 @@
 
 namespace lc {
 
-qint64 countdownDays(const QDateTime &exam, const QDateTime &now)
-{
-    const qint64 days = qAbs(now.msecsTo(exam)) / 86400000;
-    return now > exam ? -days : days;
-}
-
-QDateTime plannedExamDate(TDm_Sqlite &dm)
-{
-    Query &q = dm.Qry_SetDate;
-    q.open(QStringLiteral("select * from TBL_SETDATE"));
-    if (q.eof() || q.isNull(QStringLiteral("KAOSDATE")))
-        return QDateTime::currentDateTime();
-    const QString text = q.asString(QStringLiteral("KAOSDATE"));
-    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid())
-        date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    if (!date.isValid())
-        throw DbError(QStringLiteral("考试日期“%1”无法识别。").arg(text));
-    return date;
-}
-
 QString chapterCountStatement(qint64 levelType)
 {
     switch (levelType) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDateTime>
 #include <QString>
 
 namespace lc {
@@ -15,13 +14,6 @@ inline const QString Notes = QStringLiteral("2");
 inline const QString WrongAnswers = QStringLiteral("3");
 inline const QString SearchResults = QStringLiteral("4");
 }  // namespace FunctionType
-
-// Whole days from now to the exam, negative once it has passed; a part of a
-// day does not count.
-qint64 countdownDays(const QDateTime &exam, const QDateTime &now);
-
-// The exam date of TBL_SETDATE, or now when none is set.
-QDateTime plannedExamDate(TDm_Sqlite &dm);
 
 // The statement that gives a chapter's question count (its highest question
 // number) for a chapter kind, with the chapter as its one parameter; empty

@@ -19,6 +19,8 @@ public:
 
     // Opens the connection and the queries the windows expect open.
     void DataModuleCreate();
+    // Closes every query and then the connection.
+    void Disconnect();
     static QString databasePath();
 
     Connection UniConnection_Lc;

@@ -13,6 +13,7 @@
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
+#include "tools/ExamDate.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+namespace lc {
+
+// Renames `from` to `to` in one step, replacing a file of that name: a reader
+// of `to` sees the old file or the new one, never a mix. Both lie in the same
+// folder. False, and both files as they were, when the rename fails.
+bool replaceFile(const QString &from, const QString &to);
+
+}  // namespace lc

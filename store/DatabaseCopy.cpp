@@ -1,0 +1,92 @@
+#include "store/DatabaseCopy.h"
+#include "base/FileReplace.h"
+#include "store/Connection.h"
+#include "store/Query.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <sqlcipher/sqlite3.h>
+
+namespace lc {
+
+namespace {
+
+// The tables a database of this program holds: the question bank and the
+// user's own records.
+const char *const kProgramTables[] = {
+    "ICOM_OUTLINE_TABLE",
+    "ICOM_OUTLINE_VALUE_TABLE",
+    "ICOM_QUESTION_TREE_TABLE",
+    "ICOM_RADIO_LEVEL_TABLE",
+    "ICOM_CHECK_LEVEL_TABLE",
+    "ICOM_ALL_LEVEL_TABLE",
+    "ICOM_EXERCISE_LEVEL_TABLE",
+    "ICOM_MAIN_LEVEL_TABLE",
+    "ICOM_B_RADIO_LEVEL_TABLE",
+    "ICOM_RADIO_QUESTION_TABLE",
+    "ICOM_CHECK_QUESTION_TABLE",
+    "ICOM_ALL_QUESTION_TABLE",
+    "ICOM_EXERCISE_QUESTION_TABLE",
+    "problem_type_config",
+    "kemu",
+    "tbl_collect",
+    "COLLECT_TREE",
+    "TBL_ERROR_FEEDBACK",
+    "TBL_SETDATE",
+    "ICOM_Person_Machine",
+    "ICOM_Person_Machine_Answer",
+};
+
+QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// Copies every page of `source` into the empty database `copy`.
+void copyPages(Connection &source, Connection &copy)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+    if (!backup)
+        copy.fail(QStringLiteral("无法开始备份到 %1").arg(shown(copy.path())));
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        copy.fail(QStringLiteral("备份到 %1 未完成").arg(shown(copy.path())));
+}
+
+}  // namespace
+
+void backupDatabase(Connection &source, const QString &target)
+{
+    if (!source.isOpen())
+        throw DbError(QStringLiteral("数据库未连接，无法备份。"));
+    // Renaming a copy over the open file would leave the program writing to
+    // a file that is gone.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(source.path()).canonicalFilePath())
+        throw DbError(QStringLiteral("备份不能写在数据库文件 %1 上").arg(shown(target)));
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    auto removePart = qScopeGuard([&part] { QFile::remove(part); });
+    {
+        Connection copy;
+        copy.create(part);
+        copyPages(source, copy);
+    }
+    if (!replaceFile(part, target))
+        throw DbError(QStringLiteral("无法写入备份文件 %1").arg(shown(target)));
+}
+
+void requireQuestionDatabase(const QString &path)
+{
+    Connection db;
+    db.open(path);
+    Query q(db);
+    for (const char *table : kProgramTables)
+        if (q.open(QStringLiteral("select count(*) from sqlite_master where type='table' and name=? collate nocase"),
+                   {QLatin1String(table)})
+                .asInt(0)
+            == 0)
+            throw DbError(QStringLiteral("%1 不是本程序的数据库：缺少表 %2").arg(shown(path), QLatin1String(table)));
+    const QString check = q.open(QStringLiteral("pragma quick_check")).asString(0);
+    if (check != QLatin1String("ok"))
+        throw DbError(QStringLiteral("数据库 %1 已损坏：%2").arg(shown(path), check));
+}
+
+}  // namespace lc

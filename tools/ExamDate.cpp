@@ -1,0 +1,40 @@
+#include "tools/ExamDate.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+qint64 countdownDays(const QDateTime &exam, const QDateTime &now)
+{
+    const qint64 days = qAbs(now.msecsTo(exam)) / 86400000;
+    return now > exam ? -days : days;
+}
+
+QDateTime plannedExamDate(TDm_Sqlite &dm)
+{
+    Query &q = dm.Qry_SetDate;
+    q.open(QStringLiteral("select * from TBL_SETDATE"));
+    if (q.eof() || q.isNull(QStringLiteral("KAOSDATE")))
+        return QDateTime::currentDateTime();
+    const QString text = q.asString(QStringLiteral("KAOSDATE"));
+    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!date.isValid())
+        date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!date.isValid())
+        throw DbError(QStringLiteral("考试日期“%1”无法识别。").arg(text));
+    return date;
+}
+
+void storeExamDate(TDm_Sqlite &dm, const QDate &day)
+{
+    Query &q = dm.Qry_SetDate;
+    q.open(QStringLiteral("select * from TBL_SETDATE"));
+    if (q.isEmpty())
+        q.append();
+    else
+        q.edit();
+    q.setField(QStringLiteral("KAOSDATE"), day.startOfDay());
+    q.setField(QStringLiteral("id"), 1);
+    q.post();
+}
+
+}  // namespace lc
