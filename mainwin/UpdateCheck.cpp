@@ -1,0 +1,53 @@
+#include "mainwin/UpdateCheck.h"
+#include "base/IniFile.h"
+#include "base/ProgramFolder.h"
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+
+namespace lc {
+
+namespace {
+const QString kSection = QStringLiteral("File1");
+const QString kDateKey = QStringLiteral("Date");
+}  // namespace
+
+QString descriptorUrl(const QString &baseUrl, const QString &subjectFolder)
+{
+    QString url = baseUrl;
+    if (!url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    return url + subjectFolder + QStringLiteral("/Predate.ini");
+}
+
+bool isDescriptor(const QByteArray &body)
+{
+    return body.size() <= kMaxDescriptorBytes && iniHasSection(body, kSection);
+}
+
+bool storeDescriptor(const QByteArray &body, const QString &path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+}
+
+QString downloadedDescriptorPath() { return sExePath() + QStringLiteral("tmp.ini"); }
+QString installedDescriptorPath() { return sExePath() + QStringLiteral("predate.ini"); }
+
+QString descriptorDate(const QString &path, const QDate &today)
+{
+    return readIniValue(path, kSection, kDateKey, today.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+bool updateOffered(const QDate &today)
+{
+    return descriptorDate(downloadedDescriptorPath(), today) > descriptorDate(installedDescriptorPath(), today);
+}
+
+bool startUpdater()
+{
+    const QString updater = sExePath() + QStringLiteral("app_upd");
+    return QFileInfo(updater).isExecutable() && QProcess::startDetached(updater, {});
+}
+
+}  // namespace lc

@@ -1,0 +1,42 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace lc {
+
+// The files and rules of the update check. The update server offers a small
+// INI descriptor whose [File1] Date names the newest version; the check keeps
+// the last one downloaded as tmp.ini and compares it with predate.ini, which
+// comes with the installed version. Both lie in the program folder.
+
+// The descriptor's address: the server's base address, the subject's folder
+// (kemu.mz) and "Predate.ini".
+QString descriptorUrl(const QString &baseUrl, const QString &subjectFolder);
+
+// A download larger than this is no descriptor.
+inline constexpr qint64 kMaxDescriptorBytes = 64 * 1024;
+
+// True for a body that can be a descriptor: small, with a [File1] section.
+bool isDescriptor(const QByteArray &body);
+
+// Replaces `path` atomically with the body; false when it could not be written.
+bool storeDescriptor(const QByteArray &body, const QString &path);
+
+QString downloadedDescriptorPath();  // tmp.ini
+QString installedDescriptorPath();   // predate.ini
+
+// [File1] Date of a descriptor file, or `today` as yyyy-MM-dd when the file,
+// the section or the key is missing.
+QString descriptorDate(const QString &path, const QDate &today);
+
+// True when the downloaded descriptor is dated later than the installed
+// version. The dates are compared as text, which for yyyy-MM-dd is the
+// calendar's order.
+bool updateOffered(const QDate &today = QDate::currentDate());
+
+// Starts the updater app_upd of the program folder. False, and nothing
+// started, when it is missing.
+bool startUpdater();
+
+}  // namespace lc

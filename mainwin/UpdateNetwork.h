@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QTimer>
+
+class QNetworkReply;
+
+namespace lc {
+
+// True when the system reports a connection to the network (a route out);
+// the kind of connection is not looked at.
+bool NetCheckMacAttachNet();
+
+// Fetches the update descriptor in the background and stores it, replacing
+// the file atomically. Gives up after kTimeoutMs; a body that is no
+// descriptor (too large, or without [File1]) counts as a failed download and
+// leaves the file as it was.
+class DescriptorDownload : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kTimeoutMs = 10000;
+
+    explicit DescriptorDownload(QObject *parent = nullptr);
+    // One download at a time: a new start abandons the one running.
+    void start(const QString &url, const QString &file);
+
+signals:
+    // `stored`: the descriptor is in the file.
+    void finished(bool stored);
+
+private:
+    void readBody();
+    void done();
+
+    QNetworkAccessManager network_;
+    QNetworkReply *reply_ = nullptr;
+    QTimer deadline_;
+    QByteArray body_;
+    QString file_;
+};
+
+}  // namespace lc

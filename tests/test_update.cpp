@@ -1,0 +1,405 @@
+// The update check against an HTTP server on 127.0.0.1 that the test runs,
+// the connected-state test, and the home panel's links.
+#include "TestFolder.h"
+#include "WebTestMain.h"
+#include "base/IniFile.h"
+#include "mainwin/MainWindow.h"
+#include "mainwin/UpdateCheck.h"
+#include "mainwin/UpdateNetwork.h"
+#include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
+#include "store/DmSqlite.h"
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <memory>
+
+using namespace lc;
+
+namespace {
+
+// An HTTP server with one answer for every request: a status and a body, or
+// no answer at all. It records the requests' first lines and headers.
+class DescriptorServer : public QTcpServer {
+public:
+    int status = 200;
+    QByteArray body;
+    bool silent = false;
+    QList<QByteArray> requests;
+
+    DescriptorServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        QByteArray &request = pending_[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        requests << request;
+        if (silent)
+            return;
+        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/plain\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+    QHash<QTcpSocket *, QByteArray> pending_;
+};
+
+QByteArray descriptor(const QDate &date)
+{
+    return "[File1]\r\nDate=" + date.toString("yyyy-MM-dd").toLatin1() + "\r\n";
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder with the delivered configuration, an installed version of
+// `installed`, an updater that notes each run in updater.log, and lc.ini
+// pointing the update check at `server`.
+struct Installation {
+    test::TestFolder folder;
+    std::unique_ptr<TDm_Sqlite> dm;
+
+    Installation(const QDate &installed, const QString &baseUrl = {}, bool withUpdater = true)
+    {
+        folder.buildDatabase();
+        dm = std::make_unique<TDm_Sqlite>();
+        dm->DataModuleCreate();
+        writeFile(folder.path("predate.ini"), descriptor(installed));
+        if (!baseUrl.isEmpty())
+            writeFile(folder.path("lc.ini"), "[Update]\nBaseUrl=" + baseUrl.toUtf8() + "\n");
+        if (withUpdater) {
+            const QString updater = folder.path("app_upd");
+            writeFile(updater, "#!/bin/sh\necho ran >> \"$(dirname \"$0\")/updater.log\"\n");
+            QFile::setPermissions(updater, QFile::permissions(updater) | QFile::ExeOwner);
+        }
+    }
+    // The updater starts detached: wait a little for its note.
+    bool updaterRan(int waitMs = 3000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < waitMs) {
+            if (QFile::exists(folder.path("updater.log")))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+};
+
+// The automatic check's one download, seen from the main window.
+struct AutomaticCheck {
+    TFrm_Main main;
+    QElapsedTimer sinceShow;
+    std::unique_ptr<QSignalSpy> finished;
+
+    AutomaticCheck()
+    {
+        finished = std::make_unique<QSignalSpy>(main.findChild<DescriptorDownload *>(), &DescriptorDownload::finished);
+        sinceShow.start();
+        main.show();
+    }
+    bool wait(int ms = 5000) { return finished->wait(ms) || !finished->isEmpty(); }
+};
+
+const QByteArray kOldTmp = "[File1]\nDate=2000-01-01\n";
+
+}  // namespace
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+
+    QStringList opened_;
+
+public slots:
+    void open(const QUrl &url) { opened_ << url.toString(); }
+
+private slots:
+    void init() { DialogAutomation::start(); }
+    void cleanup() { DialogAutomation::stop(); }
+
+    void iniReading_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("value");  // "-" for none
+        QTest::newRow("plain") << QByteArray("[File1]\nDate=2015-03-20\n") << "2015-03-20";
+        QTest::newRow("CR LF, blanks") << QByteArray("[File1]\r\n Date = 2015-03-20 \r\n") << "2015-03-20";
+        QTest::newRow("names in other case") << QByteArray("[file1]\ndate=2015-03-20\n") << "2015-03-20";
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[File1]\nDate=2015-03-20\n") << "2015-03-20";
+        QTest::newRow("other section") << QByteArray("[File2]\nDate=2015-03-20\n") << "-";
+        QTest::newRow("no section") << QByteArray("Date=2015-03-20\n") << "-";
+        QTest::newRow("comment") << QByteArray("[File1]\n;Date=2015-03-20\n") << "-";
+        QTest::newRow("empty value") << QByteArray("[File1]\nDate=\n") << "";
+    }
+    void iniReading()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, value);
+        const auto found = iniValue(text, "File1", "Date");
+        QCOMPARE(found.value_or("-"), value);
+    }
+
+    void descriptorRules()
+    {
+        QCOMPARE(descriptorUrl("http://h/up", "nkx"), QString("http://h/up/nkx/Predate.ini"));
+        QCOMPARE(descriptorUrl("http://h/up/", "nkx"), QString("http://h/up/nkx/Predate.ini"));
+        QVERIFY(isDescriptor(descriptor(QDate(2015, 3, 20))));
+        QVERIFY(isDescriptor("[File1]\n"));
+        QVERIFY(!isDescriptor("<html><body>Not found</body></html>"));
+        QVERIFY(!isDescriptor(descriptor(QDate(2015, 3, 20)) + QByteArray(kMaxDescriptorBytes, ';')));
+
+        test::TestFolder folder;
+        const QDate today(2015, 3, 20);
+        QCOMPARE(descriptorDate(folder.path("missing.ini"), today), QString("2015-03-20"));
+        writeFile(folder.path("tmp.ini"), "[File1]\nVersion=3\n");
+        QCOMPARE(descriptorDate(folder.path("tmp.ini"), today), QString("2015-03-20"));
+        writeFile(folder.path("predate.ini"), descriptor(QDate(2015, 3, 19)));
+        QVERIFY(updateOffered(today));  // the key is missing: dated today
+        writeFile(folder.path("predate.ini"), descriptor(today));
+        QVERIFY(!updateOffered(today));  // equal is not newer
+        writeFile(folder.path("tmp.ini"), descriptor(QDate(2016, 1, 1)));
+        QVERIFY(updateOffered(today));
+    }
+
+    // A newer descriptor, one day ahead: the message, then the updater.
+    void newerVersionIsAnnouncedAndTheUpdaterStarts()
+    {
+        DescriptorServer server;
+        server.body = descriptor(QDate::currentDate().addDays(1));
+        Installation install(QDate::currentDate(), server.baseUrl());
+        AutomaticCheck check;
+        QVERIFY(check.wait());
+        QCOMPARE(check.finished->first().first().toBool(), true);
+        QVERIFY(check.sinceShow.elapsed() >= 900);  // one second after the first show
+        QCOMPARE(DialogAutomation::shown(), QStringList{"软件需要更新"});
+        QVERIFY(install.updaterRan());
+        QCOMPARE(readFile(install.folder.path("tmp.ini")), server.body);
+        QCOMPARE(server.requests.size(), 1);
+        const QByteArray request = server.requests.first();
+        QVERIFY2(request.startsWith("GET /nkx/Predate.ini HTTP/1.1\r\n"), request.constData());
+        QVERIFY(request.contains("Accept: text/html, */*\r\n"));
+    }
+
+    // Equal dates, or a descriptor without the key while the installed version
+    // is today's: nothing to say, nothing started, the descriptor kept.
+    void upToDateStaysQuiet_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("equal") << descriptor(QDate::currentDate());
+        QTest::newRow("no key") << QByteArray("[File1]\nVersion=2\n");
+    }
+    void upToDateStaysQuiet()
+    {
+        QFETCH(QByteArray, body);
+        DescriptorServer server;
+        server.body = body;
+        Installation install(QDate::currentDate(), server.baseUrl());
+        AutomaticCheck check;
+        QVERIFY(check.wait());
+        QCOMPARE(check.finished->first().first().toBool(), true);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QVERIFY(!install.updaterRan(500));
+        QCOMPARE(readFile(install.folder.path("tmp.ini")), body);
+    }
+
+    // A descriptor without the key counts as dated today: an installed version
+    // from before today is outdated.
+    void missingKeyCountsAsToday()
+    {
+        DescriptorServer server;
+        server.body = "[File1]\n";
+        Installation install(QDate::currentDate().addDays(-1), server.baseUrl());
+        AutomaticCheck check;
+        QVERIFY(check.wait());
+        QCOMPARE(DialogAutomation::shown(), QStringList{"软件需要更新"});
+        QVERIFY(install.updaterRan());
+    }
+
+    // Failed downloads are silent and leave tmp.ini as it was.
+    void failedDownloadLeavesTheDescriptor_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray newer = descriptor(QDate::currentDate().addYears(1));
+        QTest::newRow("404") << 404 << newer;
+        QTest::newRow("500") << 500 << newer;
+        QTest::newRow("oversized") << 200 << newer + QByteArray(kMaxDescriptorBytes, ';');
+        QTest::newRow("no [File1]") << 200 << QByteArray("<html><body>Date=2999-01-01</body></html>");
+        QTest::newRow("empty") << 200 << QByteArray();
+    }
+    void failedDownloadLeavesTheDescriptor()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        DescriptorServer server;
+        server.status = status;
+        server.body = body;
+        Installation install(QDate::currentDate(), server.baseUrl());
+        writeFile(install.folder.path("tmp.ini"), kOldTmp);
+        AutomaticCheck check;
+        QVERIFY(check.wait());
+        QCOMPARE(check.finished->first().first().toBool(), false);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QCOMPARE(readFile(install.folder.path("tmp.ini")), kOldTmp);
+        QVERIFY(!install.updaterRan(300));
+    }
+
+    // A server that takes the request and never answers: the window goes on
+    // working, the download gives up after ten seconds, silently.
+    void serverThatNeverAnswersIsGivenUpSilently()
+    {
+        DescriptorServer server;
+        server.silent = true;
+        Installation install(QDate::currentDate(), server.baseUrl());
+        writeFile(install.folder.path("tmp.ini"), kOldTmp);
+        AutomaticCheck check;
+        int ticks = 0;
+        QTimer heartbeat;
+        connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
+        heartbeat.start(50);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
+        check.main.Img_KaoSTGClick();  // the window reacts while the request is out
+        QVERIFY(check.main.rzpnlKaoSDG->isVisible());
+        QVERIFY(check.wait(15000));
+        const qint64 elapsed = check.sinceShow.elapsed();
+        QVERIFY2(elapsed >= 10900 && elapsed < 13500, qPrintable(QString::number(elapsed)));
+        QVERIFY2(ticks > 150, qPrintable(QString::number(ticks)));
+        QCOMPARE(check.finished->first().first().toBool(), false);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QCOMPARE(readFile(install.folder.path("tmp.ini")), kOldTmp);
+    }
+
+    // Without an updater in the program folder the message still shows;
+    // nothing is started and nothing else is said.
+    void missingUpdaterIsNotReported()
+    {
+        DescriptorServer server;
+        server.body = descriptor(QDate::currentDate().addDays(1));
+        Installation install(QDate::currentDate(), server.baseUrl(), false);
+        AutomaticCheck check;
+        QVERIFY(check.wait());
+        QCOMPARE(DialogAutomation::shown(), QStringList{"软件需要更新"});
+        QVERIFY(!startUpdater());
+    }
+
+    // The manual check compares the descriptor the automatic one left.
+    void manualCheck_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("tmpDaysAhead");  // 999: no tmp.ini
+        QTest::addColumn<int>("installedDaysAhead");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no connection") << false << 1 << 0 << "请检查网络连接";
+        QTest::newRow("newer") << true << 1 << 0 << "软件需要更新";
+        QTest::newRow("equal") << true << 0 << 0 << "已经是最新版本";
+        QTest::newRow("older") << true << -3 << 0 << "已经是最新版本";
+        QTest::newRow("no tmp.ini, installed today") << true << 999 << 0 << "已经是最新版本";
+        QTest::newRow("no tmp.ini, installed yesterday") << true << 999 << -1 << "软件需要更新";
+    }
+    void manualCheck()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, tmpDaysAhead);
+        QFETCH(int, installedDaysAhead);
+        QFETCH(QString, message);
+        Installation install(QDate::currentDate().addDays(installedDaysAhead));
+        if (tmpDaysAhead != 999)
+            writeFile(install.folder.path("tmp.ini"), descriptor(QDate::currentDate().addDays(tmpDaysAhead)));
+        TFrm_Main main;
+        main.networkConnected = [connected] { return connected; };
+        main.Img_SoftUpdateClick();
+        QCOMPARE(DialogAutomation::shown(), QStringList{message});
+        QCOMPARE(install.updaterRan(message == "软件需要更新" ? 3000 : 300), message == "软件需要更新");
+    }
+
+    // A machine without a route is not connected: the probe runs in a network
+    // namespace of its own, which has none.
+    void noRouteIsNotConnected()
+    {
+        QProcess probe;
+        probe.start("unshare", {"-rn", qEnvironmentVariable("LC_NETPROBE")});
+        if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit
+            || probe.readAllStandardError().contains("unshare"))
+            QSKIP("no network namespaces here");
+        QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("not connected"));
+    }
+
+    // The links open their addresses with the desktop's handlers: the
+    // built-in ones, or those of lc.ini.
+    void links_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("builtIn");
+        QTest::addColumn<QString>("configured");
+        QTest::newRow("Img_phone") << "Img_phone"
+                                   << "官方网站"
+                                   << "https://www.lanchuan.example/"
+                                   << "https://home.test/";
+        QTest::newRow("Image14") << "Image14"
+                                 << "访问官网"
+                                 << "https://www.lanchuan.example/"
+                                 << "https://home.test/";
+        QTest::newRow("on_line_problem") << "on_line_problem"
+                                         << "在线题库"
+                                         << "https://tiku.lanchuan.example/"
+                                         << "https://questions.test/q";
+        QTest::newRow("Image15") << "Image15"
+                                 << "在线客服"
+                                 << "xmpp:support@lanchuan.example?message"
+                                 << "xmpp:help@chat.test?message";
+    }
+    void links()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, builtIn);
+        QFETCH(QString, configured);
+        for (const char *scheme : {"https", "xmpp"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+        Installation install(QDate::currentDate());
+        TFrm_Main main;
+        auto *button = main.findChild<PictureButton *>(control);
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+        writeFile(install.folder.path("lc.ini"), "[Links]\nHomePage=https://home.test/\n"
+                                                 "OnlineQuestions=https://questions.test/q\n"
+                                                 "SupportChat=xmpp:help@chat.test?message\n");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(opened_, (QStringList{builtIn, configured}));
+        opened_.clear();
+        for (const char *scheme : {"https", "xmpp"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+    }
+};
+
+LC_WEB_TEST_MAIN(TestUpdate)
+#include "test_update.moc"
