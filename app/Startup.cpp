@@ -4,6 +4,8 @@
 #include "shell/ErrorGuard.h"
 #include "shell/PlainWindow.h"
 #include "store/DmSqlite.h"
+#include "tools/DataFileWindows.h"
+#include "tools/SetDateWindow.h"
 
 namespace lc {
 
@@ -15,8 +17,11 @@ Startup::Startup()
     // A missing or unreadable database is reported; start-up goes on with the
     // connection closed, and every later statement reports it again.
     guard([this] { data->DataModuleCreate(); });
-    for (const char *name : {"Frm_PeopleMachineLogin", "Frm_PeopleMachineType", "Frm_data_bak", "Frm_data_huiF",
-                             "Frm_Problem_Search", "Frm_Knowledge", "Frm_Feedback", "Frm_SetDate", "Frm_Problem"})
+    windows.push_back(std::make_unique<TFrm_data_bak>());
+    windows.push_back(std::make_unique<TFrm_data_huiF>());
+    windows.push_back(std::make_unique<TFrm_SetDate>(main));
+    for (const char *name : {"Frm_PeopleMachineLogin", "Frm_PeopleMachineType", "Frm_Problem_Search", "Frm_Knowledge",
+                             "Frm_Feedback", "Frm_Problem"})
         windows.push_back(std::make_unique<PlainWindow>(QLatin1String(name)));
 }
 

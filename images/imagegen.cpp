@@ -1188,6 +1188,38 @@ void drawFeedbackBack(QPainter &p, const QRectF &r)
 }
 
 // ---------------------------------------------------------------------------
+// Backup and restore windows, 400x200 and 398x199. Their controls lie on top:
+// the path box at (92, 33, 259, 21), the browse button at (355, 30) and the
+// buttons 确定 and 取消 along the bottom from x = 233.
+// ---------------------------------------------------------------------------
+
+void drawDataFileBack(QPainter &p, const QRectF &r, const QString &pathLabel, const QStringList &hints)
+{
+    p.fillRect(r, vertical(r, {{0, QColor(0xF7, 0xFB, 0xFE)}, {1, QColor(0xE6, 0xF0, 0xFA)}}));
+    drawHatch(p, r, colour::alpha(colour::deep, 6), 4);
+    const QRectF cap(r.left(), r.top(), r.width(), 3);
+    p.fillRect(cap, horizontal(cap, {{0, colour::sky}, {1, colour::deep}}));
+    drawLabel(p, QRectF(14, 33, 76, 21), pathLabel, uiFont(13), colour::ink, Qt::AlignRight | Qt::AlignVCenter);
+
+    // The hints, each with a small sky bullet, between the path box and the buttons.
+    for (int i = 0; i < hints.size(); ++i) {
+        const qreal y = 72 + i * 24;
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour::sky);
+        p.drawEllipse(QPointF(26, y + 10), 2.5, 2.5);
+        drawLabel(p, QRectF(34, y, r.width() - 48, 20), hints[i], uiFont(12), colour::grey,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    hairline(p, r.bottom() - 34, r.left() + 12, r.right() - 12, colour::paleLine);
+    const QRectF foot(r.left(), r.bottom() - 34, r.width(), 34);
+    p.fillPath(wave(foot, foot.top() + 22, 4, 200, 0.8, true), colour::alpha(colour::sky, 14));
+    p.setOpacity(0.10);
+    drawEmblem(p, QRectF(r.left() + 14, r.bottom() - 28, 30, 22),
+               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
+    p.setOpacity(1);
+}
+
+// ---------------------------------------------------------------------------
 // The table of pictures
 // ---------------------------------------------------------------------------
 
@@ -1231,6 +1263,13 @@ Painter label(const char *s, int px, Qt::Alignment align)
 {
     return
         [t = text(s), px, align](QPainter &p, const QRectF &r) { drawLabel(p, r, t, uiFont(px), colour::grey, align); };
+}
+Painter dataFileBack(const char *pathLabel, std::initializer_list<const char *> hints)
+{
+    QStringList lines;
+    for (const char *h : hints)
+        lines << text(h);
+    return [l = text(pathLabel), lines](QPainter &p, const QRectF &r) { drawDataFileBack(p, r, l, lines); };
 }
 Painter infoRow(const char *l, const char *v)
 {
@@ -1297,6 +1336,17 @@ std::vector<Picture> catalogue()
         // Notes and error-feedback windows
         {"NotesBack.jpg", {997, 514}, drawNotesBack},
         {"FeedbackBack.jpg", {997, 514}, drawFeedbackBack},
+
+        // Backup and restore windows
+        {"DataBakBack.jpg",
+         {400, 200},
+         dataFileBack("备份路径：", {"备份保存您的收藏、笔记、错题、考试记录和考试日期。",
+                                     "备份文件名以“岚川考典医药软件数据备份”开头，请妥善保存。"})},
+        {"DataHuiFBack.jpg",
+         {398, 199},
+         dataFileBack("恢复路径：", {"请选择本软件备份的文件，恢复后收藏和笔记随之还原。",
+                                     "恢复会替换当前数据，所选文件若不是备份则不做改动。"})},
+        {"Browse.png", {16, 16}, treeIcon(TreeIcon::Folder)},
     };
 
     // Tool-bar buttons, 110x113: NAME_1 normal, NAME_2 hover, NAME_3 pressed.

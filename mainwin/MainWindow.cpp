@@ -7,6 +7,9 @@
 #include "mainwin/QueryGrid.h"
 #include "mainwin/QuestionBank.h"
 #include "mainwin/RightClickFilter.h"
+#include "mainwin/SiteAddresses.h"
+#include "mainwin/UpdateCheck.h"
+#include "mainwin/UpdateNetwork.h"
 #include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
@@ -14,15 +17,23 @@
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
+#include "tools/DataFileWindows.h"
+#include "tools/ExamDate.h"
+#include "tools/SetDateWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -33,6 +44,11 @@ TFrm_Main *Frm_Main = nullptr;
 namespace {
 
 constexpr int kWidth = 1033, kHeight = 706;
+constexpr int kCountdownMinWidth = 28;
+
+// Opens an address with the desktop's handler (web browser, chat client); a
+// missing handler is not reported.
+void openAddress(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
 // A label that shows a picture file of the program's "images" folder, stretched.
 QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
@@ -99,7 +115,9 @@ QueryGrid *chapterGrid()
 
 }  // namespace
 
-TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
+TFrm_Main::TFrm_Main()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), networkConnected(NetCheckMacAttachNet),
+      download_(new DescriptorDownload(this))
 {
     Frm_Main = this;
     setObjectName(QStringLiteral("Frm_Main"));
@@ -120,6 +138,12 @@ TFrm_Main::TFrm_Main() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
     layout->addWidget(pnlTool);
     layout->addWidget(content_, 1);
     layout->addWidget(Pnl_Bottom);
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
+    connect(download_, &DescriptorDownload::finished, this,
+            guarded([this](bool stored) { descriptorDownloaded(stored); }));
     FormCreate();
     runOnFirstShow(this, [this] { FormShow(); });
 }
@@ -171,6 +195,7 @@ void TFrm_Main::buildToolBar()
     connect(Img_HomePage, &PictureButton::clicked, this, guarded([this] { Img_HomePageClick(); }));
     connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
+    connect(Img_SoftUpdate, &PictureButton::clicked, this, guarded([this] { Img_SoftUpdateClick(); }));
 }
 
 PictureButton *TFrm_Main::toolButton(const QString &name, int left)
@@ -227,15 +252,19 @@ void TFrm_Main::buildHomePanel()
     Img_Mnks = button("Img_Mnks", "Img_Mnks.png", {319, 329, 261, 68});
     Image10 = button("Image10", "HomeLine.png", {245, 102, 485, 1});
     Image17 = button("Image17", "HomeLine.png", {245, 148, 485, 1});
-    connect(Img_Mnks, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
 
     picture(rzpnlMain_Home, QStringLiteral("HomeWords.png"))->move(244, 62);
-    picture(rzpnlMain_Home, QStringLiteral("HomeDays.png"))->move(426, 62);
+    Image13 = picture(rzpnlMain_Home, QStringLiteral("HomeDays.png"));
+    Image13->move(426, 62);
     picture(rzpnlMain_Home, QStringLiteral("Image6.png"))->move(46, 20);
     picture(rzpnlMain_Home, QStringLiteral("Image7.png"))->move(231, 185);
     picture(rzpnlMain_Home, QStringLiteral("Image8.png"))->move(231, 230);
     const QString shadow = QStringLiteral("color: #696969; background: transparent;");
-    Label2 = new QLabel(QStringLiteral("在这里设置[考试]天数"), rzpnlMain_Home);
+    Label2 = new PictureButton(rzpnlMain_Home);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setText(QStringLiteral("在这里设置[考试]天数"));
+    Label2->setAccessibleName(Label2->text());
+    Label2->setCursor(Qt::ArrowCursor);
     Label2->setFont(tahoma(11));
     Label2->setStyleSheet(shadow);
     Label2->move(244, 118);
@@ -243,8 +272,33 @@ void TFrm_Main::buildHomePanel()
     lbl_showDate = new QLabel(QStringLiteral("0"), rzpnlMain_Home);
     lbl_showDate->setFont(tahoma(19));
     lbl_showDate->setStyleSheet(shadow);
-    lbl_showDate->setGeometry(398, 62, 28, 30);
+    lbl_showDate->setGeometry(398, 62, kCountdownMinWidth, 30);
     lbl_showDate->setAlignment(Qt::AlignCenter);
+    connectHomePanel();
+}
+
+void TFrm_Main::connectHomePanel()
+{
+    const struct {
+        PictureButton *control;
+        const char *name;
+        void (TFrm_Main::*handler)();
+    } entries[] = {
+        {Img_Mnks, "进入题库练习", &TFrm_Main::Img_KaoSTKClick},
+        {on_line_problem, "在线题库", &TFrm_Main::on_line_problemClick},
+        {Img_phone, "官方网站", &TFrm_Main::Img_phoneClick},
+        {Image1, "数据备份", &TFrm_Main::Image1Click},
+        {Image10, "数据备份", &TFrm_Main::Image1Click},
+        {Image17, "数据备份", &TFrm_Main::Image1Click},
+        {Image12, "数据恢复", &TFrm_Main::Image12Click},
+        {Image14, "访问官网", &TFrm_Main::Image14Click},
+        {Image15, "在线客服", &TFrm_Main::Image15Click},
+        {Label2, "在这里设置[考试]天数", &TFrm_Main::Label2Click},
+    };
+    for (const auto &e : entries) {
+        e.control->setAccessibleName(QString::fromUtf8(e.name));
+        connect(e.control, &PictureButton::clicked, this, guarded([this, h = e.handler] { (this->*h)(); }));
+    }
 }
 
 void TFrm_Main::FormCreate()
@@ -258,12 +312,26 @@ void TFrm_Main::FormShow()
 {
     rightClicks_ = new RightClickFilter(this);
     qApp->installEventFilter(rightClicks_);
-    TDm_Sqlite &dm = *Dm_Sqlite;
-    Label1->setText(readKemu(dm).name);
+    const Kemu kemu = readKemu(*Dm_Sqlite);
+    sChkURL = descriptorUrl(readSiteAddresses().updateBase, kemu.updatePath);
+    Label1->setText(kemu.name);
     Label1->adjustSize();
-    lbl_showDate->setText(QString::number(countdownDays(plannedExamDate(dm), QDateTime::currentDateTime())));
-    StatusPanels[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(dm)));
+    showCountdown();
+    showQuestionCount();
     main_function_type = FunctionType::Home;
+    Timer2->start();
+}
+
+void TFrm_Main::showCountdown()
+{
+    lbl_showDate->setText(QString::number(countdownDays(plannedExamDate(*Dm_Sqlite), QDateTime::currentDateTime())));
+    lbl_showDate->resize(qMax(kCountdownMinWidth, lbl_showDate->sizeHint().width()), lbl_showDate->height());
+    Image13->move(lbl_showDate->geometry().right() + 1, Image13->y());
+}
+
+void TFrm_Main::showQuestionCount()
+{
+    StatusPanels[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(*Dm_Sqlite)));
 }
 
 void TFrm_Main::hideAllPanel()
@@ -353,6 +421,76 @@ void TFrm_Main::CRDBGrid1DblClick()
         return;
     auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text());
     window->show();
+}
+
+// Shows a long-lived tool window modally. True when it was accepted and this
+// window is still there to show the result.
+bool TFrm_Main::acceptedByTool(QDialog *tool)
+{
+    if (!tool)
+        return false;
+    QPointer<TFrm_Main> self(this);
+    const int result = tool->exec();
+    return self && result == QDialog::Accepted;
+}
+
+void TFrm_Main::Image1Click() { acceptedByTool(Frm_data_bak); }
+
+void TFrm_Main::Image12Click()
+{
+    if (acceptedByTool(Frm_data_huiF))
+        databaseRestored();
+}
+
+void TFrm_Main::Label2Click()
+{
+    if (acceptedByTool(Frm_SetDate))
+        showCountdown();
+}
+
+void TFrm_Main::databaseRestored()
+{
+    dxDBTreeView1->fill(Dm_Sqlite->Qry_Tree_KaoSDG);
+    dxDBTreeView2->fill(Dm_Sqlite->Qry_Tree_KaoSProblem);
+    CRDBGrid1->refresh();
+    showCountdown();
+    showQuestionCount();
+}
+
+void TFrm_Main::Img_phoneClick() { openAddress(readSiteAddresses().homePage); }
+void TFrm_Main::Image14Click() { openAddress(readSiteAddresses().homePage); }
+void TFrm_Main::on_line_problemClick() { openAddress(readSiteAddresses().onlineQuestions); }
+void TFrm_Main::Image15Click() { openAddress(readSiteAddresses().supportChat); }
+
+// The download runs in the background; its end is descriptorDownloaded.
+void TFrm_Main::Timer2Timer()
+{
+    Timer2->stop();
+    download_->start(sChkURL, downloadedDescriptorPath());
+}
+
+// A failed download stays silent.
+void TFrm_Main::descriptorDownloaded(bool stored)
+{
+    if (!stored || !updateOffered())
+        return;
+    PlainMessage(QStringLiteral("软件需要更新"), QStringLiteral("信息"));
+    startUpdater();
+}
+
+// Compares the descriptor the automatic check left; nothing is downloaded.
+void TFrm_Main::Img_SoftUpdateClick()
+{
+    if (!networkConnected()) {
+        InfoDlg(QStringLiteral("请检查网络连接"));
+        return;
+    }
+    if (!updateOffered()) {
+        InfoDlg(QStringLiteral("已经是最新版本"));
+        return;
+    }
+    InfoDlg(QStringLiteral("软件需要更新"));
+    startUpdater();
 }
 
 void TFrm_Main::imgMinClick() { minimizeApplication(); }

@@ -1,12 +1,16 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
+class QDialog;
 class QEventLoop;
 class QLabel;
+class QTimer;
 
 namespace lc {
 
 class DataTree;
+class DescriptorDownload;
 class PictureButton;
 class QueryGrid;
 class RightClickFilter;
@@ -45,10 +49,18 @@ public:
     // Home panel.
     PictureButton *on_line_problem, *Img_phone, *img_study_notes, *Image1, *Image12, *Image14, *Image15, *Img_Mnks,
         *Image10, *Image17;
-    QLabel *Label2, *lbl_showDate;
+    PictureButton *Label2;
+    QLabel *lbl_showDate, *Image13;  // the countdown and the word after it
     // Bottom bar with the four status panels.
     QWidget *Pnl_Bottom;
     QLabel *StatusPanels[4];
+
+    // The address of the update descriptor, set at first show, and the
+    // one-shot timer of the automatic update check.
+    QString sChkURL;
+    QTimer *Timer2;
+    // Whether the system reports a network connection (replaceable in tests).
+    std::function<bool()> networkConnected;
 
     void hideAllPanel();
     void initPanel();
@@ -64,6 +76,24 @@ public:
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();
+    // Home-panel entries: backup (also Image10 and Image17), restore, exam date.
+    void Image1Click();
+    void Image12Click();
+    void Label2Click();
+    // Home-panel links, opened by the desktop's handler of their address.
+    void Img_phoneClick();
+    void Image14Click();
+    void on_line_problemClick();
+    void Image15Click();
+    // The update check: automatic once after the first show, and on demand.
+    void Timer2Timer();
+    void Img_SoftUpdateClick();
+
+    // The days to the exam, shown whole however many digits they have.
+    void showCountdown();
+    // After a restore: the trees, the countdown and the question count show
+    // the restored database.
+    void databaseRestored();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -76,9 +106,14 @@ private:
     void buildContent();
     void buildHomePanel();
     PictureButton *toolButton(const QString &name, int left);
+    void connectHomePanel();
+    void showQuestionCount();
+    void descriptorDownloaded(bool stored);
+    bool acceptedByTool(QDialog *tool);
     void endModal();
 
     QWidget *content_;
+    DescriptorDownload *download_;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
 };

@@ -2,8 +2,10 @@
 #include "base/ProcessLog.h"
 #include "shell/MessageBox.h"
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QQueue>
+#include <functional>
 #include <typeinfo>
 
 namespace lc {
@@ -13,6 +15,7 @@ namespace {
 struct Automation {
     bool active = false;
     QQueue<int> answers;
+    QQueue<QString> files;
     QStringList shown;
 };
 
@@ -46,21 +49,52 @@ void InfoDlg(const QString &text) { showBox(TFrmMessageBox::M_INFO, text, "InfoD
 
 int OKCancelDlg(const QString &text) { return showBox(TFrmMessageBox::M_OKCANCEL, text, "OKCancelDlg"); }
 
-void PlainMessage(const QString &text)
+void PlainMessage(const QString &text, const QString &caption)
 {
     auto &a = automation();
     if (a.active) {
         a.shown << text;
         return;
     }
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+    QMessageBox::information(QApplication::activeWindow(),
+                             caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text);
+}
+
+namespace {
+
+// The next queued path while tests drive the dialogs, else the dialog's answer.
+QString fileDialog(const std::function<QString()> &ask)
+{
+    auto &a = automation();
+    if (a.active)
+        return a.files.isEmpty() ? QString() : a.files.dequeue();
+    return ask();
+}
+
+}  // namespace
+
+QString SaveFileDlg(QWidget *parent, const QString &filter, const QString &fileName)
+{
+    return fileDialog([&] {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), fileName, filter, nullptr,
+                                            QFileDialog::HideNameFilterDetails);
+    });
+}
+
+QString OpenFileDlg(QWidget *parent, const QString &filter)
+{
+    return fileDialog([&] {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), QString(), filter, nullptr,
+                                            QFileDialog::HideNameFilterDetails);
+    });
 }
 
 namespace DialogAutomation {
-void start() { automation() = Automation{true, {}, {}}; }
+void start() { automation() = Automation{true, {}, {}, {}}; }
 void stop() { automation() = Automation{}; }
 bool active() { return automation().active; }
 void queueAnswer(int answer) { automation().answers.enqueue(answer); }
+void queueFile(const QString &path) { automation().files.enqueue(path); }
 QStringList shown() { return automation().shown; }
 }  // namespace DialogAutomation
 

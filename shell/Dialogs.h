@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace lc {
 
 // A message with one button in the application's message box.
@@ -10,17 +12,25 @@ void InfoDlg(const QString &text);
 // that could not be shown.
 int OKCancelDlg(const QString &text);
 // The platform's plain message box with an OK button (short confirmations
-// and the error report).
-void PlainMessage(const QString &text);
+// and the error report); the caption is the program's name unless given.
+void PlainMessage(const QString &text, const QString &caption = {});
+
+// The file dialogs: the path chosen, or an empty text when cancelled.
+// `filter` is in Qt's form; its last pair of brackets gives the patterns and
+// is not shown.
+QString SaveFileDlg(QWidget *parent, const QString &filter, const QString &fileName);
+QString OpenFileDlg(QWidget *parent, const QString &filter);
 
 // Lets tests drive every dialog routine without a person: while active, no
-// window opens, each text is recorded, and OKCancelDlg returns the next
-// queued answer (1 when none is queued).
+// window opens, each text is recorded, OKCancelDlg returns the next queued
+// answer (1 when none is queued) and a file dialog the next queued path
+// (cancelled when none is queued).
 namespace DialogAutomation {
 void start();
 void stop();
 bool active();
 void queueAnswer(int answer);
+void queueFile(const QString &path);
 QStringList shown();
 }  // namespace DialogAutomation
 

@@ -1,0 +1,551 @@
+// Backup, restore and the exam date: the copies of the open database, the
+// checks a restore makes before it replaces anything, and the three windows
+// with the main window's home panel.
+#include "TestFolder.h"
+#include "WebTestMain.h"
+#include "mainwin/DataTree.h"
+#include "mainwin/MainWindow.h"
+#include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
+#include "store/Collections.h"
+#include "store/DatabaseCopy.h"
+#include "store/DmSqlite.h"
+#include "tools/DataBackup.h"
+#include "tools/DataFileWindows.h"
+#include "tools/ExamDate.h"
+#include "tools/SetDateWindow.h"
+#include "tools/StudyRecords.h"
+#include <QCalendarWidget>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace lc;
+
+namespace {
+
+// A bank with one question set of two single-choice chapters.
+QJsonObject bank(const char *setTitle)
+{
+    return QJsonDocument::fromJson(QStringLiteral(R"({"title":"内科学","subject":1,"sets":[
+        {"title":"%1","chapters":[
+          {"title":"第一章","kind":1,"questions":[
+            {"stem":"甲题","options":["对","错"],"answer":"A"},
+            {"stem":"乙题","options":["对","错"],"answer":"B"}]},
+          {"title":"第二章","kind":1,"questions":[
+            {"stem":"丙题","options":["对","错"],"answer":"A"}]}]}]})")
+                                       .arg(QString::fromUtf8(setTitle))
+                                       .toUtf8())
+        .object();
+}
+
+// The user's own records, table by table, every field of every row.
+const char *const kUserTables[] = {"tbl_collect",        "COLLECT_TREE",        "TBL_ERROR_FEEDBACK",
+                                   "TBL_SETDATE",        "ICOM_Person_Machine", "ICOM_Person_Machine_Answer",
+                                   "TBL_KNOWLEDGE_SCORE"};
+
+QStringList dump(Connection &c)
+{
+    QStringList rows;
+    Query q(c);
+    for (const char *table : kUserTables)
+        for (q.open(QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table))); !q.eof(); q.next()) {
+            QStringList fields{QLatin1String(table)};
+            for (int i = 0; i < q.fieldCount(); ++i)
+                fields << q.asString(i);
+            rows << fields.join('|');
+        }
+    return rows;
+}
+
+QByteArray digest(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A program folder with the bank open, and the user's records in it.
+struct Bank {
+    test::TestFolder folder;
+    std::unique_ptr<TDm_Sqlite> dm;
+
+    explicit Bank(const char *setTitle = "集一")
+    {
+        folder.buildDatabase({bank(setTitle)});
+        dm = std::make_unique<TDm_Sqlite>();
+        dm->DataModuleCreate();
+    }
+    QString database() const { return folder.path("data/Lc_Data.db3"); }
+    QuestionRef question(const char *stem)
+    {
+        Query q(dm->UniConnection_Lc);
+        q.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE where LEVEL_VALUE like ?"),
+               {QStringLiteral("%%1%").arg(QString::fromUtf8(stem))});
+        return {q.asInt(0), 1, q.asInt(1)};
+    }
+    void addRecords(const char *stem, const QString &note, const QDate &examDay)
+    {
+        const QuestionRef ref = question(stem);
+        collectQuestion(*dm, ref);
+        storeNote(*dm, ref, note);
+        FeedbackReport report;
+        report.ticked[3] = true;
+        report.remark = note;
+        storeFeedback(*dm, ref, report);
+        storeExamDate(*dm, examDay);
+        Query(dm->UniConnection_Lc)
+            .exec(QStringLiteral("insert into ICOM_Person_Machine (LEVEL_ID, LSID, USER_ANSWER, IF_TRUE) "
+                                 "values (?, 7, 'B', 1)"),
+                  {ref.levelId});
+        Query(dm->UniConnection_Lc)
+            .exec(QStringLiteral("insert into TBL_KNOWLEDGE_SCORE (SUBJECT_TYPE_TITLE, SCORE) values (?, 88.5)"),
+                  {note});
+    }
+    // The database is open and its queries answer.
+    bool usable()
+    {
+        return dm->UniConnection_Lc.isOpen() && dm->Qry_Tree_KaoSProblem.active()
+               && Query(dm->UniConnection_Lc).open(QStringLiteral("select count(*) from tbl_collect")).asInt(0) >= 0;
+    }
+};
+
+// Runs `steps` inside the modal run of `window` (shown by `show`), then
+// closes it if it is still open.
+void whileModal(QWidget *window, const std::function<void()> &steps, const std::function<void()> &show)
+{
+    QTimer::singleShot(0, window, [window, steps] {
+        steps();
+        if (window->isVisible())
+            window->close();
+    });
+    show();
+}
+
+}  // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { DialogAutomation::start(); }
+    void cleanup() { DialogAutomation::stop(); }
+
+    void backupNames()
+    {
+        const QString name = defaultBackupName(QDate(2015, 3, 20));
+        QCOMPARE(name, QString("岚川考典医药软件数据备份20150320"));
+        QVERIFY(!name.contains('.'));
+        QVERIFY(isBackupPath("/home/u/岚川考典医药软件数据备份/old-copy.db3"));
+        QVERIFY(isBackupPath("/home/u/岚川考典医药软件数据备份20150320"));
+        QVERIFY(!isBackupPath("/home/u/备份/Lc_Data.db3"));
+    }
+
+    // A backup brings back collections, notes, reports and the exam date
+    // exactly, however the records changed in between.
+    void roundTripBringsBackTheUserRecords()
+    {
+        Bank b;
+        b.addRecords("甲题", "甲的笔记", QDate(2030, 5, 18));
+        const QStringList before = dump(b.dm->UniConnection_Lc);
+        QCOMPARE(before.filter("tbl_collect|").size(), 2);  // collected and noted
+        const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
+        takeBackup(*b.dm, backup);
+        QVERIFY(!digest(backup).isEmpty());
+        QVERIFY(!QFile::exists(backup + ".part"));
+        requireQuestionDatabase(backup);  // encrypted with the key, complete
+
+        uncollectQuestion(*b.dm, b.question("甲题").levelId, b.question("甲题").treeId);
+        b.addRecords("丙题", "丙的笔记", QDate(2031, 1, 1));
+        b.dm->UniConnection_Lc.execute("delete from TBL_KNOWLEDGE_SCORE where SCORE = 88.5 and rowid = 1");
+        QVERIFY(dump(b.dm->UniConnection_Lc) != before);
+
+        restoreBackup(*b.dm, backup);
+        QVERIFY(b.usable());
+        QCOMPARE(dump(b.dm->UniConnection_Lc), before);
+        QCOMPARE(plannedExamDate(*b.dm), QDate(2030, 5, 18).startOfDay());
+        QCOMPARE(loadNote(*b.dm, b.question("甲题").levelId), QString("甲的笔记"));
+        for (const char *left : {".restore", ".previous", "-journal"})
+            QVERIFY2(!QFile::exists(b.database() + left), left);
+    }
+
+    // The backup is a consistent copy of the open database: what was written
+    // on the open connection is in it, though the file is held locked.
+    void backupTakesTheOpenDatabase()
+    {
+        Bank b;
+        b.addRecords("乙题", "未关闭时写入", QDate(2029, 1, 2));
+        const QString backup = b.folder.path("copy");
+        takeBackup(*b.dm, backup);
+        Connection copy;
+        copy.open(backup);
+        QCOMPARE(dump(copy), dump(b.dm->UniConnection_Lc));
+        QFile raw(backup);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(!raw.read(16).startsWith("SQLite format 3"));
+    }
+
+    // A failed backup leaves nothing new under the chosen name.
+    void failedBackupLeavesNoFile()
+    {
+        Bank b;
+        QVERIFY_THROWS_EXCEPTION(DbError, takeBackup(*b.dm, b.folder.path("no/such/folder/backup")));
+        QVERIFY(!QFile::exists(b.folder.path("no/such/folder/backup")));
+
+        QDir(b.folder.path()).mkdir("taken");  // a folder of that name: the rename fails
+        QVERIFY_THROWS_EXCEPTION(DbError, takeBackup(*b.dm, b.folder.path("taken")));
+        QVERIFY(QFileInfo(b.folder.path("taken")).isDir());
+        QVERIFY(!QFile::exists(b.folder.path("taken.part")));
+
+        // The database itself is never a backup's target.
+        const QByteArray before = digest(b.database());
+        QVERIFY_THROWS_EXCEPTION(DbError, takeBackup(*b.dm, b.database()));
+        QCOMPARE(digest(b.database()), before);
+        QVERIFY(b.usable());
+    }
+
+    // Files that are no backup of this program are refused before anything
+    // is replaced: the database stays as it was, and open.
+    void restoreRefusesWhatIsNoBackup_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"garbage", "empty", "plain SQLite", "another key", "another program", "truncated",
+                                 "damaged page", "missing"})
+            QTest::newRow(kind) << kind;
+    }
+    void restoreRefusesWhatIsNoBackup()
+    {
+        QFETCH(QString, kind);
+        Bank b;
+        b.addRecords("甲题", "原有笔记", QDate(2030, 5, 18));
+        const QString candidate = b.folder.path(kBackupStem + "x");
+        if (kind == "garbage") {
+            writeFile(candidate, QByteArray(8192, 'z'));
+        } else if (kind == "empty") {
+            writeFile(candidate, {});
+        } else if (kind == "plain SQLite" || kind == "another key" || kind == "another program") {
+            Connection other;
+            other.create(candidate, kind == "plain SQLite"  ? QByteArray()
+                                    : kind == "another key" ? QByteArray("other")
+                                                            : QByteArray(kDatabaseKey));
+            other.execute(kind == "another program" ? "create table accounts (id integer, name text)"
+                                                    : "create table ICOM_QUESTION_TREE_TABLE (TREE_ID integer); "
+                                                      "create table tbl_collect (level_id integer)");
+        } else if (kind == "truncated") {
+            takeBackup(*b.dm, candidate);
+            QFile f(candidate);
+            QVERIFY(f.resize(f.size() / 2));
+        } else if (kind == "damaged page") {
+            takeBackup(*b.dm, candidate);
+            QFile f(candidate);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() / 2 / 4096 * 4096));
+            f.write(QByteArray(4096, 'x'));
+        }
+        const QByteArray before = digest(b.database());
+        const QStringList records = dump(b.dm->UniConnection_Lc);
+
+        QVERIFY_THROWS_EXCEPTION(DbError, restoreBackup(*b.dm, candidate));
+        QCOMPARE(digest(b.database()), before);
+        QVERIFY(b.usable());
+        QCOMPARE(dump(b.dm->UniConnection_Lc), records);
+        for (const char *left : {".restore", ".previous"})
+            QVERIFY2(!QFile::exists(b.database() + left), left);
+    }
+
+    // The user's database is damaged beyond opening: the backup still comes
+    // back in its place and opens.
+    void restoreReplacesADamagedDatabase()
+    {
+        Bank b;
+        b.addRecords("乙题", "损坏前", QDate(2030, 1, 1));
+        const QStringList records = dump(b.dm->UniConnection_Lc);
+        const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
+        takeBackup(*b.dm, backup);
+        b.dm->Disconnect();
+        writeFile(b.database(), QByteArray(4096, '\0') + "damaged");
+        QVERIFY_THROWS_EXCEPTION(DbError, b.dm->DataModuleCreate());
+
+        restoreBackup(*b.dm, backup);
+        QVERIFY(b.usable());
+        QCOMPARE(dump(b.dm->UniConnection_Lc), records);
+    }
+
+    void examDateKeepsOneRow()
+    {
+        Bank b;
+        auto rows = [&b] {
+            QStringList list;
+            Query q(b.dm->UniConnection_Lc);
+            for (q.open("select id, KAOSDATE from TBL_SETDATE"); !q.eof(); q.next())
+                list << q.asString(0) + '|' + q.asString(1);
+            return list;
+        };
+        QCOMPARE(rows(), QStringList());
+        storeExamDate(*b.dm, QDate(2030, 5, 18));
+        QCOMPARE(rows(), QStringList{"1|2030-05-18 00:00:00.000"});
+        storeExamDate(*b.dm, QDate(2031, 6, 1));
+        QCOMPARE(rows(), QStringList{"1|2031-06-01 00:00:00.000"});
+        QCOMPARE(plannedExamDate(*b.dm), QDate(2031, 6, 1).startOfDay());
+    }
+
+    // Every control a user clicks in the three windows carries its name.
+    void accessibleNames()
+    {
+        TFrm_data_bak backup;
+        TFrm_data_huiF restore;
+        TFrm_SetDate date;
+        const QList<QPair<QWidget *, QString>> controls{
+            {backup.SpeedButton1, "浏览"},  {backup.SpeedButton2, "确定"},  {backup.SpeedButton3, "取消"},
+            {backup.Edit1, "备份路径"},     {restore.SpeedButton1, "浏览"}, {restore.SpeedButton2, "确定"},
+            {restore.SpeedButton3, "取消"}, {restore.Edit1, "恢复路径"},    {date.AeroButton1, "确定"},
+            {date.AeroButton2, "取消"},     {date.Dk_SetDate, "考试日期"},  {date.Dk_SetDate->calendarWidget(), "日历"},
+        };
+        for (const auto &[control, name] : controls)
+            QCOMPARE(control->accessibleName(), name);
+        QCOMPARE(backup.size(), QSize(400, 200));
+        QCOMPARE(restore.size(), QSize(398, 199));
+        QCOMPARE(date.size(), QSize(389, 63));
+    }
+
+    // The calendar speaks Chinese, starts on Monday and draws weekends red;
+    // the date box takes no typing.
+    void calendarInChinese()
+    {
+        TFrm_SetDate window;
+        QCalendarWidget *calendar = window.Dk_SetDate->calendarWidget();
+        calendar->setCurrentPage(2015, 3);
+        auto *days = calendar->findChild<QTableView *>();
+        QStringList header;
+        for (int column = 0; column < 7; ++column)
+            header << days->model()->index(0, column).data().toString();
+        QCOMPARE(header, (QStringList{"周一", "周二", "周三", "周四", "周五", "周六", "周日"}));
+        auto *month = calendar->findChild<QToolButton *>("qt_calendar_monthbutton");
+        QCOMPARE(month->text(), QString("三月"));
+        for (int m = 1; m <= 12; ++m)
+            QVERIFY(calendar->locale().standaloneMonthName(m).endsWith("月"));
+        QCOMPARE(calendar->locale().standaloneMonthName(12), QString("十二月"));
+        for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+            QCOMPARE(calendar->weekdayTextFormat(day).foreground().color(), QColor(Qt::red));
+        QVERIFY(calendar->weekdayTextFormat(Qt::Monday).foreground().color() != QColor(Qt::red));
+
+        window.Dk_SetDate->setDate(QDate(2015, 3, 20));
+        window.Dk_SetDate->setFocus();
+        QTest::keyClicks(window.Dk_SetDate, "2016");
+        QTest::keyClick(window.Dk_SetDate, Qt::Key_Up);
+        QTest::keyClick(window.Dk_SetDate, Qt::Key_Backspace);
+        QCOMPARE(window.Dk_SetDate->date(), QDate(2015, 3, 20));
+    }
+
+    void backupWindow()
+    {
+        Bank b;
+        TFrm_data_bak window;
+        const QString target = b.folder.path(defaultBackupName(QDate::currentDate()));
+        whileModal(
+            &window,
+            [&] {
+                window.SpeedButton2Click();  // no path yet
+                QCOMPARE(DialogAutomation::shown(), QStringList{"请选择备份路径！"});
+                window.SpeedButton1Click();  // the save dialog is cancelled
+                QCOMPARE(window.Edit1->text(), QString());
+                DialogAutomation::queueFile(b.folder.path("taken"));
+                window.SpeedButton1Click();
+                QDir(b.folder.path()).mkdir("taken");
+                window.SpeedButton2Click();  // the copy fails: the window stays
+                QCOMPARE(DialogAutomation::shown().last(), QString("备份失败，请重试！"));
+                QVERIFY(window.isVisible());
+                DialogAutomation::queueFile(target);
+                QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+                QCOMPARE(window.Edit1->text(), target);
+                QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+            },
+            [&] { QCOMPARE(window.exec(), int(QDialog::Accepted)); });
+        QCOMPARE(DialogAutomation::shown().last(), QString("备份成功！"));
+        requireQuestionDatabase(target);
+        QCOMPARE(window.Edit1->text(), target);  // kept for the next opening
+    }
+
+    void restoreWindowBrowse()
+    {
+        Bank b;
+        TFrm_data_huiF window;
+        DialogAutomation::queueFile("/home/u/Lc_Data.db3");
+        window.SpeedButton1Click();
+        QCOMPARE(DialogAutomation::shown(), QStringList{"请恢复您备份的文件！"});
+        QCOMPARE(window.Edit1->text(), QString());
+        const QString inStemFolder = "/home/u/" + kBackupStem + "/copy.db3";
+        DialogAutomation::queueFile(inStemFolder);
+        window.SpeedButton1Click();
+        QCOMPARE(window.Edit1->text(), inStemFolder);
+        QCOMPARE(DialogAutomation::shown().size(), 1);
+
+        window.Edit1->setText("   ");
+        window.SpeedButton2Click();
+        QCOMPARE(DialogAutomation::shown().last(), QString("请选择恢复路径！"));
+        window.Edit1->setText(b.database());  // typed: the same stem test
+        window.SpeedButton2Click();
+        QCOMPARE(DialogAutomation::shown().last(), QString("请恢复您备份的文件！"));
+    }
+
+    // From the home panel: a backup, other records, a failed restore, then the
+    // restore that brings the backup back into the main window at once.
+    void restoreFromTheHomePanel()
+    {
+        Bank b("备份时的题集");
+        b.addRecords("甲题", "备份时", QDate::currentDate().addDays(30));
+        const QStringList records = dump(b.dm->UniConnection_Lc);
+        TFrm_Main main;
+        main.show();
+        TFrm_data_bak backupWindow;
+        TFrm_data_huiF restoreWindow;
+        const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
+        whileModal(
+            &backupWindow,
+            [&] {
+                QCOMPARE(QApplication::activeModalWidget(), &backupWindow);
+                DialogAutomation::queueFile(backup);
+                backupWindow.SpeedButton1Click();
+                backupWindow.SpeedButton2Click();
+            },
+            [&] { QTest::mouseClick(main.Image1, Qt::LeftButton); });
+        QVERIFY(QFile::exists(backup));
+
+        // The question set changes its name and the records change.
+        b.dm->UniConnection_Lc.execute("update ICOM_QUESTION_TREE_TABLE set TREE_TITLE='后来的题集' "
+                                       "where TREE_TITLE='备份时的题集'");
+        b.dm->Qry_Tree_KaoSProblem.open();
+        storeExamDate(*b.dm, QDate::currentDate().addDays(5));
+        storeNote(*b.dm, b.question("甲题"), "后来");
+        main.Img_KaoSTKClick();
+        QCOMPARE(main.dxDBTreeView2->topLevelItem(0)->child(0)->text(0), QString("后来的题集"));
+        main.Img_HomePageClick();
+
+        const QString garbage = b.folder.path(kBackupStem + "-garbage");
+        writeFile(garbage, "not a database");
+        whileModal(
+            &restoreWindow,
+            [&] {
+                restoreWindow.Edit1->setText(garbage);
+                restoreWindow.SpeedButton2Click();
+                QCOMPARE(DialogAutomation::shown().last(), QString("恢复失败，请重试!"));
+                QVERIFY(restoreWindow.isVisible());
+                QVERIFY(b.usable());
+                DialogAutomation::queueFile(backup);
+                QTest::mouseClick(restoreWindow.SpeedButton1, Qt::LeftButton);
+                QTest::mouseClick(restoreWindow.SpeedButton2, Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(main.Image12, Qt::LeftButton); });
+        QCOMPARE(DialogAutomation::shown().last(), QString("成功恢复数据！"));
+        QVERIFY(!restoreWindow.isVisible());
+        QCOMPARE(dump(b.dm->UniConnection_Lc), records);
+        QCOMPARE(main.lbl_showDate->text(), QString("29"));  // the day starts at midnight
+        QCOMPARE(main.dxDBTreeView2->topLevelItem(0)->child(0)->text(0), QString("备份时的题集"));
+    }
+
+    // The home panel's entries open their windows modally.
+    void homePanelEntries_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Image1") << "Image1"
+                                << "Frm_data_bak";
+        QTest::newRow("Image10") << "Image10"
+                                 << "Frm_data_bak";
+        QTest::newRow("Image17") << "Image17"
+                                 << "Frm_data_bak";
+        QTest::newRow("Image12") << "Image12"
+                                 << "Frm_data_huiF";
+        QTest::newRow("Label2") << "Label2"
+                                << "Frm_SetDate";
+    }
+    void homePanelEntries()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        Bank b;
+        TFrm_Main main;
+        TFrm_data_bak backup;
+        TFrm_data_huiF restore;
+        TFrm_SetDate date(&main);
+        main.show();
+        QString modal;
+        auto *button = main.findChild<PictureButton *>(control);
+        QVERIFY(!button->accessibleName().isEmpty());
+        QTimer::singleShot(0, [&modal] {
+            QWidget *w = QApplication::activeModalWidget();
+            modal = w ? w->objectName() : "none";
+            if (w)
+                w->close();
+        });
+        emit button->clicked();
+        QCOMPARE(modal, window);
+    }
+
+    // The exam date from the calendar, and the countdown that follows it at
+    // once, shown whole at any length.
+    void examDateWindowSetsTheCountdown_data()
+    {
+        QTest::addColumn<int>("daysAhead");
+        QTest::addColumn<QString>("countdown");
+        QTest::newRow("today") << 0 << "0";
+        QTest::newRow("yesterday") << -1 << "-1";
+        QTest::newRow("long past") << -2366 << "-2366";
+        QTest::newRow("years away") << 3651 << "3650";
+    }
+    void examDateWindowSetsTheCountdown()
+    {
+        QFETCH(int, daysAhead);
+        QFETCH(QString, countdown);
+        Bank b;
+        TFrm_Main main;
+        TFrm_SetDate window(&main);
+        main.show();
+        const QDate chosen = QDate::currentDate().addDays(daysAhead);
+        whileModal(
+            &window,
+            [&] {
+                QCOMPARE(window.Dk_SetDate->date(), QDate::currentDate());  // nothing stored yet
+                window.Dk_SetDate->calendarWidget()->setSelectedDate(chosen);
+                emit window.Dk_SetDate->calendarWidget()->clicked(chosen);
+                QCOMPARE(window.Dk_SetDate->date(), chosen);
+                QTest::mouseClick(window.AeroButton1, Qt::LeftButton);
+            },
+            [&] { main.Label2Click(); });
+        QCOMPARE(DialogAutomation::shown(), QStringList{"考试时间设定成功！！！"});
+        QCOMPARE(main.lbl_showDate->text(), countdown);
+        const int textWidth = main.lbl_showDate->fontMetrics().horizontalAdvance(countdown);
+        QVERIFY2(main.lbl_showDate->contentsRect().width() >= textWidth, qPrintable(countdown));
+        QVERIFY(main.Image13->x() > main.lbl_showDate->geometry().right());
+        QCOMPARE(plannedExamDate(*b.dm), chosen.startOfDay());
+
+        // The next opening shows the stored date; 取消 changes nothing.
+        whileModal(
+            &window,
+            [&] {
+                QCOMPARE(window.Dk_SetDate->date(), chosen);
+                window.Dk_SetDate->setDate(chosen.addDays(7));
+                window.AeroButton2Click();
+            },
+            [&] { main.Label2Click(); });
+        QCOMPARE(main.lbl_showDate->text(), countdown);
+        QCOMPARE(plannedExamDate(*b.dm), chosen.startOfDay());
+    }
+};
+
+LC_WEB_TEST_MAIN(TestBackup)
+#include "test_backup.moc"

@@ -1,0 +1,49 @@
+#pragma once
+#include <QDateEdit>
+#include <QDialog>
+
+class QPushButton;
+
+namespace lc {
+
+// A date box set only through its drop-down calendar, in Chinese: the week
+// starts on 周一, the months are 一月 … 十二月, weekends are red. Typing and
+// the wheel change nothing; F4 or Alt+Down open the calendar.
+class CalendarDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit CalendarDateEdit(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+};
+
+// 设置考试日期: stores the date of the user's exam. Created once with the main
+// window as its parent and shown modally over it; accepted when a date was
+// stored, so that the main window's countdown follows.
+class TFrm_SetDate : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrm_SetDate(QWidget *parent = nullptr);
+    ~TFrm_SetDate() override;
+
+    CalendarDateEdit *Dk_SetDate;
+    QPushButton *AeroButton1, *AeroButton2;
+
+    // 确定: stores the date, confirms and closes.
+    void AeroButton1Click();
+    // 取消: closes without storing.
+    void AeroButton2Click();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // Each showing: the stored exam date, or today.
+    void FormShow();
+};
+
+extern TFrm_SetDate *Frm_SetDate;
+
+}  // namespace lc
