@@ -3,6 +3,7 @@
 #include "lcdb/BankBuilder.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 using namespace lc;
@@ -117,6 +118,64 @@ private slots:
         q.exec(QStringLiteral("insert into ICOM_Person_Machine (LEVEL_ID, LSID) values (1, 1)"));
         QCOMPARE(count(QStringLiteral("select IF_TRUE from ICOM_Person_Machine where LSID=1")), 0);
     }  // rolled back
+
+    // lcdb on a file that is no usable database: a non-zero exit, a message
+    // naming the file and the cause, and the folder exactly as it was.
+    void lcdbLeavesUnusableFilesAlone_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("message");
+        QFile sample(qEnvironmentVariable("LC_SAMPLE_DB"));
+        sample.open(QIODevice::ReadOnly);
+        const QByteArray real = sample.readAll();
+        const struct {
+            const char *name;
+            bool exists;
+            QByteArray contents;
+            const char *message;
+        } files[] = {{"missing", false, {}, "不存在"},
+                     {"zero bytes", true, {}, "不是本程序的数据库"},
+                     {"first 1000 bytes", true, real.left(1000), "不是本程序的数据库"},
+                     {"first half", true, real.left(real.size() / 2), "已损坏"},
+                     {"garbage", true, QByteArray(8192, '\x5a'), "不是本程序的数据库"}};
+        const QList<QStringList> commands{
+            {"sql", "select count(*) from sqlite_master"}, {"sql", "create table X (a)"}, {"page", "1"}};
+        for (const auto &f : files)
+            for (const QStringList &c : commands)
+                QTest::addRow("%s: %s %s", f.name, qPrintable(c[0]), qPrintable(c[1]))
+                    << f.exists << f.contents << c << QString::fromUtf8(f.message);
+    }
+
+    void lcdbLeavesUnusableFilesAlone()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, command);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("x.db3");
+        if (exists) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        QProcess lcdb;
+        lcdb.start(qEnvironmentVariable("LCDB"), {command[0], file, command[1]});
+        QVERIFY(lcdb.waitForFinished(30000));
+        const QString err = QString::fromUtf8(lcdb.readAllStandardError());
+        QCOMPARE(lcdb.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(lcdb.exitCode() != 0, qPrintable(err));
+        QVERIFY2(err.contains(message) && err.contains(QStringLiteral("x.db3")), qPrintable(err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+        if (exists) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), contents);
+        }
+    }
 
     void badSourcesNameFileAndEntryAndLeaveNothing_data()
     {
