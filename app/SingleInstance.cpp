@@ -1,6 +1,10 @@
 #include "app/SingleInstance.h"
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace lc {
 
@@ -10,13 +14,19 @@ constexpr char APP_MUTEX_NAME[] = "LC_MUTEX";
 
 bool IsOneInstance()
 {
-    // Never freed: the lock lives as long as the process. A lock left by a
-    // copy that crashed is taken over (QLockFile checks the owner is alive).
-    static auto *lock = new QLockFile(QDir::temp().filePath(QLatin1String(APP_MUTEX_NAME) + QStringLiteral(".lock")));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
+    // An advisory kernel lock on the file, never written and never removed:
+    // the kernel drops it when its owner dies however it dies, so whatever
+    // the file holds never matters. The descriptor stays open for the life of
+    // the process (and is closed on exec, so no child process inherits it).
+    const QByteArray path = QFile::encodeName(QDir::temp().filePath(QLatin1String(APP_MUTEX_NAME) + ".lock"));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         return true;
-    return lock->error() != QLockFile::LockFailedError;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !heldByAnother;
 }
 
 }  // namespace lc

@@ -2,9 +2,10 @@
 
 namespace lc {
 
-// True when this process is the first running copy of the program. The named
-// lock "LC_MUTEX" is held until the process ends; a lock that cannot be made
-// at all counts as the first copy.
+// True when this process is the first running copy of the program. The lock
+// on "LC_MUTEX.lock" in the temporary folder is held until the process ends,
+// and only a running copy holds it; a lock file that cannot be opened at all
+// counts as the first copy.
 bool IsOneInstance();
 
 }  // namespace lc

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <algorithm>
+#include <limits>
 #include <numeric>
+#include <optional>
 
 namespace lcdb {
 
@@ -36,12 +38,12 @@ const KindTables *tablesOf(int kind)
 }
 
 // The section a question is listed under when its source names none.
-qint64 defaultConfig(int type, const QJsonObject &q)
+int defaultConfig(int type, std::optional<int> mode)
 {
     switch (type) {
     case 1: return 1;
     case 2: return 2;
-    case 3: return q.value(QStringLiteral("mode")).toInt(1) == 0 ? 3 : 4;
+    case 3: return mode.value_or(1) == 0 ? 3 : 4;
     case 7: return 4;
     case 8: return 5;
     case 6: return 6;
@@ -62,6 +64,22 @@ QJsonDocument readJson(const QString &file)
     return doc;
 }
 
+QJsonObject readObject(const QString &file)
+{
+    const QJsonDocument doc = readJson(file);
+    if (!doc.isObject())
+        throw SourceError(QStringLiteral("%1：应为一个对象").arg(file));
+    return doc.object();
+}
+
+QJsonArray readList(const QString &file)
+{
+    const QJsonDocument doc = readJson(file);
+    if (!doc.isArray())
+        throw SourceError(QStringLiteral("%1：应为一个列表").arg(file));
+    return doc.array();
+}
+
 }  // namespace
 
 // Where in a source file the builder is, for error messages.
@@ -70,16 +88,35 @@ struct BankBuilder::Context {
     QStringList path;
     [[noreturn]] void fail(const QString &what) const
     {
-        throw SourceError(QStringLiteral("%1：%2：%3").arg(source, path.join(QStringLiteral(" / ")), what));
+        const QString where =
+            path.isEmpty() ? source : source + QStringLiteral("：") + path.join(QStringLiteral(" / "));
+        throw SourceError(QStringLiteral("%1：%2").arg(where, what));
     }
     QString text(const QJsonObject &o, const char *key, bool required = true) const
     {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isString() && (!required || !v.toString().trimmed().isEmpty()))
-            return v.toString();
+            return printable(v.toString(), QStringLiteral("文本“%1”").arg(QLatin1String(key)));
         if (v.isUndefined() && !required)
             return {};
         fail(QStringLiteral("缺少文本“%1”").arg(QLatin1String(key)));
+    }
+    // Option `i` of a list of option texts.
+    QString option(const QJsonArray &options, int i) const
+    {
+        const QString name = QStringLiteral("第 %1 个选项").arg(i + 1);
+        if (!options.at(i).isString() || options.at(i).toString().trimmed().isEmpty())
+            fail(QStringLiteral("%1不是非空文本").arg(name));
+        return printable(options.at(i).toString(), name);
+    }
+    // Texts are shown in pages and passed on as C strings: no control
+    // characters but tabs and line breaks.
+    QString printable(const QString &text, const QString &name) const
+    {
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+                fail(QStringLiteral("%1含有控制字符 U+%2").arg(name).arg(c.unicode(), 4, 16, QLatin1Char('0')));
+        return text;
     }
     QJsonArray list(const QJsonObject &o, const char *key) const
     {
@@ -94,12 +131,28 @@ struct BankBuilder::Context {
             fail(QStringLiteral("%1应为对象").arg(name));
         return v.toObject();
     }
-    qint64 number(const QJsonObject &o, const char *key) const
+    // Every integer of a source is read here: a whole number within the
+    // range of int, or nothing when the key is absent.
+    std::optional<int> optionalNumber(const QJsonObject &o, const char *key) const
     {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+        if (v.isUndefined())
+            return std::nullopt;
+        constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
+        const qint64 n = v.toInteger(notWhole);
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            fail(QStringLiteral("“%1”应为 %2 到 %3 之间的整数")
+                     .arg(QLatin1String(key))
+                     .arg(std::numeric_limits<int>::min())
+                     .arg(std::numeric_limits<int>::max()));
+        return int(n);
+    }
+    int number(const QJsonObject &o, const char *key) const
+    {
+        const std::optional<int> n = optionalNumber(o, key);
+        if (!n)
             fail(QStringLiteral("缺少整数“%1”").arg(QLatin1String(key)));
-        return qint64(v.toDouble());
+        return *n;
     }
 };
 
@@ -119,32 +172,37 @@ void BankBuilder::addConfig(const QJsonObject &config, const QString &source)
     const QJsonObject kemu = at.object(config.value(QStringLiteral("kemu")), QStringLiteral("kemu"));
     at.path = {QStringLiteral("kemu")};
     q_.exec(QStringLiteral("insert into kemu (ID, mz) values (?, ?)"), {at.text(kemu, "ID"), at.text(kemu, "mz")});
-    const QJsonArray types = at.list(config, "subject_types");
-    for (int i = 0; i < types.size(); ++i) {
-        at.path = {QStringLiteral("subject_types 第 %1 项").arg(i + 1)};
-        const QJsonObject t = at.object(types.at(i), at.path.first());
+    // Each item of the list `name`, whose `key` no other item of it may have.
+    auto eachItem = [&](const char *name, const char *key, const std::function<void(const QJsonObject &, int)> &add) {
+        QHash<int, int> seen;
+        at.path.clear();
+        const QJsonArray items = at.list(config, name);
+        for (int i = 0; i < items.size(); ++i) {
+            at.path = {QStringLiteral("%1 第 %2 项").arg(QLatin1String(name)).arg(i + 1)};
+            const QJsonObject item = at.object(items.at(i), at.path.first());
+            const int id = at.number(item, key);
+            if (seen.contains(id))
+                at.fail(QStringLiteral("%1 %2 与第 %3 项重复").arg(QLatin1String(key)).arg(id).arg(seen.value(id)));
+            seen.insert(id, i + 1);
+            add(item, id);
+        }
+    };
+    eachItem("subject_types", "id", [&](const QJsonObject &t, int id) {
         q_.exec(
             QStringLiteral("insert into ICOM_SUBJECT_TYPE_TABLE (SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE) values (?, ?)"),
-            {at.number(t, "id"), at.text(t, "title")});
-    }
-    const QJsonArray sections = at.list(config, "sections");
-    for (int i = 0; i < sections.size(); ++i) {
-        at.path = {QStringLiteral("sections 第 %1 项").arg(i + 1)};
-        const QJsonObject s = at.object(sections.at(i), at.path.first());
-        const qint64 id = at.number(s, "config");
+            {id, at.text(t, "title")});
+    });
+    eachItem("sections", "config", [&](const QJsonObject &s, int id) {
         q_.exec(QStringLiteral("insert into ICOM_SUBJECT_TYPE_CONFIG (CONFIG_ID, SUBJECT_TYPE_ID) values (?, ?)"),
                 {id, at.number(s, "subject_type")});
         configs_.insert(id);
-    }
-    const QJsonArray parts = at.list(config, "paper_parts");
-    for (int i = 0; i < parts.size(); ++i) {
-        at.path = {QStringLiteral("paper_parts 第 %1 项").arg(i + 1)};
-        const QJsonObject p = at.object(parts.at(i), at.path.first());
-        q_.exec(QStringLiteral("insert into problem_type_config (CONFIG_ID, SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE, "
-                               "PROBLEM_NO, Real_Type_id) values (?, ?, ?, ?, ?)"),
-                {at.number(p, "config"), at.number(p, "subject_type"), at.text(p, "title"), at.number(p, "count"),
-                 at.number(p, "real_type")});
-    }
+    });
+    eachItem("paper_parts", "config", [&](const QJsonObject &p, int id) {
+        q_.exec(
+            QStringLiteral("insert into problem_type_config (CONFIG_ID, SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE, "
+                           "PROBLEM_NO, Real_Type_id) values (?, ?, ?, ?, ?)"),
+            {id, at.number(p, "subject_type"), at.text(p, "title"), at.number(p, "count"), at.number(p, "real_type")});
+    });
 }
 
 void BankBuilder::addOutline(const QJsonArray &entries, const QString &source)
@@ -212,28 +270,29 @@ void BankBuilder::addChapter(const QJsonObject &chapter, qint64 parent, qint64 s
 {
     const QString title = at.text(chapter, "title");
     at.path.last() += QStringLiteral("“%1”").arg(title);
-    const int kind = int(at.number(chapter, "kind"));
+    const int kind = at.number(chapter, "kind");
     if (!tablesOf(kind))
         at.fail(QStringLiteral("题型 %1 不存在（可用 1、2、3、4、6、8）").arg(kind));
     Chapter ch{addTreeNode(parent, subject, title, kind), subject, kind,
-               chapter.contains(QStringLiteral("config")) ? at.number(chapter, "config") : 0};
+               at.optionalNumber(chapter, "config").value_or(0)};
 
     // Exercise rows are numbered in the order their page lists them: by kind.
     const QJsonArray list = at.list(chapter, "questions");
+    QVector<QJsonObject> questions;
+    QVector<int> types;
+    for (int i = 0; i < list.size(); ++i) {
+        at.path << QStringLiteral("第 %1 题").arg(i + 1);
+        questions << at.object(list.at(i), at.path.last());
+        types << (kind == 4 ? at.number(questions.last(), "type") : kind);
+        at.path.removeLast();
+    }
     QVector<int> order(list.size());
     std::iota(order.begin(), order.end(), 0);
-    if (kind == 4) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return list.at(a).toObject().value(QStringLiteral("type")).toInt()
-                   < list.at(b).toObject().value(QStringLiteral("type")).toInt();
-        });
-    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return types.at(a) < types.at(b); });
     int code = 1;
     for (int i : order) {
         at.path << QStringLiteral("第 %1 题").arg(i + 1);
-        const QJsonObject q = at.object(list.at(i), at.path.last());
-        const int type = kind == 4 ? int(at.number(q, "type")) : kind;
-        code = addQuestion(ch, type, q, code, at);
+        code = addQuestion(ch, types.at(i), questions.at(i), code, at);
         at.path.removeLast();
     }
 }
@@ -241,8 +300,8 @@ void BankBuilder::addChapter(const QJsonObject &chapter, qint64 parent, qint64 s
 // Adds one question or group of `type` numbered from `code`; returns the next number.
 int BankBuilder::addQuestion(const Chapter &ch, int type, const QJsonObject &q, int code, Context &at)
 {
-    qint64 config = q.contains(QStringLiteral("config")) ? at.number(q, "config")
-                                                         : (ch.config ? ch.config : defaultConfig(type, q));
+    const int config = at.optionalNumber(q, "config")
+                           .value_or(ch.config ? ch.config : defaultConfig(type, at.optionalNumber(q, "mode")));
     if (!configs_.isEmpty() && !configs_.contains(config))
         at.fail(QStringLiteral("分类 config %1 未在 config.json 的 sections 中定义").arg(config));
     switch (type) {
@@ -294,6 +353,8 @@ void BankBuilder::addChoice(const Chapter &ch, int type, const QJsonObject &q, q
     const QString answer = at.text(q, "answer");
     if (type == 1 && answer.size() != 1)
         at.fail(QStringLiteral("单选题的答案应为一个字母，而不是“%1”").arg(answer));
+    if (type == 2 && answer.size() < 2)
+        at.fail(QStringLiteral("多选题的答案应为两个或更多字母，而不是“%1”").arg(answer));
     const qint64 id = insertLevel(QLatin1String(t->levels), columns);
     insertOptions(QLatin1String(t->options), id, at.list(q, "options"), answer, at);
 }
@@ -307,24 +368,25 @@ void BankBuilder::insertOptions(const QString &table, qint64 levelId, const QJso
         const int index = kLetters.indexOf(letter);
         if (index < 0 || index >= options.size())
             at.fail(QStringLiteral("答案“%1”中的 %2 不是选项字母").arg(answer, letter));
+        if (answer.count(letter) > 1)
+            at.fail(QStringLiteral("答案“%1”中的 %2 重复").arg(answer, letter));
     }
     for (int i = 0; i < options.size(); ++i) {
-        if (!options.at(i).isString() || options.at(i).toString().trimmed().isEmpty())
-            at.fail(QStringLiteral("第 %1 个选项不是非空文本").arg(i + 1));
         const QString letter = kLetters.mid(i, 1);
         q_.exec(QStringLiteral("insert into %1 (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) "
                                "values (?, ?, ?, ?, ?)")
                     .arg(table),
-                {nextOption_++, levelId, letter, options.at(i).toString(), answer.contains(letter) ? 1 : 0});
+                {nextOption_++, levelId, letter, at.option(options, i), answer.contains(letter) ? 1 : 0});
     }
 }
 
 // A stem with choice sub-questions: case analysis (kind 3) or an exercise group (types 3, 7).
 void BankBuilder::addGroup(const Chapter &ch, int type, const QJsonObject &q, int code, qint64 config, Context &at)
 {
-    QVariant mode = ch.kind == 4 ? QVariant(type) : q.value(QStringLiteral("mode")).toVariant();
-    if (ch.kind == 3 && !mode.isNull() && mode.toInt() != 0 && mode.toInt() != 1)
+    const std::optional<int> levelType = ch.kind == 4 ? type : at.optionalNumber(q, "mode");
+    if (ch.kind == 3 && levelType && *levelType != 0 && *levelType != 1)
         at.fail(QStringLiteral("mode 应为 0 或 1"));
+    const QVariant mode = levelType ? QVariant(*levelType) : QVariant();
     QVariantMap stem{{QStringLiteral("TREE_ID"), ch.treeId},
                      {QStringLiteral("UPPER_LEVEL_ID"), -1},
                      {QStringLiteral("LEVEL_VALUE"), at.text(q, "stem")},
@@ -336,7 +398,7 @@ void BankBuilder::addGroup(const Chapter &ch, int type, const QJsonObject &q, in
         stem.insert(QStringLiteral("SUBJECT_ID"), ch.subject);
     const qint64 stemId = insertLevel(QLatin1String(tablesOf(ch.kind)->levels), stem);
     const QJsonArray subs = at.list(q, "subs");
-    const bool single = ch.kind == 4 ? type == 3 : (!mode.isNull() && mode.toInt() == 0);
+    const bool single = ch.kind == 4 ? type == 3 : levelType == 0;
     for (int i = 0; i < subs.size(); ++i) {
         at.path << QStringLiteral("第 %1 小题").arg(i + 1);
         QJsonObject sub = at.object(subs.at(i), at.path.last());
@@ -381,7 +443,7 @@ void BankBuilder::addBType(const Chapter &ch, const QJsonObject &q, int code, qi
         at.fail(QStringLiteral("共用选项超过 %1 个").arg(kLetters.size()));
     QString stemText = at.text(q, "stem");
     for (int i = 0; i < options.size(); ++i)
-        stemText += QStringLiteral("<br/>%1．%2").arg(kLetters.at(i)).arg(options.at(i).toString());
+        stemText += QStringLiteral("<br/>%1．%2").arg(kLetters.at(i)).arg(at.option(options, i));
     QVariantMap row{{QStringLiteral("TREE_ID"), ch.treeId},
                     {QStringLiteral("UPPER_LEVEL_ID"), -1},
                     {QStringLiteral("LEVEL_VALUE"), stemText},
@@ -439,19 +501,16 @@ void BankBuilder::buildFolder(const QString &contentDir, const QString &outFile)
     const QDir dir(contentDir);
     buildFile(outFile, [&](BankBuilder &b) {
         const QString config = dir.filePath(QStringLiteral("config.json"));
-        b.addConfig(readJson(config).object(), config);
+        b.addConfig(readObject(config), config);
         const QString outline = dir.filePath(QStringLiteral("outline.json"));
-        b.addOutline(readJson(outline).array(), outline);
+        b.addOutline(readList(outline), outline);
         const QDir bankDir(dir.filePath(QStringLiteral("bank")));
         const QStringList banks = bankDir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         if (banks.isEmpty())
             throw SourceError(QStringLiteral("%1：没有题库文件").arg(bankDir.path()));
         for (const QString &name : banks) {
             const QString file = bankDir.filePath(name);
-            const QJsonDocument doc = readJson(file);
-            if (!doc.isObject())
-                throw SourceError(QStringLiteral("%1：应为一个对象").arg(file));
-            b.addBank(doc.object(), file);
+            b.addBank(readObject(file), file);
         }
     });
 }

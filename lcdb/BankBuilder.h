@@ -39,7 +39,7 @@ private:
         qint64 treeId;
         qint64 subject;
         int kind;
-        qint64 config;
+        int config;
     };
 
     void addOutlineEntry(const QJsonObject &entry, qint64 parent, Context &at);

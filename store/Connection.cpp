@@ -1,6 +1,7 @@
 #include "store/Connection.h"
 #include <QDir>
 #include <QFileInfo>
+#include <cstdlib>
 #include <sqlcipher/sqlite3.h>
 
 namespace lc {
@@ -11,7 +12,13 @@ void Connection::open(const QString &path, const QByteArray &key)
 {
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("数据库文件不存在：%1").arg(QDir::toNativeSeparators(path)));
-    openWith(path, key, SQLITE_OPEN_READWRITE);
+    // An empty file reads as a database without tables; the first write would
+    // turn it into one. Only create() makes a database.
+    if (openWith(path, key, SQLITE_OPEN_READWRITE) == 0) {
+        close();
+        throw DbError(
+            QStringLiteral("文件为空或没有数据表，不是本程序的数据库：%1").arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 void Connection::create(const QString &path, const QByteArray &key)
@@ -19,7 +26,8 @@ void Connection::create(const QString &path, const QByteArray &key)
     openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-void Connection::openWith(const QString &path, const QByteArray &key, int flags)
+// Opens the file and returns the number of its tables.
+int Connection::openWith(const QString &path, const QByteArray &key, int flags)
 {
     close();
     sqlite3 *db = nullptr;
@@ -35,25 +43,34 @@ void Connection::openWith(const QString &path, const QByteArray &key, int flags)
         close();
         throw DbError(QStringLiteral("无法为数据库设置加密密钥：%1").arg(path));
     }
-    checkKey();
+    const int tables = tableCount();
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_exec(db_, "pragma cache_size=-32768; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
+    return tables;
 }
 
 // The first read of the schema decrypts page 1: a wrong key or a file that is
 // no database fails here, not at the first statement of a window.
-void Connection::checkKey()
+int Connection::tableCount()
 {
-    char *err = nullptr;
-    const int rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, &err);
-    sqlite3_free(err);
+    int tables = 0;
+    const int rc = sqlite3_exec(
+        db_, "select count(*) from sqlite_master where type='table'",
+        [](void *count, int, char **values, char **) {
+            *static_cast<int *>(count) = atoi(values[0]);
+            return 0;
+        },
+        &tables, nullptr);
     if (rc == SQLITE_OK)
-        return;
+        return tables;
     const QString p = QDir::toNativeSeparators(path_);
     close();
     if (rc == SQLITE_NOTADB)
         throw DbError(QStringLiteral("数据库加密密钥无效，或文件不是本程序的数据库：%1").arg(p));
-    throw DbError(QStringLiteral("无法读取数据库 %1（错误码 %2）").arg(p).arg(rc));
+    if (rc == SQLITE_CORRUPT)
+        throw DbError(QStringLiteral("数据库文件已损坏（不完整或被改动）：%1").arg(p));
+    throw DbError(
+        QStringLiteral("无法读取数据库 %1：%2（错误码 %3）").arg(p, QLatin1String(sqlite3_errstr(rc))).arg(rc));
 }
 
 void Connection::close()

@@ -12,8 +12,9 @@ namespace lc {
 // The key every copy of the question database is encrypted with.
 inline constexpr char kDatabaseKey[] = "mordakvPRES#4913~HqX";
 
-// One SQLCipher connection. Opening never creates a file; a wrong key is
-// reported at open, not at the first statement. Prepared statements are
+// One SQLCipher connection. Opening never creates or writes a file; a wrong
+// key, a damaged file and a file without tables are reported at open, not at
+// the first statement. Prepared statements are
 // cached by their text and reused.
 class Connection {
 public:
@@ -22,7 +23,8 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Opens an existing file, keyed with `key` (empty: a plain SQLite file).
+    // Opens an existing database with at least one table, keyed with `key`
+    // (empty: a plain SQLite file).
     void open(const QString &path, const QByteArray &key = kDatabaseKey);
     // Creates a new, empty database file (used by the database builder only).
     void create(const QString &path, const QByteArray &key = kDatabaseKey);
@@ -44,8 +46,8 @@ public:
     sqlite3 *handle() const { return db_; }
 
 private:
-    void openWith(const QString &path, const QByteArray &key, int flags);
-    void checkKey();
+    int openWith(const QString &path, const QByteArray &key, int flags);
+    int tableCount();
     void finalizeAll();
     void requireOpen() const;
 

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace lc;
 
@@ -42,6 +43,51 @@ void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
 }
 
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+// Whether process `pid` holds a kernel lock on `file`. Read from /proc/locks,
+// so looking never takes the lock itself.
+bool lockHeldBy(const QString &file, qint64 pid)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
+    for (const QByteArray &line : readAll(QStringLiteral("/proc/locks")).split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() > 5 && f[1] == "FLOCK" && f[4].toLongLong() == pid && f[5].endsWith(inode))
+            return true;
+    }
+    return false;
+}
+
+// Copies of the real program with a program folder and a temporary folder
+// of their own, so they share their lock with no other program; all are
+// killed at the end.
+struct ProgramCopies {
+    test::TestFolder folder;
+    QTemporaryDir tmp;
+    std::vector<std::unique_ptr<QProcess>> all;
+
+    QString lockFile() const { return tmp.filePath(QStringLiteral("LC_MUTEX.lock")); }
+    QProcess &start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        env.insert(QStringLiteral("LC_HOME"), folder.path());
+        auto &p = all.emplace_back(std::make_unique<QProcess>());
+        p->setProcessEnvironment(env);
+        p->start(qEnvironmentVariable("LC_PROGRAM"));
+        p->waitForStarted();
+        return *p;
+    }
+    ~ProgramCopies()
+    {
+        for (auto &p : all) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+};
 
 }  // namespace
 
@@ -217,26 +263,72 @@ private slots:
         DialogAutomation::stop();
     }
 
+    // Whatever a lock file left behind holds (a copy killed before writing it,
+    // a stranger's bytes, a dead owner's record), only a running copy keeps a
+    // second one out; the second ends at once, silently, with status 0.
+    void secondCopyExitsSilently_data()
+    {
+        QTest::addColumn<bool>("leftBehind");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("no lock file") << false << QByteArray();
+        QTest::newRow("empty lock file") << true << QByteArray();
+        QTest::newRow("garbage") << true << QByteArray("\xff\xfe\0garbage\n-1\n");
+        QTest::newRow("record of a dead owner") << true << QByteArray("2147483646\nLc_Pc\nnowhere\n");
+    }
+
     void secondCopyExitsSilently()
     {
-        test::TestFolder folder;
-        QTemporaryDir lockDir;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TMPDIR", lockDir.path());
-        env.insert("LC_HOME", folder.path());
-        QProcess first, second;
-        for (QProcess *p : {&first, &second})
-            p->setProcessEnvironment(env);
-        first.start(qEnvironmentVariable("LC_PROGRAM"));
-        QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(lockDir.path()).exists("LC_MUTEX.lock"), 10000);
-        second.start(qEnvironmentVariable("LC_PROGRAM"));
+        QFETCH(bool, leftBehind);
+        QFETCH(QByteArray, contents);
+        ProgramCopies copies;
+        if (leftBehind) {
+            QFile lock(copies.lockFile());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(contents);
+        }
+        QProcess &first = copies.start();
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(copies.lockFile(), first.processId()), 10000);
+        QProcess &second = copies.start();
         QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAll().isEmpty());
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    void lockOfAKilledCopyIsTakenOver()
+    {
+        ProgramCopies copies;
+        QProcess &first = copies.start();
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(copies.lockFile(), first.processId()), 10000);
         first.kill();
-        first.waitForFinished();
+        QVERIFY(first.waitForFinished(10000));
+        QProcess &next = copies.start();
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(copies.lockFile(), next.processId()), 10000);
+        QCOMPARE(next.state(), QProcess::Running);
+    }
+
+    void copiesStartedTogetherLeaveOne()
+    {
+        ProgramCopies copies;
+        const int n = 4;
+        for (int i = 0; i < n; ++i)
+            copies.start();
+        auto finished = [&] {
+            return std::count_if(copies.all.cbegin(), copies.all.cend(),
+                                 [](const auto &p) { return p->state() == QProcess::NotRunning; });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(finished(), n - 1, 20000);
+        for (const auto &p : copies.all) {
+            if (p->state() == QProcess::NotRunning) {
+                QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(p->exitCode(), 0);
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(copies.lockFile(), p->processId()), 10000);
+            }
+        }
+        QTest::qWait(500);
+        QCOMPARE(finished(), n - 1);
     }
 };
 

@@ -6,8 +6,29 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lc;
+
+namespace {
+
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString &file, const QByteArray &contents)
+{
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(contents);
+}
+
+}  // namespace
 
 class TestStore : public QObject {
     Q_OBJECT
@@ -167,6 +188,95 @@ private slots:
             QVERIFY2(e.message().contains(QStringLiteral("密钥无效")), qPrintable(e.message()));
         }
         QVERIFY(!dm.UniConnection_Lc.isOpen());
+    }
+
+    // Files that are no database of this program: refused at open with the
+    // same kind of message as a wrong key, and left byte for byte as they were.
+    void unusableFileIsRefusedAndLeftAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTemporaryDir dir;
+        makeDb(dir.filePath("real.db3"));
+        {
+            Connection tableless;
+            tableless.create(dir.filePath("tableless.db3"));
+            tableless.execute(QStringLiteral("pragma user_version=7"));
+        }
+        const QByteArray real = readAll(dir.filePath("real.db3"));
+        QTest::newRow("zero bytes") << QByteArray() << "不是本程序的数据库";
+        QTest::newRow("keyed, no tables") << readAll(dir.filePath("tableless.db3")) << "不是本程序的数据库";
+        QTest::newRow("first 1000 bytes") << real.left(1000) << "不是本程序的数据库";
+        QTest::newRow("first half") << real.left(real.size() / 2) << "已损坏";
+        QTest::newRow("garbage") << QByteArray(8192, '\x5a') << "不是本程序的数据库";
+    }
+
+    void unusableFileIsRefusedAndLeftAsItWas()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("x.db3");
+        writeFile(file, contents);
+        Connection c;
+        try {
+            c.open(file);
+            QFAIL("the file should not open");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(message) && e.message().contains(QStringLiteral("x.db3")),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(!c.isOpen());
+        QCOMPARE(readAll(file), contents);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.db3"});
+    }
+
+    // A writer killed after its uncommitted changes reached the file: the next
+    // open rolls them back from the journal.
+    void writerKilledMidTransactionLeavesTheDatabaseIntact()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.db3");
+        makeDb(file);
+        const qint64 sizeBefore = QFileInfo(file).size();
+        int ready[2];
+        QVERIFY(pipe(ready) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                Connection c;
+                c.open(file);
+                c.execute(
+                    QStringLiteral("pragma cache_size=2; begin; delete from T; "
+                                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                                   "insert into T (ID, Name) select i, hex(randomblob(500)) from n;"));
+                if (write(ready[1], "w", 1) != 1)
+                    _exit(1);
+                for (;;)
+                    pause();
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool writing = read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        if (writing) {
+            QVERIFY(QFileInfo(file).size() > sizeBefore);  // pages spilled into the file
+            QVERIFY(QFile::exists(file + "-journal"));
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        QVERIFY2(writing, "the child did not get to write");
+
+        Connection c;
+        c.open(file);
+        Query q(c);
+        q.open(QStringLiteral("pragma integrity_check"));
+        QCOMPARE(q.asString(0), QStringLiteral("ok"));
+        q.open(QStringLiteral("select group_concat(ID || '=' || coalesce(Name, '-'), ' ') from T order by ID"));
+        QCOMPARE(q.asString(0), QStringLiteral("1=a 2=- 3=c"));
     }
 
     void outlineTextFollowsTheOutlineRow()
