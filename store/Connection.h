@@ -26,7 +26,7 @@ public:
     // Opens an existing database with at least one table, keyed with `key`
     // (empty: a plain SQLite file).
     void open(const QString &path, const QByteArray &key = kDatabaseKey);
-    // Creates a new, empty database file (used by the database builder only).
+    // Creates a new, empty database file (for the database builder and backups).
     void create(const QString &path, const QByteArray &key = kDatabaseKey);
     void close();
     bool isOpen() const { return db_ != nullptr; }
