@@ -444,8 +444,12 @@ void TFrm_Main::Image12Click()
 
 void TFrm_Main::Label2Click()
 {
-    if (acceptedByTool(Frm_SetDate))
-        showCountdown();
+    if (!Frm_SetDate)
+        return;
+    const QMetaObject::Connection follow =
+        connect(Frm_SetDate, &TFrm_SetDate::examDateStored, this, guarded([this] { showCountdown(); }));
+    acceptedByTool(Frm_SetDate);
+    QObject::disconnect(follow);
 }
 
 void TFrm_Main::databaseRestored()

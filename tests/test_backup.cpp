@@ -524,6 +524,7 @@ private slots:
                 emit window.Dk_SetDate->calendarWidget()->clicked(chosen);
                 QCOMPARE(window.Dk_SetDate->date(), chosen);
                 QTest::mouseClick(window.AeroButton1, Qt::LeftButton);
+                QCOMPARE(main.lbl_showDate->text(), countdown);  // before the window closes
             },
             [&] { main.Label2Click(); });
         QCOMPARE(DialogAutomation::shown(), QStringList{"考试时间设定成功！！！"});

@@ -88,6 +88,7 @@ void TFrm_SetDate::FormShow() { Dk_SetDate->setDate(plannedExamDate(*Dm_Sqlite).
 void TFrm_SetDate::AeroButton1Click()
 {
     storeExamDate(*Dm_Sqlite, Dk_SetDate->date());
+    emit examDateStored();
     PlainMessage(QStringLiteral("考试时间设定成功！！！"));
     accept();
 }

@@ -20,8 +20,7 @@ protected:
 };
 
 // 设置考试日期: stores the date of the user's exam. Created once with the main
-// window as its parent and shown modally over it; accepted when a date was
-// stored, so that the main window's countdown follows.
+// window as its parent and shown modally over it.
 class TFrm_SetDate : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +34,10 @@ public:
     void AeroButton1Click();
     // 取消: closes without storing.
     void AeroButton2Click();
+
+signals:
+    // A date was stored, before the confirmation shows: the countdown follows.
+    void examDateStored();
 
 protected:
     void showEvent(QShowEvent *e) override;
