@@ -312,14 +312,20 @@ void TFrm_Main::FormShow()
 {
     rightClicks_ = new RightClickFilter(this);
     qApp->installEventFilter(rightClicks_);
-    const Kemu kemu = readKemu(*Dm_Sqlite);
-    sChkURL = descriptorUrl(readSiteAddresses().updateBase, kemu.updatePath);
-    Label1->setText(kemu.name);
-    Label1->adjustSize();
+    showSubject();
     showCountdown();
     showQuestionCount();
     main_function_type = FunctionType::Home;
     Timer2->start();
+}
+
+// The subject's name in the title bar, and its folder on the update server.
+void TFrm_Main::showSubject()
+{
+    const Kemu kemu = readKemu(*Dm_Sqlite);
+    sChkURL = descriptorUrl(readSiteAddresses().updateBase, kemu.updatePath);
+    Label1->setText(kemu.name);
+    Label1->adjustSize();
 }
 
 void TFrm_Main::showCountdown()
@@ -457,6 +463,7 @@ void TFrm_Main::databaseRestored()
     dxDBTreeView1->fill(Dm_Sqlite->Qry_Tree_KaoSDG);
     dxDBTreeView2->fill(Dm_Sqlite->Qry_Tree_KaoSProblem);
     CRDBGrid1->refresh();
+    showSubject();
     showCountdown();
     showQuestionCount();
 }

@@ -91,8 +91,8 @@ public:
 
     // The days to the exam, shown whole however many digits they have.
     void showCountdown();
-    // After a restore: the trees, the countdown and the question count show
-    // the restored database.
+    // After a restore: the trees, the title, the countdown and the question
+    // count show the restored database.
     void databaseRestored();
 
 protected:
@@ -107,6 +107,7 @@ private:
     void buildHomePanel();
     PictureButton *toolButton(const QString &name, int left);
     void connectHomePanel();
+    void showSubject();
     void showQuestionCount();
     void descriptorDownloaded(bool stored);
     bool acceptedByTool(QDialog *tool);

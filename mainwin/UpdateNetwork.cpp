@@ -35,6 +35,7 @@ DescriptorDownload::DescriptorDownload(QObject *parent) : QObject(parent)
 {
     network_.setProxy(QNetworkProxy::NoProxy);
     deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);
     deadline_.setInterval(kTimeoutMs);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (reply_)

@@ -284,11 +284,13 @@ private slots:
         connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
         heartbeat.start(50);
         QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
+        QElapsedTimer sinceRequest;
+        sinceRequest.start();
         check.main.Img_KaoSTGClick();  // the window reacts while the request is out
         QVERIFY(check.main.rzpnlKaoSDG->isVisible());
         QVERIFY(check.wait(15000));
-        const qint64 elapsed = check.sinceShow.elapsed();
-        QVERIFY2(elapsed >= 10900 && elapsed < 13500, qPrintable(QString::number(elapsed)));
+        const qint64 elapsed = sinceRequest.elapsed();
+        QVERIFY2(elapsed >= 9700 && elapsed < 11500, qPrintable(QString::number(elapsed)));
         QVERIFY2(ticks > 150, qPrintable(QString::number(ticks)));
         QCOMPARE(check.finished->first().first().toBool(), false);
         QCOMPARE(DialogAutomation::shown(), QStringList());
