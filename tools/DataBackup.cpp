@@ -63,6 +63,7 @@ void restoreBackup(TDm_Sqlite &dm, const QString &source)
         QFile::remove(staged);
         QFile::remove(previous);
     });
+    Connection().open(source);  // no database of this program: nothing is copied
     copyDurably(source, staged);
     requireQuestionDatabase(staged);
     keepPrevious(database, previous);
