@@ -24,27 +24,20 @@ QDateTime plannedExamDate(TDm_Sqlite &dm)
     return date;
 }
 
-QString chapterCountStatement(qint64 levelType)
+QString chapterCountStatement(QuestionKind kind)
 {
-    switch (levelType) {
-    case 1: return QStringLiteral("select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?");
-    case 2: return QStringLiteral("select max(LEVEL_CODE) from ICOM_CHECK_LEVEL_TABLE where TREE_ID=?");
-    case 3: return QStringLiteral("select max(LEVEL_CODE) from ICOM_ALL_LEVEL_TABLE where TREE_ID=?");
-    case 4: return QStringLiteral("select max(LEVEL_CODE) from ICOM_EXERCISE_LEVEL_TABLE where TREE_ID=?");
-    case 6:
-        return QStringLiteral(
-            "select max(LEVEL_CODE) from ICOM_MAIN_LEVEL_TABLE where  UPPER_LEVEL_ID <> -1 and TREE_ID=?");
-    case 8: return QStringLiteral("select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?");
-    }
-    return {};
+    // A subjective stem carries a number of its own that no question has.
+    const QString subQuestionsOnly =
+        kind == QuestionKind::Subjective ? QStringLiteral("UPPER_LEVEL_ID <> -1 and ") : QString();
+    return QStringLiteral("select max(LEVEL_CODE) from ") + questionTables(kind).levels + QStringLiteral(" where ")
+           + subQuestionsOnly + QStringLiteral("TREE_ID=?");
 }
 
-qint64 chapterQuestionCount(TDm_Sqlite &dm, qint64 levelType, qint64 treeId)
+qint64 chapterQuestionCount(TDm_Sqlite &dm, std::optional<QuestionKind> kind, qint64 treeId)
 {
-    const QString statement = chapterCountStatement(levelType);
-    if (statement.isEmpty())
+    if (!kind)
         return 0;
-    return dm.Qry_Temp_Detail.open(statement, {treeId}).asInt(0);
+    return dm.Qry_Temp_Detail.open(chapterCountStatement(*kind), {treeId}).asInt(0);
 }
 
 qint64 totalQuestionCount(TDm_Sqlite &dm)
@@ -52,9 +45,9 @@ qint64 totalQuestionCount(TDm_Sqlite &dm)
     Query &nodes = dm.Qry_Temp;
     nodes.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE"));
     qint64 total = 0;
-    for (nodes.first(); !nodes.eof(); nodes.next())
-        total +=
-            chapterQuestionCount(dm, nodes.asInt(QStringLiteral("level_type")), nodes.asInt(QStringLiteral("TREE_ID")));
+    for (; !nodes.eof(); nodes.next())
+        total += chapterQuestionCount(dm, questionKind(nodes.asInt(QStringLiteral("level_type"))),
+                                      nodes.asInt(QStringLiteral("TREE_ID")));
     return total;
 }
 

@@ -65,10 +65,10 @@ private slots:
         TDm_Sqlite dm;
         dm.DataModuleCreate();
         fillCountFixture(dm);
-        QCOMPARE(chapterQuestionCount(dm, 1, 10), 30);
-        QCOMPARE(chapterQuestionCount(dm, 2, 11), 0);
-        QCOMPARE(chapterQuestionCount(dm, 6, 12), 2);
-        QCOMPARE(chapterQuestionCount(dm, 5, 13), 0);
+        QCOMPARE(chapterQuestionCount(dm, QuestionKind::SingleChoice, 10), 30);
+        QCOMPARE(chapterQuestionCount(dm, QuestionKind::MultipleChoice, 11), 0);
+        QCOMPARE(chapterQuestionCount(dm, QuestionKind::Subjective, 12), 2);
+        QCOMPARE(chapterQuestionCount(dm, std::nullopt, 13), 0);
         QCOMPARE(totalQuestionCount(dm), 32);
     }
 
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("10"));
         QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
-        QCOMPARE(main.main_function_type, QStringLiteral("99"));
+        QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
     }
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(DialogAutomation::shown().size(), 2);
 
         main.Img_KaoSTKClick();
-        QCOMPARE(main.main_function_type, QStringLiteral("9"));
+        QCOMPARE(main.main_function_type, MainView::QuestionBank);
         QVERIFY(main.rzpnlKaoSProblem->isVisible() && !main.rzpnlKaoSDG->isVisible());
         const QPixmap normalPicture = main.imgMax->pixmap();
         main.imgMaxClick();
@@ -131,7 +131,7 @@ private slots:
 
         main.Img_HomePageClick();  // restores the normal size first
         QTRY_VERIFY(!main.isMaximized());
-        QCOMPARE(main.main_function_type, QStringLiteral("99"));
+        QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
         DialogAutomation::stop();
     }
