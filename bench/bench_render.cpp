@@ -55,11 +55,12 @@ std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>>
     return medians;
 }
 
-// Every statement the page runs for the chapter, with bound values.
+// Every statement the page runs for the chapter, with bound values, each
+// level of rows on a statement of its own.
 void boundStatements(lc::TDm_Sqlite &dm, const QString &treeId)
 {
     const QString options = lc::optionsSql(kSingle.options);
-    lc::Query &rows = dm.Qry_Detail_Content, &optionRows = dm.Qry_Radio_Answer, &counts = dm.Qry_Temp;
+    lc::Query rows(dm.UniConnection_Lc), optionRows(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
     for (rows.open(lc::chapterRowsSql(kSingle.levels), {treeId}); !rows.eof(); rows.next()) {
         const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
         optionRows.open(options, {id});
@@ -76,7 +77,7 @@ void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
             sql.replace(sql.indexOf(QLatin1Char('?')), 1, v.toString());
         return sql;
     };
-    lc::Query &rows = dm.Qry_Detail_Content, &optionRows = dm.Qry_Radio_Answer, &counts = dm.Qry_Temp;
+    lc::Query rows(dm.UniConnection_Lc), optionRows(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
     for (rows.open(pasted(lc::chapterRowsSql(kSingle.levels), {treeId})); !rows.eof(); rows.next()) {
         const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
         optionRows.open(pasted(lc::optionsSql(kSingle.options), {id}));
@@ -99,7 +100,7 @@ int main(int argc, char **argv)
 
     lc::TDm_Sqlite dm;
     dm.UniConnection_Lc.open(file);
-    const QString treeId = dm.Qry_Temp
+    const QString treeId = lc::Query(dm.UniConnection_Lc)
                                .open(QStringLiteral("select TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE=? "
                                                     "order by ORDERNUMBER limit 1"),
                                      {kKind})
@@ -122,8 +123,9 @@ int main(int argc, char **argv)
 
     // The engine's first start is not the page's cost: warm it up first.
     for (int round = 0; round < 2; ++round) {
-        const qint64 count =
-            dm.Qry_Temp.open(lc::chapterCountStatement(lc::QuestionKind::SingleChoice), {treeId}).asInt(0);
+        const qint64 count = lc::Query(dm.UniConnection_Lc)
+                                 .open(lc::chapterCountStatement(lc::QuestionKind::SingleChoice), {treeId})
+                                 .asInt(0);
         QElapsedTimer t;
         t.start();
         auto *window = new lc::TFrm_Problem(

@@ -93,8 +93,8 @@ int page(QStringList args)
     const QString treeId = args.at(1);
     lc::TDm_Sqlite dm;
     dm.UniConnection_Lc.open(args.at(0));
-    const lc::Query &chapter =
-        dm.Qry_Temp.open(QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
+    lc::Query chapter(dm.UniConnection_Lc);
+    chapter.open(QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
     if (chapter.eof())
         throw lc::DbError(QStringLiteral("没有 TREE_ID 为 %1 的章节").arg(treeId));
     const std::optional<lc::QuestionKind> kind = lc::questionKind(chapter.asInt(QStringLiteral("LEVEL_TYPE")));

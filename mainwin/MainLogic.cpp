@@ -1,5 +1,6 @@
 #include "mainwin/MainLogic.h"
 #include "store/DmSqlite.h"
+#include <array>
 
 namespace lc {
 
@@ -11,7 +12,7 @@ qint64 countdownDays(const QDateTime &exam, const QDateTime &now)
 
 QDateTime plannedExamDate(TDm_Sqlite &dm)
 {
-    Query &q = dm.Qry_SetDate;
+    Query q(dm.UniConnection_Lc);
     q.open(QStringLiteral("select * from TBL_SETDATE"));
     if (q.eof() || q.isNull(QStringLiteral("KAOSDATE")))
         return QDateTime::currentDateTime();
@@ -24,7 +25,9 @@ QDateTime plannedExamDate(TDm_Sqlite &dm)
     return date;
 }
 
-QString chapterCountStatement(QuestionKind kind)
+namespace {
+
+QString countStatement(QuestionKind kind)
 {
     // A subjective stem carries a number of its own that no question has.
     const QString subQuestionsOnly =
@@ -33,27 +36,43 @@ QString chapterCountStatement(QuestionKind kind)
            + subQuestionsOnly + QStringLiteral("TREE_ID=?");
 }
 
-qint64 chapterQuestionCount(TDm_Sqlite &dm, std::optional<QuestionKind> kind, qint64 treeId)
+}  // namespace
+
+const QString &chapterCountStatement(QuestionKind kind)
+{
+    // Built once per kind, by the kind's number: the bank's count asks for
+    // one statement per chapter.
+    static const std::array<QString, 9> byCode = [] {
+        std::array<QString, 9> statements;
+        for (qint64 number = 0; number < qint64(statements.size()); ++number)
+            if (const std::optional<QuestionKind> known = questionKind(number))
+                statements[number] = countStatement(*known);
+        return statements;
+    }();
+    return byCode[code(kind)];
+}
+
+qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qint64 treeId)
 {
     if (!kind)
         return 0;
-    return dm.Qry_Temp_Detail.open(chapterCountStatement(*kind), {treeId}).asInt(0);
+    return counts.open(chapterCountStatement(*kind), {treeId}).asInt(0);
 }
 
 qint64 totalQuestionCount(TDm_Sqlite &dm)
 {
-    Query &nodes = dm.Qry_Temp;
+    Query nodes(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
     nodes.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE"));
     qint64 total = 0;
     for (; !nodes.eof(); nodes.next())
-        total += chapterQuestionCount(dm, questionKind(nodes.asInt(QStringLiteral("level_type"))),
+        total += chapterQuestionCount(counts, questionKind(nodes.asInt(QStringLiteral("level_type"))),
                                       nodes.asInt(QStringLiteral("TREE_ID")));
     return total;
 }
 
 Kemu readKemu(TDm_Sqlite &dm)
 {
-    Query &q = dm.UniQuery2;
+    Query q(dm.UniConnection_Lc);
     q.open(QStringLiteral("select * from kemu "));
     return {q.asString(QStringLiteral("ID")), q.asString(QStringLiteral("mz"))};
 }

@@ -5,6 +5,7 @@
 
 namespace lc {
 
+class Query;
 class TDm_Sqlite;
 
 // Whole days from now to the exam, negative once it has passed; a part of a
@@ -16,10 +17,12 @@ QDateTime plannedExamDate(TDm_Sqlite &dm);
 
 // The statement that gives a chapter's question count (its highest question
 // number) for a chapter kind, with the chapter as its one parameter.
-QString chapterCountStatement(QuestionKind kind);
+const QString &chapterCountStatement(QuestionKind kind);
 
-// A chapter's question count: 0 for a chapter without a kind or without questions.
-qint64 chapterQuestionCount(TDm_Sqlite &dm, std::optional<QuestionKind> kind, qint64 treeId);
+// A chapter's question count: 0 for a chapter without a kind or without
+// questions. Runs on `counts`, which a caller counting many chapters keeps
+// for all of them, so that each statement text is worked out once.
+qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qint64 treeId);
 
 // The question count of the whole bank: the chapters' counts added up.
 qint64 totalQuestionCount(TDm_Sqlite &dm);

@@ -153,8 +153,8 @@ QString subjectiveAnswerBlock(const QString &id, const QString &explain)
 }
 
 PageContext::PageContext(TDm_Sqlite &dm, QuestionKind kind, BarOwner bar)
-    : kind(kind), bar(bar), rows(dm.Qry_Detail_Content), subQuestions(dm.Qry_Two_Level), options(dm.Qry_Radio_Answer),
-      lookup(dm.Qry_Temp)
+    : kind(kind), bar(bar), rows(dm.UniConnection_Lc), subQuestions(dm.UniConnection_Lc), options(dm.UniConnection_Lc),
+      lookup(dm.UniConnection_Lc)
 {}
 
 QString questionTail(PageContext &page, const QString &id, const QString &answerBlock, bool closesBox)

@@ -66,17 +66,18 @@ QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString
 QString subjectiveAnswerBlock(const QString &id, const QString &explain);
 
 // What the questions of one page share: the chapter kind the collection
-// look-ups use, the button bar's owner, and the data module's queries for
-// each level of rows the page walks.
+// look-ups use, the button bar's owner, and a statement of its own for each
+// level of rows the page walks, so that no level moves another's rows. The
+// statements live as long as the page, so each text is described once.
 struct PageContext {
     PageContext(TDm_Sqlite &dm, QuestionKind kind, BarOwner bar);
 
     QuestionKind kind;
     BarOwner bar;
-    Query &rows;          // the chapter's questions or stems
-    Query &subQuestions;  // the sub-questions of the stem being rendered
-    Query &options;       // the options of the question being rendered
-    Query &lookup;        // counts, section titles and single rows
+    Query rows;          // the chapter's questions or stems
+    Query subQuestions;  // the sub-questions of the stem being rendered
+    Query options;       // the options of the question being rendered
+    Query lookup;        // counts, section titles and single rows
 };
 
 // The end of a question: the button bar with its collect and notes captions

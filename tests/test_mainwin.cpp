@@ -65,10 +65,11 @@ private slots:
         TDm_Sqlite dm;
         dm.DataModuleCreate();
         fillCountFixture(dm);
-        QCOMPARE(chapterQuestionCount(dm, QuestionKind::SingleChoice, 10), 30);
-        QCOMPARE(chapterQuestionCount(dm, QuestionKind::MultipleChoice, 11), 0);
-        QCOMPARE(chapterQuestionCount(dm, QuestionKind::Subjective, 12), 2);
-        QCOMPARE(chapterQuestionCount(dm, std::nullopt, 13), 0);
+        Query counts(dm.UniConnection_Lc);
+        QCOMPARE(chapterQuestionCount(counts, QuestionKind::SingleChoice, 10), 30);
+        QCOMPARE(chapterQuestionCount(counts, QuestionKind::MultipleChoice, 11), 0);
+        QCOMPARE(chapterQuestionCount(counts, QuestionKind::Subjective, 12), 2);
+        QCOMPARE(chapterQuestionCount(counts, std::nullopt, 13), 0);
         QCOMPARE(totalQuestionCount(dm), 32);
     }
 

@@ -24,13 +24,16 @@ void editSingleOrAppend(Query &rows)
 
 QString loadNote(TDm_Sqlite &dm, qint64 levelId)
 {
-    return dm.Qry_Collect.open(kNoteRowsSql, {levelId, code(CollectionKind::Notes)}).asString(QStringLiteral("notes"));
+    return Query(dm.UniConnection_Lc)
+        .open(kNoteRowsSql, {levelId, code(CollectionKind::Notes)})
+        .asString(QStringLiteral("notes"));
 }
 
 void storeNote(TDm_Sqlite &dm, const QuestionRef &question, const QString &text)
 {
     Transaction tx(dm.UniConnection_Lc);
-    Query &notes = dm.Qry_Collect.open(kNoteRowsSql, {question.levelId, code(CollectionKind::Notes)});
+    Query notes(dm.UniConnection_Lc);
+    notes.open(kNoteRowsSql, {question.levelId, code(CollectionKind::Notes)});
     editSingleOrAppend(notes);
     notes.setField(QStringLiteral("level_id"), question.levelId);
     notes.setField(QStringLiteral("LEVEL_TYPE"), code(question.kind));
@@ -44,7 +47,8 @@ void storeNote(TDm_Sqlite &dm, const QuestionRef &question, const QString &text)
 
 std::optional<FeedbackReport> loadFeedback(TDm_Sqlite &dm, const QuestionRef &question)
 {
-    const Query &reports = dm.Qry_Error_Feedback.open(kReportRowsSql, {question.levelId, code(question.kind)});
+    Query reports(dm.UniConnection_Lc);
+    reports.open(kReportRowsSql, {question.levelId, code(question.kind)});
     if (reports.recordCount() != 1)
         return std::nullopt;
     FeedbackReport report;
@@ -56,7 +60,8 @@ std::optional<FeedbackReport> loadFeedback(TDm_Sqlite &dm, const QuestionRef &qu
 
 void storeFeedback(TDm_Sqlite &dm, const QuestionRef &question, const FeedbackReport &report)
 {
-    Query &reports = dm.Qry_Error_Feedback.open(kReportRowsSql, {question.levelId, code(question.kind)});
+    Query reports(dm.UniConnection_Lc);
+    reports.open(kReportRowsSql, {question.levelId, code(question.kind)});
     editSingleOrAppend(reports);
     for (size_t i = 0; i < kFeedbackColumns.size(); ++i)
         reports.setField(QLatin1String(kFeedbackColumns[i]), report.ticked[i] ? 1 : 0);
