@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QtTest>
+#include <memory>
 
 using namespace lc;
 
@@ -37,7 +38,33 @@ class TestMainWin : public QObject {
                               "values (12,-1,9),(12,1,1),(12,1,2)"));
     }
 
+    // Each test runs in a program folder of its own whose database holds the
+    // configuration of the delivered bank and no questions, opened by dm_.
+    std::unique_ptr<test::TestFolder> folder_;
+    std::unique_ptr<TDm_Sqlite> dm_;
+
+    // Replaces the database with one built from the given question banks.
+    void useBanks(const QList<QJsonObject> &banks)
+    {
+        dm_.reset();
+        folder_->buildDatabase(banks);
+        dm_ = std::make_unique<TDm_Sqlite>();
+        dm_->DataModuleCreate();
+    }
+
 private slots:
+    void init()
+    {
+        folder_ = std::make_unique<test::TestFolder>();
+        useBanks({});
+    }
+
+    void cleanup()
+    {
+        dm_.reset();
+        folder_.reset();
+    }
+
     void countdown_data()
     {
         QTest::addColumn<qint64>("msecsAhead");
@@ -60,10 +87,7 @@ private slots:
 
     void questionCountFollowsTheChapterRules()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        TDm_Sqlite &dm = *dm_;
         fillCountFixture(dm);
         Query counts(dm.UniConnection_Lc);
         QCOMPARE(chapterQuestionCount(counts, QuestionKind::SingleChoice, 10), 30);
@@ -75,10 +99,7 @@ private slots:
 
     void firstShowFillsTitleCountdownAndCount()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        TDm_Sqlite &dm = *dm_;
         fillCountFixture(dm);
         dm.Qry_Temp.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, ?)"),
                          {QDateTime::currentDateTime().addDays(10).addSecs(60)});
@@ -93,10 +114,6 @@ private slots:
 
     void noExamDateShowsZero()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("0"));
@@ -104,11 +121,7 @@ private slots:
 
     void panelsAndTheMaximiseRule()
     {
-        test::TestFolder folder;
-        folder.linkImages();
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        folder_->linkImages();
         TFrm_Main main;
         main.show();
         DialogAutomation::start();
@@ -139,10 +152,6 @@ private slots:
 
     void missingSwapPictureIsReportedAndKeepsThePicture()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         DialogAutomation::start();
@@ -156,10 +165,7 @@ private slots:
 
     void chapterListOrderCountsAndRollback()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        TDm_Sqlite &dm = *dm_;
         Query &q = dm.Qry_Temp;
         q.exec(QStringLiteral("insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE, "
                               "ORDERNUMBER) values (1,-1,'科',0,1),(2,1,'集',0,2),(20,2,'丙',1,9),(21,2,'甲',8,5),"
@@ -191,15 +197,13 @@ private slots:
 
     void questionBankEntryListsTheFirstQuestionSet()
     {
-        test::TestFolder folder;
-        folder.buildDatabase({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
+        useBanks({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
             {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
             {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
-                                  .object()});
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+                      .object()});
+        TDm_Sqlite &dm = *dm_;
         TFrm_Main main;
         main.show();
         main.Img_KaoSTKClick();
@@ -221,10 +225,6 @@ private slots:
 
     void doubleClickWithoutChaptersOpensNothing()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         main.Img_KaoSTKClick();  // a bank without question sets: an empty grid
@@ -235,10 +235,6 @@ private slots:
 
     void rightClickInAPageDoesNothing()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         main.Img_KaoSTGClick();
