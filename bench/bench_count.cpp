@@ -54,13 +54,14 @@ int main(int argc, char **argv)
     dm.DataModuleCreate();
     qint64 perChapter = 0, aggregate = 0;
     const double a = bestMs([&] { perChapter = lc::totalQuestionCount(dm); });
-    const double b = bestMs([&] { aggregate = dm.Qry_Temp.open(QString::fromLatin1(kAggregate)).asInt(0); });
+    lc::Query sum(dm.UniConnection_Lc);
+    const double b = bestMs([&] { aggregate = sum.open(QString::fromLatin1(kAggregate)).asInt(0); });
     std::printf("question count, one statement per chapter: %8.2f ms (%lld)\n", a, perChapter);
     std::printf("question count, one aggregate statement:   %8.2f ms (%lld)\n", b, aggregate);
     std::printf("ratio: %.2f\n", a / b);
 
     const qint64 questionSet =
-        dm.Qry_Temp
+        lc::Query(dm.UniConnection_Lc)
             .open(QStringLiteral(
                 "select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE<>0 group by ICO_TREE_ID "
                 "having count(*) = 200 limit 1"))

@@ -5,6 +5,7 @@
 // time from opening a practice window on the chapter until its page is shown.
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
+#include "mainwin/MainLogic.h"
 #include "practice/ProblemWindow.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPieces.h"
@@ -22,8 +23,10 @@ namespace {
 constexpr int kChapterSize = 1000;
 constexpr int kRuns = 15;
 
-const QString kLevels = QStringLiteral("ICOM_RADIO_LEVEL_TABLE");
-const QString kOptions = QStringLiteral("ICOM_RADIO_QUESTION_TABLE");
+const lc::QuestionTables &kSingle = lc::questionTables(lc::QuestionKind::SingleChoice);
+const int kCollected = lc::code(lc::CollectionKind::Collected);
+const int kNotes = lc::code(lc::CollectionKind::Notes);
+const int kKind = lc::code(lc::QuestionKind::SingleChoice);
 
 double median(std::vector<double> times)
 {
@@ -52,33 +55,34 @@ std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>>
     return medians;
 }
 
-// Every statement the page runs for the chapter, with bound values.
+// Every statement the page runs for the chapter, with bound values, each
+// level of rows on a statement of its own.
 void boundStatements(lc::TDm_Sqlite &dm, const QString &treeId)
 {
-    const QString options = lc::optionsSql(kOptions);
-    lc::Query &rows = dm.Qry_Detail_Content.open(lc::chapterRowsSql(kLevels), {treeId});
-    for (; !rows.eof(); rows.next()) {
+    const QString options = lc::optionsSql(kSingle.options);
+    lc::Query rows(dm.UniConnection_Lc), optionRows(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
+    for (rows.open(lc::chapterRowsSql(kSingle.levels), {treeId}); !rows.eof(); rows.next()) {
         const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
-        dm.Qry_Radio_Answer.open(options, {id});
-        dm.Qry_Temp.open(lc::kCollectedCountSql, {id, QStringLiteral("1")});
-        dm.Qry_Temp.open(lc::kNotedCountSql, {id, QStringLiteral("1")});
+        optionRows.open(options, {id});
+        counts.open(lc::kCollectionCountSql, {kCollected, id, kKind});
+        counts.open(lc::kCollectionCountSql, {kNotes, id, kKind});
     }
 }
 
 // The same statements with each value pasted into the text.
 void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
 {
-    auto pasted = [](QString sql, const QStringList &values) {
-        for (const QString &v : values)
-            sql.replace(sql.indexOf(QLatin1Char('?')), 1, v);
+    auto pasted = [](QString sql, const QVariantList &values) {
+        for (const QVariant &v : values)
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, v.toString());
         return sql;
     };
-    lc::Query &rows = dm.Qry_Detail_Content.open(pasted(lc::chapterRowsSql(kLevels), {treeId}));
-    for (; !rows.eof(); rows.next()) {
+    lc::Query rows(dm.UniConnection_Lc), optionRows(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
+    for (rows.open(pasted(lc::chapterRowsSql(kSingle.levels), {treeId})); !rows.eof(); rows.next()) {
         const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
-        dm.Qry_Radio_Answer.open(pasted(lc::optionsSql(kOptions), {id}));
-        dm.Qry_Temp.open(pasted(lc::kCollectedCountSql, {id, QStringLiteral("1")}));
-        dm.Qry_Temp.open(pasted(lc::kNotedCountSql, {id, QStringLiteral("1")}));
+        optionRows.open(pasted(lc::optionsSql(kSingle.options), {id}));
+        counts.open(pasted(lc::kCollectionCountSql, {kCollected, id, kKind}));
+        counts.open(pasted(lc::kCollectionCountSql, {kNotes, id, kKind}));
     }
 }
 
@@ -96,13 +100,14 @@ int main(int argc, char **argv)
 
     lc::TDm_Sqlite dm;
     dm.UniConnection_Lc.open(file);
-    const QString treeId = dm.Qry_Temp
-                               .open(QStringLiteral("select TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE=1 "
-                                                    "order by ORDERNUMBER limit 1"))
+    const QString treeId = lc::Query(dm.UniConnection_Lc)
+                               .open(QStringLiteral("select TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE=? "
+                                                    "order by ORDERNUMBER limit 1"),
+                                     {kKind})
                                .asString(0);
     qsizetype pageSize = 0;
     const std::vector<double> ms = interleavedMedianMs({
-        [&] { pageSize = lc::practiceFragment(dm, 1, treeId)->size(); },
+        [&] { pageSize = lc::practiceFragment(dm, lc::QuestionKind::SingleChoice, treeId).size(); },
         [&] { boundStatements(dm, treeId); },
         [&] { pastedStatements(dm, treeId); },
     });
@@ -118,13 +123,13 @@ int main(int argc, char **argv)
 
     // The engine's first start is not the page's cost: warm it up first.
     for (int round = 0; round < 2; ++round) {
-        const qint64 count =
-            dm.Qry_Temp
-                .open(QStringLiteral("select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"), {treeId})
-                .asInt(0);
+        const qint64 count = lc::Query(dm.UniConnection_Lc)
+                                 .open(lc::chapterCountStatement(lc::QuestionKind::SingleChoice), {treeId})
+                                 .asInt(0);
         QElapsedTimer t;
         t.start();
-        auto *window = new lc::TFrm_Problem({treeId.toLongLong(), QStringLiteral("bench"), 1, count}, QString());
+        auto *window = new lc::TFrm_Problem(
+            {treeId.toLongLong(), QStringLiteral("bench"), lc::QuestionKind::SingleChoice, count}, QString());
         window->show();
         const bool loaded = window->wb1->waitUntilLoaded(30000);
         const double shown = t.nsecsElapsed() / 1e6;

@@ -1,4 +1,5 @@
 #include "lcdb/BankBuilder.h"
+#include "base/Kinds.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,27 +15,11 @@ namespace {
 
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNO");
 
-// Question tables of each kind: rows and options.
-struct KindTables {
-    int kind;
-    const char *levels;
-    const char *options;
-};
-constexpr KindTables kTables[] = {
-    {1, "ICOM_RADIO_LEVEL_TABLE", "ICOM_RADIO_QUESTION_TABLE"},
-    {2, "ICOM_CHECK_LEVEL_TABLE", "ICOM_CHECK_QUESTION_TABLE"},
-    {3, "ICOM_ALL_LEVEL_TABLE", "ICOM_ALL_QUESTION_TABLE"},
-    {4, "ICOM_EXERCISE_LEVEL_TABLE", "ICOM_EXERCISE_QUESTION_TABLE"},
-    {6, "ICOM_MAIN_LEVEL_TABLE", ""},
-    {8, "ICOM_B_RADIO_LEVEL_TABLE", ""},
-};
-
-const KindTables *tablesOf(int kind)
+// The tables of a chapter kind; null for a number that is not a kind.
+const lc::QuestionTables *tablesOf(int kind)
 {
-    for (const auto &t : kTables)
-        if (t.kind == kind)
-            return &t;
-    return nullptr;
+    const std::optional<lc::QuestionKind> known = lc::questionKind(kind);
+    return known ? &lc::questionTables(*known) : nullptr;
 }
 
 // The section a question is listed under when its source names none.
@@ -336,7 +321,7 @@ qint64 BankBuilder::insertLevel(const QString &table, const QVariantMap &columns
 void BankBuilder::addChoice(const Chapter &ch, int type, const QJsonObject &q, qint64 upper, int code, qint64 config,
                             Context &at)
 {
-    const KindTables *t = tablesOf(ch.kind);
+    const lc::QuestionTables *t = tablesOf(ch.kind);
     QVariantMap columns{{QStringLiteral("TREE_ID"), ch.treeId},
                         {QStringLiteral("LEVEL_VALUE"), at.text(q, "stem")},
                         {QStringLiteral("LEVEL_CODE"), code},
@@ -355,8 +340,8 @@ void BankBuilder::addChoice(const Chapter &ch, int type, const QJsonObject &q, q
         at.fail(QStringLiteral("单选题的答案应为一个字母，而不是“%1”").arg(answer));
     if (type == 2 && answer.size() < 2)
         at.fail(QStringLiteral("多选题的答案应为两个或更多字母，而不是“%1”").arg(answer));
-    const qint64 id = insertLevel(QLatin1String(t->levels), columns);
-    insertOptions(QLatin1String(t->options), id, at.list(q, "options"), answer, at);
+    const qint64 id = insertLevel(t->levels, columns);
+    insertOptions(t->options, id, at.list(q, "options"), answer, at);
 }
 
 void BankBuilder::insertOptions(const QString &table, qint64 levelId, const QJsonArray &options, const QString &answer,
@@ -396,7 +381,7 @@ void BankBuilder::addGroup(const Chapter &ch, int type, const QJsonObject &q, in
                      {QStringLiteral("level_type"), mode}};
     if (ch.kind == 3)
         stem.insert(QStringLiteral("SUBJECT_ID"), ch.subject);
-    const qint64 stemId = insertLevel(QLatin1String(tablesOf(ch.kind)->levels), stem);
+    const qint64 stemId = insertLevel(tablesOf(ch.kind)->levels, stem);
     const QJsonArray subs = at.list(q, "subs");
     const bool single = ch.kind == 4 ? type == 3 : levelType == 0;
     for (int i = 0; i < subs.size(); ++i) {
@@ -412,7 +397,7 @@ void BankBuilder::addGroup(const Chapter &ch, int type, const QJsonObject &q, in
 
 void BankBuilder::addSubjective(const Chapter &ch, const QJsonObject &q, int code, qint64 config, Context &at)
 {
-    const QString table = QLatin1String(tablesOf(ch.kind)->levels);
+    const QString table = tablesOf(ch.kind)->levels;
     QVariantMap row{{QStringLiteral("TREE_ID"), ch.treeId},
                     {QStringLiteral("UPPER_LEVEL_ID"), -1},
                     {QStringLiteral("LEVEL_VALUE"), at.text(q, "stem")},
@@ -437,7 +422,7 @@ void BankBuilder::addSubjective(const Chapter &ch, const QJsonObject &q, int cod
 
 void BankBuilder::addBType(const Chapter &ch, const QJsonObject &q, int code, qint64 config, Context &at)
 {
-    const QString table = QLatin1String(tablesOf(ch.kind)->levels);
+    const QString table = tablesOf(ch.kind)->levels;
     const QJsonArray options = at.list(q, "options");
     if (options.size() > kLetters.size())
         at.fail(QStringLiteral("共用选项超过 %1 个").arg(kLetters.size()));

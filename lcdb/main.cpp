@@ -80,28 +80,30 @@ int generate(QStringList args)
 int page(QStringList args)
 {
     const bool full = args.removeAll(QStringLiteral("--full")) > 0;
-    QString collection;
+    std::optional<lc::CollectionKind> collection;
     const qsizetype at = args.indexOf(QStringLiteral("--collection"));
     if (at >= 0 && at + 1 < args.size()) {
-        collection = args.takeAt(at + 1);
+        bool ok = false;
+        const qint64 number = args.takeAt(at + 1).toLongLong(&ok);
+        collection = ok ? lc::collectionKind(number) : std::nullopt;
         args.removeAt(at);
     }
-    const QStringList kinds{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    if (args.size() != 2 || (at >= 0 && !kinds.contains(collection)))
+    if (args.size() != 2 || (at >= 0 && !collection))
         return usage();
     const QString treeId = args.at(1);
     lc::TDm_Sqlite dm;
     dm.UniConnection_Lc.open(args.at(0));
-    const lc::Query &chapter =
-        dm.Qry_Temp.open(QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
+    lc::Query chapter(dm.UniConnection_Lc);
+    chapter.open(QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
     if (chapter.eof())
         throw lc::DbError(QStringLiteral("没有 TREE_ID 为 %1 的章节").arg(treeId));
-    const QString kind = chapter.asString(QStringLiteral("LEVEL_TYPE"));
-    const std::optional<QString> fragment =
-        collection.isEmpty() ? lc::practiceFragment(dm, int(chapter.asInt(QStringLiteral("LEVEL_TYPE"))), treeId)
-                             : lc::collectionFragment(dm, kind, treeId, collection);
+    const std::optional<lc::QuestionKind> kind = lc::questionKind(chapter.asInt(QStringLiteral("LEVEL_TYPE")));
+    const std::optional<QString> fragment = !kind        ? std::nullopt
+                                            : collection ? lc::collectionFragment(dm, *kind, treeId, *collection)
+                                                         : lc::practiceFragment(dm, *kind, treeId);
     if (!fragment) {
-        err << "lcdb: chapter " << treeId << " of kind " << kind << " has no such page\n";
+        err << "lcdb: chapter " << treeId << " of kind " << chapter.asString(QStringLiteral("LEVEL_TYPE"))
+            << " has no such page\n";
         return 0;
     }
     out << (full ? lc::pageText(*fragment) : *fragment);

@@ -1,45 +1,57 @@
 #include "mainwin/MainLogic.h"
 #include "store/DmSqlite.h"
+#include <array>
 
 namespace lc {
 
-QString chapterCountStatement(qint64 levelType)
+namespace {
+
+QString countStatement(QuestionKind kind)
 {
-    switch (levelType) {
-    case 1: return QStringLiteral("select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?");
-    case 2: return QStringLiteral("select max(LEVEL_CODE) from ICOM_CHECK_LEVEL_TABLE where TREE_ID=?");
-    case 3: return QStringLiteral("select max(LEVEL_CODE) from ICOM_ALL_LEVEL_TABLE where TREE_ID=?");
-    case 4: return QStringLiteral("select max(LEVEL_CODE) from ICOM_EXERCISE_LEVEL_TABLE where TREE_ID=?");
-    case 6:
-        return QStringLiteral(
-            "select max(LEVEL_CODE) from ICOM_MAIN_LEVEL_TABLE where  UPPER_LEVEL_ID <> -1 and TREE_ID=?");
-    case 8: return QStringLiteral("select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?");
-    }
-    return {};
+    // A subjective stem carries a number of its own that no question has.
+    const QString subQuestionsOnly =
+        kind == QuestionKind::Subjective ? QStringLiteral("UPPER_LEVEL_ID <> -1 and ") : QString();
+    return QStringLiteral("select max(LEVEL_CODE) from ") + questionTables(kind).levels + QStringLiteral(" where ")
+           + subQuestionsOnly + QStringLiteral("TREE_ID=?");
 }
 
-qint64 chapterQuestionCount(TDm_Sqlite &dm, qint64 levelType, qint64 treeId)
+}  // namespace
+
+const QString &chapterCountStatement(QuestionKind kind)
 {
-    const QString statement = chapterCountStatement(levelType);
-    if (statement.isEmpty())
+    // Built once per kind, by the kind's number: the bank's count asks for
+    // one statement per chapter.
+    static const std::array<QString, 9> byCode = [] {
+        std::array<QString, 9> statements;
+        for (qint64 number = 0; number < qint64(statements.size()); ++number)
+            if (const std::optional<QuestionKind> known = questionKind(number))
+                statements[number] = countStatement(*known);
+        return statements;
+    }();
+    return byCode[code(kind)];
+}
+
+qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qint64 treeId)
+{
+    if (!kind)
         return 0;
-    return dm.Qry_Temp_Detail.open(statement, {treeId}).asInt(0);
+    return counts.open(chapterCountStatement(*kind), {treeId}).asInt(0);
 }
 
 qint64 totalQuestionCount(TDm_Sqlite &dm)
 {
-    Query &nodes = dm.Qry_Temp;
+    Query nodes(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
     nodes.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE"));
     qint64 total = 0;
-    for (nodes.first(); !nodes.eof(); nodes.next())
-        total +=
-            chapterQuestionCount(dm, nodes.asInt(QStringLiteral("level_type")), nodes.asInt(QStringLiteral("TREE_ID")));
+    for (; !nodes.eof(); nodes.next())
+        total += chapterQuestionCount(counts, questionKind(nodes.asInt(QStringLiteral("level_type"))),
+                                      nodes.asInt(QStringLiteral("TREE_ID")));
     return total;
 }
 
 Kemu readKemu(TDm_Sqlite &dm)
 {
-    Query &q = dm.UniQuery2;
+    Query q(dm.UniConnection_Lc);
     q.open(QStringLiteral("select * from kemu "));
     return {q.asString(QStringLiteral("ID")), q.asString(QStringLiteral("mz"))};
 }

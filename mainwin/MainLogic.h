@@ -1,27 +1,20 @@
 #pragma once
+#include "base/Kinds.h"
 #include <QString>
 
 namespace lc {
 
+class Query;
 class TDm_Sqlite;
 
-// The view the user is in, as the other windows read it.
-namespace FunctionType {
-inline const QString Home = QStringLiteral("99");
-inline const QString QuestionBank = QStringLiteral("9");
-inline const QString Collected = QStringLiteral("1");
-inline const QString Notes = QStringLiteral("2");
-inline const QString WrongAnswers = QStringLiteral("3");
-inline const QString SearchResults = QStringLiteral("4");
-}  // namespace FunctionType
-
 // The statement that gives a chapter's question count (its highest question
-// number) for a chapter kind, with the chapter as its one parameter; empty
-// for a kind that holds no questions.
-QString chapterCountStatement(qint64 levelType);
+// number) for a chapter kind, with the chapter as its one parameter.
+const QString &chapterCountStatement(QuestionKind kind);
 
-// A chapter's question count: 0 for a kind without questions or an empty chapter.
-qint64 chapterQuestionCount(TDm_Sqlite &dm, qint64 levelType, qint64 treeId);
+// A chapter's question count: 0 for a chapter without a kind or without
+// questions. Runs on `counts`, which a caller counting many chapters keeps
+// for all of them, so that each statement text is worked out once.
+qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qint64 treeId);
 
 // The question count of the whole bank: the chapters' counts added up.
 qint64 totalQuestionCount(TDm_Sqlite &dm);

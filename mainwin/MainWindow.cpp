@@ -315,7 +315,7 @@ void TFrm_Main::FormShow()
     showSubject();
     showCountdown();
     showQuestionCount();
-    main_function_type = FunctionType::Home;
+    main_function_type = MainView::Home;
     Timer2->start();
 }
 
@@ -363,14 +363,14 @@ void TFrm_Main::Img_HomePageClick()
 {
     if (isMaximized())
         showNormal();
-    main_function_type = FunctionType::Home;
+    main_function_type = MainView::Home;
     showPanel(rzpnlMain_Home);
 }
 
 void TFrm_Main::Img_KaoSTKClick()
 {
     initPanel();
-    main_function_type = FunctionType::QuestionBank;
+    main_function_type = MainView::QuestionBank;
     showPanel(rzpnlKaoSProblem);
     dxDBTreeView2->fill(Dm_Sqlite->Qry_Tree_KaoSProblem);
     dxDBTreeView2->collapseAndSelect({0, 1}, 1);
@@ -508,7 +508,7 @@ void TFrm_Main::imgMinClick() { minimizeApplication(); }
 
 void TFrm_Main::imgMaxClick()
 {
-    if (main_function_type == FunctionType::Home) {
+    if (main_function_type == MainView::Home) {
         InfoDlg(QStringLiteral("首页不允许最大化！"));
         return;
     }

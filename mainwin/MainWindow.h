@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Kinds.h"
 #include <QWidget>
 #include <functional>
 
@@ -27,8 +28,8 @@ public:
     // Shows the window modally; returns when the window has ended its run.
     void ShowModal();
 
-    // The view the user is in (FunctionType), read by the other windows.
-    QString main_function_type;
+    // The view the user is in, read by the other windows.
+    MainView main_function_type = MainView::Home;
     // The question the notes or error-feedback window works on when opened
     // from the collections view.
     QString Error_Problem_Id;

@@ -9,8 +9,8 @@ namespace {
 void writeChapterList(TDm_Sqlite &dm, qint64 questionSetId)
 {
     Transaction tx(dm.UniConnection_Lc);
-    dm.Qry_Temp.exec(QStringLiteral("delete from tbl_temp_threetree"));
-    Query &chapters = dm.Qry_Three_Level;
+    Query(dm.UniConnection_Lc).exec(QStringLiteral("delete from tbl_temp_threetree"));
+    Query chapters(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
     chapters.open(QStringLiteral("select ORDERNUMBER,tree_id,tree_title,level_type from ICOM_QUESTION_TREE_TABLE a "
                                  "where a.ico_tree_id=? order by ORDERNUMBER"),
                   {questionSetId});
@@ -24,7 +24,7 @@ void writeChapterList(TDm_Sqlite &dm, qint64 questionSetId)
         list.setField(QStringLiteral("TREE_ID"), treeId);
         list.setField(QStringLiteral("tree_title"), chapters.value(QStringLiteral("tree_title")));
         list.setField(QStringLiteral("level_type"), levelType);
-        list.setField(QStringLiteral("problem_count"), chapterQuestionCount(dm, levelType, treeId));
+        list.setField(QStringLiteral("problem_count"), chapterQuestionCount(counts, questionKind(levelType), treeId));
         list.setField(QStringLiteral("chapters"), QStringLiteral("第%1章").arg(++n));
         list.setField(QStringLiteral("ORDERNUMBER"), chapters.value(QStringLiteral("ORDERNUMBER")));
         list.post();
@@ -56,7 +56,7 @@ bool currentChapter(TDm_Sqlite &dm, ChapterRow &row)
     if (!list.active() || list.eof())
         return false;
     row = {list.asInt(QStringLiteral("tree_id")), list.asString(QStringLiteral("tree_title")),
-           list.asInt(QStringLiteral("level_type")), list.asInt(QStringLiteral("problem_count"))};
+           questionKind(list.asInt(QStringLiteral("level_type"))), list.asInt(QStringLiteral("problem_count"))};
     return true;
 }
 

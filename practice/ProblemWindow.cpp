@@ -147,10 +147,8 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
 // Builds the page, the navigation buttons and the counters of the chapter.
 void TFrm_Problem::FormShow()
 {
-    const std::optional<QString> fragment =
-        practiceFragment(*Dm_Sqlite, int(chapter.levelType), QString::number(chapter.treeId));
-    if (fragment)
-        WBLoadHTML(wb1, *fragment);
+    if (chapter.kind)
+        WBLoadHTML(wb1, practiceFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId)));
     generalPanel(int(chapter.problemCount));
     LblTotal->setText(QStringLiteral("共    计：%1题").arg(chapter.problemCount));
     Lbl_Not_Result->setText(QStringLiteral("未完成：%1题").arg(chapter.problemCount));
@@ -224,7 +222,7 @@ void TFrm_Problem::collectOrUncollect(qint64 levelId)
     const QString button = QStringLiteral("scbt_%1").arg(levelId);
     const QString caption = wb1->elementAttributeSync(button, QStringLiteral("value"));
     if (caption == QStringLiteral("收藏本题")) {
-        collectQuestion(*Dm_Sqlite, {levelId, chapter.levelType, chapter.treeId});
+        collectQuestion(*Dm_Sqlite, questionOf(levelId));
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
         PlainMessage(QStringLiteral("收藏成功"));
     } else {
@@ -234,8 +232,9 @@ void TFrm_Problem::collectOrUncollect(qint64 levelId)
     }
 }
 
-// The question of this window's chapter that a study window works on.
-QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.levelType, chapter.treeId}; }
+// A question of this window's chapter. Commands come from the page, and only
+// a chapter with a kind has one.
+QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.kind.value(), chapter.treeId}; }
 
 void TFrm_Problem::openFeedback(qint64 levelId)
 {

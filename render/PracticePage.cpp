@@ -10,23 +10,21 @@ namespace lc {
 
 namespace {
 
-const QString kCaseLevels = QStringLiteral("ICOM_ALL_LEVEL_TABLE");
-const QString kExerciseLevels = QStringLiteral("ICOM_EXERCISE_LEVEL_TABLE");
-const QString kBTypeLevels = QStringLiteral("ICOM_B_RADIO_LEVEL_TABLE");
+const QuestionTables &kCase = questionTables(QuestionKind::CaseAnalysis);
+const QuestionTables &kExercise = questionTables(QuestionKind::MixedExercise);
+const QuestionTables &kBType = questionTables(QuestionKind::BType);
 
-const QString kCaseStemsSql = QStringLiteral(
-    "select * from ICOM_ALL_LEVEL_TABLE where UPPER_LEVEL_ID = -1 and TREE_ID=? order by config_id,LEVEL_CODE");
-const QString kBTypeStemsSql = QStringLiteral(
-    "select * from ICOM_B_RADIO_LEVEL_TABLE where UPPER_LEVEL_ID =-1 and TREE_ID=? order by config_id,LEVEL_CODE");
-const QString kSubjectiveRowsSql =
-    QStringLiteral("select * from ICOM_MAIN_LEVEL_TABLE where  TREE_ID=? order by config_id,LEVEL_CODE");
-const QString kExerciseRowsSql =
-    QStringLiteral("select * from ICOM_EXERCISE_LEVEL_TABLE where TREE_ID=? order by level_type,LEVEL_CODE");
-const QString kExerciseOptionsSql = optionsSql(QStringLiteral("ICOM_EXERCISE_QUESTION_TABLE"));
-// The options of an exercise group's sub-question: a statement of its own,
-// with two blanks before "where".
-const QString kExerciseSubOptionsSql =
-    QStringLiteral("select * from ICOM_EXERCISE_QUESTION_TABLE  where LEVEL_ID=? order by QUESTION_CODE");
+// The stems of a chapter of a kind with stems, TREE_ID bound.
+QString stemRowsSql(QLatin1String levelTable)
+{
+    return QStringLiteral("select * from ") + levelTable
+           + QStringLiteral(" where UPPER_LEVEL_ID=-1 and TREE_ID=? order by config_id,LEVEL_CODE");
+}
+
+// Every row of an exercise chapter, TREE_ID bound: its page lists them by kind.
+const QString kExerciseRowsSql = QStringLiteral("select * from ") + kExercise.levels
+                                 + QStringLiteral(" where TREE_ID=? order by level_type,LEVEL_CODE");
+const QString kExerciseOptionsSql = optionsSql(kExercise.options);
 const QString kTitleSql = QStringLiteral(
     "select SUBJECT_TYPE_TITLE from ICOM_SUBJECT_TYPE_CONFIG b,ICOM_SUBJECT_TYPE_TABLE c where b.CONFIG_ID=? and  "
     "b.SUBJECT_TYPE_ID = c.SUBJECT_TYPE_ID ");
@@ -37,9 +35,9 @@ enum class TitleForm { Boxed, Paragraph };
 
 // The title of section `configId`; nothing when no section has that id (an
 // empty config_id included).
-QString sectionTitle(TDm_Sqlite &dm, const QString &configId, TitleForm form)
+QString sectionTitle(PageContext &page, const QString &configId, TitleForm form)
 {
-    const Query &found = dm.Qry_Temp.open(kTitleSql, {configId});
+    const Query &found = page.lookup.open(kTitleSql, {configId});
     if (found.eof())
         return {};
     const QString title = QStringLiteral("<p><b>") + found.asString(0) + QStringLiteral("</b></p>");
@@ -49,9 +47,9 @@ QString sectionTitle(TDm_Sqlite &dm, const QString &configId, TitleForm form)
 }
 
 // The one title of a page that lists a single kind: that of its first row.
-QString firstRowTitle(TDm_Sqlite &dm, const Query &rows, TitleForm form)
+QString firstRowTitle(PageContext &page, TitleForm form)
 {
-    return rows.eof() ? QString() : sectionTitle(dm, rows.asString(QStringLiteral("config_id")), form);
+    return page.rows.eof() ? QString() : sectionTitle(page, page.rows.asString(QStringLiteral("config_id")), form);
 }
 
 // The literal differences between the choice questions of the three
@@ -70,8 +68,8 @@ const ChoiceLayout kExerciseLayout{QStringLiteral("<span  style=\"font-size:18px
 // A choice question in its box, anchored "point_" + number for the
 // navigation buttons; a click on an option reports number and id with the
 // stat command link after the answer script has marked the result.
-QString practiceChoice(const PageContext &page, const Query &question, const ChoiceLayout &layout,
-                       const QString &optionsSql, InputKind inputs)
+QString practiceChoice(PageContext &page, const Query &question, const ChoiceLayout &layout, const QString &optionsSql,
+                       InputKind inputs)
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
     const QString code = question.asString(QStringLiteral("LEVEL_CODE"));
@@ -84,7 +82,7 @@ QString practiceChoice(const PageContext &page, const Query &question, const Cho
 }
 
 // An open question: stem, a text area `cols` wide, buttons and explanation.
-QString subjectiveQuestion(const PageContext &page, const Query &question, const QString &cols)
+QString subjectiveQuestion(PageContext &page, const Query &question, const QString &cols)
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
     return plainStemSpan(question) + QStringLiteral("<textarea rows=\"3\" cols=\"") + cols
@@ -105,7 +103,7 @@ QString bTypeLetters(qint64 answerCount)
 
 // A B-type sub-question, answered by choosing a letter from the drop-down;
 // only the B-type chapter's list marks the result when it changes.
-QString bTypeQuestion(const PageContext &page, const Query &sub, const QString &letters, bool marksResult)
+QString bTypeQuestion(PageContext &page, const Query &sub, const QString &letters, bool marksResult)
 {
     const QString id = sub.asString(QStringLiteral("LEVEL_ID"));
     return QStringLiteral(" <select name=\"cars\"")
@@ -121,7 +119,7 @@ QString bTypeQuestion(const PageContext &page, const Query &sub, const QString &
 }
 
 // A B-type stem with its shared options and its sub-questions.
-QString bTypeGroup(const PageContext &page, const Query &stem, const QString &subsSql, bool marksResult)
+QString bTypeGroup(PageContext &page, const Query &stem, const QString &subsSql, bool marksResult)
 {
     const QString letters = bTypeLetters(stem.asInt(QStringLiteral("Answer_Count")));
     return QStringLiteral("<p>") + stem.asString(QStringLiteral("LEVEL_VALUE")) + QStringLiteral("</p>")
@@ -129,24 +127,24 @@ QString bTypeGroup(const PageContext &page, const Query &stem, const QString &su
                              [&](const Query &sub) { return bTypeQuestion(page, sub, letters, marksResult); });
 }
 
-QString singleMultiProblem(const PageContext &page, const QString &treeId)
+QString singleMultiProblem(PageContext &page, const QString &treeId)
 {
-    const ChoiceTables &tables = *choiceTables(page.tableFlag);
+    const QuestionTables &tables = questionTables(page.kind);
     const QString options = optionsSql(tables.options);
-    Query &rows = page.dm.Qry_Detail_Content.open(chapterRowsSql(tables.levels), {treeId});
-    QString html = firstRowTitle(page.dm, rows, TitleForm::Boxed);
+    Query &rows = page.rows.open(chapterRowsSql(tables.levels), {treeId});
+    QString html = firstRowTitle(page, TitleForm::Boxed);
     for (; !rows.eof(); rows.next())
         html += practiceChoice(page, rows, kSingleMultiLayout, options, tables.inputs);
     return html;
 }
 
 // Stems with their sub-questions, all answered in the stem's answer mode.
-QString caseAnalyse(const PageContext &page, const QString &treeId)
+QString caseAnalyse(PageContext &page, const QString &treeId)
 {
-    const QString subsSql = subQuestionsSql(kCaseLevels);
-    const QString options = optionsSql(QStringLiteral("ICOM_ALL_QUESTION_TABLE"));
-    Query &stems = page.dm.Qry_Detail_Content.open(kCaseStemsSql, {treeId});
-    QString html = firstRowTitle(page.dm, stems, TitleForm::Boxed);
+    const QString subsSql = subQuestionsSql(kCase.levels);
+    const QString options = optionsSql(kCase.options);
+    Query &stems = page.rows.open(stemRowsSql(kCase.levels), {treeId});
+    QString html = firstRowTitle(page, TitleForm::Boxed);
     for (; !stems.eof(); stems.next()) {
         const InputKind inputs = answerModeInputs(stems);
         html += QStringLiteral("<div style=\"font-size:18px\"><p>") + stems.asString(QStringLiteral("LEVEL_VALUE"))
@@ -158,46 +156,46 @@ QString caseAnalyse(const PageContext &page, const QString &treeId)
     return html;
 }
 
-QString bRadio(const PageContext &page, const QString &treeId)
+QString bRadio(PageContext &page, const QString &treeId)
 {
-    const QString subsSql = subQuestionsSql(kBTypeLevels);
-    Query &stems = page.dm.Qry_Detail_Content.open(kBTypeStemsSql, {treeId});
-    QString html = firstRowTitle(page.dm, stems, TitleForm::Paragraph);
+    const QString subsSql = subQuestionsSql(kBType.levels);
+    Query &stems = page.rows.open(stemRowsSql(kBType.levels), {treeId});
+    QString html = firstRowTitle(page, TitleForm::Paragraph);
     for (; !stems.eof(); stems.next())
         html += bTypeGroup(page, stems, subsSql, true);
     return html;
 }
 
 // Every row of the chapter, stems and sub-questions alike.
-QString subjective(const PageContext &page, const QString &treeId)
+QString subjective(PageContext &page, const QString &treeId)
 {
-    Query &rows = page.dm.Qry_Detail_Content.open(kSubjectiveRowsSql, {treeId});
-    QString html = firstRowTitle(page.dm, rows, TitleForm::Paragraph);
+    Query &rows = page.rows.open(chapterRowsSql(questionTables(QuestionKind::Subjective).levels), {treeId});
+    QString html = firstRowTitle(page, TitleForm::Paragraph);
     for (; !rows.eof(); rows.next())
         html += subjectiveQuestion(page, rows, QStringLiteral("40"));
     return html;
 }
 
-QString exerciseCaseGroup(const PageContext &page, const Query &stem, InputKind inputs)
+QString exerciseCaseGroup(PageContext &page, const Query &stem, InputKind inputs)
 {
     return QStringLiteral("<div style=\"font-size:18px\"><p><b> ") + stem.asString(QStringLiteral("LEVEL_VALUE"))
            + QStringLiteral("</b></p></div>")
-           + eachSubQuestion(page, subQuestionsSql(kExerciseLevels), stem.asString(QStringLiteral("LEVEL_ID")),
+           + eachSubQuestion(page, subQuestionsSql(kExercise.levels), stem.asString(QStringLiteral("LEVEL_ID")),
                              [&](const Query &sub) {
-                                 return practiceChoice(page, sub, kExerciseLayout, kExerciseSubOptionsSql, inputs);
+                                 return practiceChoice(page, sub, kExerciseLayout, kExerciseOptionsSql, inputs);
                              });
 }
 
-QString exerciseSubjectiveGroup(const PageContext &page, const Query &stem)
+QString exerciseSubjectiveGroup(PageContext &page, const Query &stem)
 {
     return QStringLiteral("<p>") + stem.asString(QStringLiteral("LEVEL_VALUE")) + QStringLiteral("</p>")
-           + eachSubQuestion(page, subQuestionsSql(kExerciseLevels), stem.asString(QStringLiteral("LEVEL_ID")),
+           + eachSubQuestion(page, subQuestionsSql(kExercise.levels), stem.asString(QStringLiteral("LEVEL_ID")),
                              [&](const Query &sub) { return subjectiveQuestion(page, sub, QStringLiteral("20")); });
 }
 
 // One row of a mixed exercise by its own kind. Groups are shown from their
 // stem row, so sub-question rows, like rows of unknown kinds, add nothing.
-QString exerciseRow(const PageContext &page, const Query &row, qint64 kind)
+QString exerciseRow(PageContext &page, const Query &row, qint64 kind)
 {
     const bool isStem = row.asString(QStringLiteral("UPPER_LEVEL_ID")) == QLatin1String("-1");
     switch (kind) {
@@ -206,24 +204,24 @@ QString exerciseRow(const PageContext &page, const Query &row, qint64 kind)
     case 3: return isStem ? exerciseCaseGroup(page, row, InputKind::Radio) : QString();
     case 7: return isStem ? exerciseCaseGroup(page, row, InputKind::Checkbox) : QString();
     case 6: return isStem ? exerciseSubjectiveGroup(page, row) : QString();
-    case 8: return isStem ? bTypeGroup(page, row, subQuestionsSql(kExerciseLevels), false) : QString();
+    case 8: return isStem ? bTypeGroup(page, row, subQuestionsSql(kExercise.levels), false) : QString();
     }
     return {};
 }
 
 // Rows of every kind in kind order; a section title before the first row of
 // each run of rows that share a config_id.
-QString exercise(const PageContext &page, const QString &treeId)
+QString exercise(PageContext &page, const QString &treeId)
 {
     QString html;
     std::optional<QString> titledConfig;
-    Query &rows = page.dm.Qry_Detail_Content.open(kExerciseRowsSql, {treeId});
+    Query &rows = page.rows.open(kExerciseRowsSql, {treeId});
     for (; !rows.eof(); rows.next()) {
         const qint64 kind = rows.asInt(QStringLiteral("level_type"));
         const QString config = rows.asString(QStringLiteral("config_id"));
         if (titledConfig != config) {
             titledConfig = config;
-            html += sectionTitle(page.dm, config, TitleForm::Boxed);
+            html += sectionTitle(page, config, TitleForm::Boxed);
         }
         html += exerciseRow(page, rows, kind);
     }
@@ -243,18 +241,18 @@ constexpr NavigationRows kNavigationRows[] = {
 
 }  // namespace
 
-std::optional<QString> practiceFragment(TDm_Sqlite &dm, int levelType, const QString &treeId)
+QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeId)
 {
-    const PageContext page{dm, QString::number(levelType), BarOwner::Practice};
-    switch (levelType) {
-    case 1:
-    case 2: return singleMultiProblem(page, treeId);
-    case 3: return caseAnalyse(page, treeId);
-    case 4: return exercise(page, treeId);
-    case 6: return subjective(page, treeId);
-    case 8: return bRadio(page, treeId);
+    PageContext page(dm, kind, BarOwner::Practice);
+    switch (kind) {
+    case QuestionKind::SingleChoice:
+    case QuestionKind::MultipleChoice: return singleMultiProblem(page, treeId);
+    case QuestionKind::CaseAnalysis: return caseAnalyse(page, treeId);
+    case QuestionKind::MixedExercise: return exercise(page, treeId);
+    case QuestionKind::Subjective: return subjective(page, treeId);
+    case QuestionKind::BType: return bRadio(page, treeId);
     }
-    return std::nullopt;
+    Q_UNREACHABLE();
 }
 
 QVector<QRect> navigationButtons(int total)

@@ -1,20 +1,19 @@
 #pragma once
+#include "base/Kinds.h"
 #include <QRect>
 #include <QString>
 #include <QVector>
-#include <optional>
 
 namespace lc {
 
 class TDm_Sqlite;
 
-// The page fragment of the practice window for chapter `treeId` of kind
-// `levelType`: every question of the chapter, numbered by its LEVEL_CODE,
-// under the titles of its sections, with its inputs, button bar and hidden
-// answer block. Kinds 1, 2, 3, 4, 6 and 8 have a page; any other kind has
-// none (nothing to load). A chapter without rows has an empty page. Database
-// errors, and a level_type that is not a number, throw DbError.
-std::optional<QString> practiceFragment(TDm_Sqlite &dm, int levelType, const QString &treeId);
+// The page fragment of the practice window for chapter `treeId` of `kind`:
+// every question of the chapter, numbered by its LEVEL_CODE, under the titles
+// of its sections, with its inputs, button bar and hidden answer block. A
+// chapter without rows has an empty page. Database errors, and a level_type
+// of a row that is not a number, throw DbError.
+QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeId);
 
 // Where the practice window places its navigation buttons, one per question
 // in question order: six to a row, 30 pixels apart, 27 x 27 pixels; the first

@@ -7,81 +7,79 @@ namespace lc {
 
 namespace {
 
-const QString kCaseLevels = QStringLiteral("ICOM_ALL_LEVEL_TABLE");
-const QString kCaseOptions = QStringLiteral("ICOM_ALL_QUESTION_TABLE");
+const QuestionTables &kCase = questionTables(QuestionKind::CaseAnalysis);
+const QString kCaseOptionsSql = optionsSql(kCase.options);
 
 // The box every question (or stem) of the collections view is shown in.
 const QString kBoxOpening = QStringLiteral("<div class=\"wk\"  style=\"font-size:16px\" >");
 
-QString collectedRowsSql(const QString &levelTable)
+// The chapter's rows of a collection, FUNCTION_TYPE and TREE_ID bound.
+QString collectedRowsSql(QLatin1String levelTable)
 {
     return QStringLiteral("select * from ") + levelTable
            + QStringLiteral(" a, tbl_collect b where b.FUNCTION_TYPE=? and a.LEVEL_ID=b.LEVEL_ID and a.TREE_ID=? "
                             "order by config_id,LEVEL_CODE");
 }
 
-const QString kCollectedCaseRowsSql = QStringLiteral(
-    "select * from ICOM_ALL_LEVEL_TABLE  a, tbl_collect b where  b.FUNCTION_TYPE=? and a.LEVEL_ID=b.LEVEL_ID  "
-    "and a.TREE_ID=? order by config_id,LEVEL_CODE");
-
-bool isCaseAnalysis(const QString &Table_Flag) { return Table_Flag == QLatin1String("3"); }
+bool isChoice(QuestionKind kind) { return kind == QuestionKind::SingleChoice || kind == QuestionKind::MultipleChoice; }
 
 // A case-analysis sub-question: head, options in the inputs of its own
 // answer mode, buttons and answer block; closes the box.
-QString caseSubQuestion(const PageContext &page, const Query &sub)
+QString caseSubQuestion(PageContext &page, const Query &sub)
 {
     return plainStemSpan(sub)
-           + choiceQuestionRest(page, sub, optionsSql(kCaseOptions), answerModeInputs(sub), sharedOptionForm());
+           + choiceQuestionRest(page, sub, kCaseOptionsSql, answerModeInputs(sub), sharedOptionForm());
 }
 
 QString stemBox(const QString &stem) { return kBoxOpening + QStringLiteral("<p>") + stem + QStringLiteral("</p>"); }
 
-QString stemOf(TDm_Sqlite &dm, const QString &upperLevelId)
+QString stemOf(PageContext &page, const QString &upperLevelId)
 {
-    return dm.Qry_Temp.open(QStringLiteral("select * from ICOM_ALL_LEVEL_TABLE where LEVEL_ID=?"), {upperLevelId})
+    return page.lookup
+        .open(QStringLiteral("select * from ") + kCase.levels + QStringLiteral(" where LEVEL_ID=?"), {upperLevelId})
         .asString(QStringLiteral("LEVEL_VALUE"));
 }
 
 }  // namespace
 
-std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, const QString &Table_Flag, const QString &in_tree_id,
-                                                   const QString &main_function_type)
+std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+                                                   CollectionKind collection)
 {
-    const ChoiceTables *tables = choiceTables(Table_Flag);
-    if (!tables)
+    if (!isChoice(chapterKind))
         return std::nullopt;
-    const PageContext page{dm, Table_Flag, BarOwner::Shared};
-    const QString options = optionsSql(tables->options);
+    const QuestionTables &tables = questionTables(chapterKind);
+    PageContext page(dm, chapterKind, BarOwner::Shared);
+    const QString options = optionsSql(tables.options);
     QString html;
-    Query &rows = dm.Qry_Detail_Content.open(collectedRowsSql(tables->levels), {main_function_type, in_tree_id});
+    Query &rows = page.rows.open(collectedRowsSql(tables.levels), {code(collection), in_tree_id});
     for (; !rows.eof(); rows.next())
         html += kBoxOpening + plainStemSpan(rows)
-                + choiceQuestionRest(page, rows, options, tables->inputs, sharedOptionForm());
+                + choiceQuestionRest(page, rows, options, tables.inputs, sharedOptionForm());
     return html;
 }
 
-std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, const QString &Table_Flag, const QString &in_tree_id,
-                                          const QString &main_function_type)
+std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+                                          CollectionKind collection)
 {
-    if (!isCaseAnalysis(Table_Flag))
+    if (chapterKind != QuestionKind::CaseAnalysis)
         return std::nullopt;
-    const PageContext page{dm, Table_Flag, BarOwner::Shared};
+    PageContext page(dm, chapterKind, BarOwner::Shared);
     QString html;
-    Query &rows = dm.Qry_Detail_Content.open(kCollectedCaseRowsSql, {main_function_type, in_tree_id});
+    Query &rows = page.rows.open(collectedRowsSql(kCase.levels), {code(collection), in_tree_id});
     for (; !rows.eof(); rows.next())
-        html += stemBox(stemOf(dm, rows.asString(QStringLiteral("UPPER_LEVEL_ID")))) + caseSubQuestion(page, rows);
+        html += stemBox(stemOf(page, rows.asString(QStringLiteral("UPPER_LEVEL_ID")))) + caseSubQuestion(page, rows);
     return html;
 }
 
-std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, const QString &Table_Flag, const QString &in_tree_id,
-                                        const QString &main_function_type)
+std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+                                        CollectionKind collection)
 {
-    if (!isCaseAnalysis(Table_Flag))
+    if (chapterKind != QuestionKind::CaseAnalysis)
         return std::nullopt;
-    const PageContext page{dm, Table_Flag, BarOwner::Shared};
-    const QString subsSql = subQuestionsSql(kCaseLevels);
+    PageContext page(dm, chapterKind, BarOwner::Shared);
+    const QString subsSql = subQuestionsSql(kCase.levels);
     QString html;
-    Query &stems = dm.Qry_Detail_Content.open(kCollectedCaseRowsSql, {main_function_type, in_tree_id});
+    Query &stems = page.rows.open(collectedRowsSql(kCase.levels), {code(collection), in_tree_id});
     for (; !stems.eof(); stems.next()) {
         html += stemBox(stems.asString(QStringLiteral("LEVEL_VALUE")))
                 + eachSubQuestion(page, subsSql, stems.asString(QStringLiteral("LEVEL_ID")),
@@ -90,14 +88,14 @@ std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, const QString &Table_Fla
     return html;
 }
 
-std::optional<QString> collectionFragment(TDm_Sqlite &dm, const QString &Table_Flag, const QString &in_tree_id,
-                                          const QString &main_function_type)
+std::optional<QString> collectionFragment(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+                                          CollectionKind collection)
 {
-    if (!isCaseAnalysis(Table_Flag))
-        return Single_Multi_Problem_Common(dm, Table_Flag, in_tree_id, main_function_type);
-    if (main_function_type == QLatin1String("4"))
-        return CaseAnalyse_read(dm, Table_Flag, in_tree_id, main_function_type);
-    return CaseAnalyse_common(dm, Table_Flag, in_tree_id, main_function_type);
+    if (chapterKind != QuestionKind::CaseAnalysis)
+        return Single_Multi_Problem_Common(dm, chapterKind, in_tree_id, collection);
+    if (collection == CollectionKind::SearchResults)
+        return CaseAnalyse_read(dm, chapterKind, in_tree_id, collection);
+    return CaseAnalyse_common(dm, chapterKind, in_tree_id, collection);
 }
 
 }  // namespace lc

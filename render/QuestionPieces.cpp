@@ -69,9 +69,9 @@ bool hasExplanation(const QString &explain)
     return !explain.contains(QLatin1String("null")) && explain != QStringLiteral("略");
 }
 
-bool counted(Query &counts, const QString &sql, const QString &id, const QString &tableFlag)
+bool inCollection(PageContext &page, CollectionKind collection, const QString &id)
 {
-    return counts.open(sql, {id, tableFlag}).asInt(0) != 0;
+    return page.lookup.open(kCollectionCountSql, {code(collection), id, code(page.kind)}).asInt(0) != 0;
 }
 
 }  // namespace
@@ -152,24 +152,28 @@ QString subjectiveAnswerBlock(const QString &id, const QString &explain)
     return answerBlock(QStringLiteral("#eff9ff"), id, QString(), QStringLiteral("答案解析：") + explain);
 }
 
-QString questionTail(const PageContext &page, const QString &id, const QString &answerBlock, bool closesBox)
+PageContext::PageContext(TDm_Sqlite &dm, QuestionKind kind, BarOwner bar)
+    : kind(kind), bar(bar), rows(dm.UniConnection_Lc), subQuestions(dm.UniConnection_Lc), options(dm.UniConnection_Lc),
+      lookup(dm.UniConnection_Lc)
+{}
+
+QString questionTail(PageContext &page, const QString &id, const QString &answerBlock, bool closesBox)
 {
-    Query &counts = page.dm.Qry_Temp;
-    const QString collect = counted(counts, kCollectedCountSql, id, page.tableFlag) ? QStringLiteral("取消收藏")
-                                                                                    : QStringLiteral("收藏本题");
+    const QString collect =
+        inCollection(page, CollectionKind::Collected, id) ? QStringLiteral("取消收藏") : QStringLiteral("收藏本题");
     const QString notes =
-        counted(counts, kNotedCountSql, id, page.tableFlag) ? QStringLiteral("查看笔记") : QStringLiteral("添加笔记");
+        inCollection(page, CollectionKind::Notes, id) ? QStringLiteral("查看笔记") : QStringLiteral("添加笔记");
     return PublicFourButton(id, collect, notes, page.bar) + answerBlock
            + (closesBox ? QStringLiteral("</div>") : QString());
 }
 
-QString choiceQuestionRest(const PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs,
+QString choiceQuestionRest(PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs,
                            const OptionForm &form)
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
     QString html;
     QString rightCodes;
-    Query &options = page.dm.Qry_Radio_Answer.open(optionsSql, {id});
+    Query &options = page.options.open(optionsSql, {id});
     for (const OptionRow option(options); !options.eof(); options.next()) {
         if (inputs != InputKind::None)
             html += optionInput(inputs, form, id, option);
@@ -180,43 +184,30 @@ QString choiceQuestionRest(const PageContext &page, const Query &question, const
     return html + questionTail(page, id, answer, true);
 }
 
-QString eachSubQuestion(const PageContext &page, const QString &subsSql, const QString &stemId,
+QString eachSubQuestion(PageContext &page, const QString &subsSql, const QString &stemId,
                         const std::function<QString(const Query &sub)> &render)
 {
     QString html;
-    for (Query &sub = page.dm.Qry_Two_Level.open(subsSql, {stemId}); !sub.eof(); sub.next())
+    for (Query &sub = page.subQuestions.open(subsSql, {stemId}); !sub.eof(); sub.next())
         html += render(sub);
     return html;
 }
 
-QString chapterRowsSql(const QString &levelTable)
+QString chapterRowsSql(QLatin1String levelTable)
 {
     return QStringLiteral("select * from ") + levelTable
            + QStringLiteral(" where TREE_ID=? order by config_id,LEVEL_CODE");
 }
 
-QString subQuestionsSql(const QString &levelTable)
+QString subQuestionsSql(QLatin1String levelTable)
 {
     return QStringLiteral("select * from ") + levelTable
            + QStringLiteral(" where UPPER_LEVEL_ID=? order by config_id,LEVEL_CODE");
 }
 
-QString optionsSql(const QString &optionTable)
+QString optionsSql(QLatin1String optionTable)
 {
     return QStringLiteral("select * from ") + optionTable + QStringLiteral(" where LEVEL_ID=? order by QUESTION_CODE");
-}
-
-const ChoiceTables *choiceTables(const QString &kind)
-{
-    static const ChoiceTables single{QStringLiteral("ICOM_RADIO_LEVEL_TABLE"),
-                                     QStringLiteral("ICOM_RADIO_QUESTION_TABLE"), InputKind::Radio};
-    static const ChoiceTables multiple{QStringLiteral("ICOM_CHECK_LEVEL_TABLE"),
-                                       QStringLiteral("ICOM_CHECK_QUESTION_TABLE"), InputKind::Checkbox};
-    if (kind == QLatin1String("1"))
-        return &single;
-    if (kind == QLatin1String("2"))
-        return &multiple;
-    return nullptr;
 }
 
 }  // namespace lc

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Kinds.h"
+#include "store/Query.h"
 #include <QString>
 #include <functional>
 
@@ -9,7 +11,6 @@
 
 namespace lc {
 
-class Query;
 class TDm_Sqlite;
 
 // Whose button bar: the shared renderers write three blanks after
@@ -42,8 +43,6 @@ inline const QString kPlainSpanOpening = QStringLiteral("<span id=problem_");
 // The row's LEVEL_ID, LEVEL_CODE and LEVEL_VALUE as a plain stem span.
 QString plainStemSpan(const Query &question);
 
-enum class InputKind { None, Radio, Checkbox };
-
 // The inputs a case-analysis answer mode (`level_type` of the row) gives: an
 // empty value counts as 1; 0 radio buttons, 1 check boxes, any other number
 // none. A value that is not a number throws DbError.
@@ -66,47 +65,44 @@ QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString
 // Subjective: the explanation only, with an empty value.
 QString subjectiveAnswerBlock(const QString &id, const QString &explain);
 
-// What the questions of one page share: the data module's queries, the
-// chapter kind the collection look-ups use, and the button bar's owner.
+// What the questions of one page share: the chapter kind the collection
+// look-ups use, the button bar's owner, and a statement of its own for each
+// level of rows the page walks, so that no level moves another's rows. The
+// statements live as long as the page, so each text is described once.
 struct PageContext {
-    TDm_Sqlite &dm;
-    QString tableFlag;
+    PageContext(TDm_Sqlite &dm, QuestionKind kind, BarOwner bar);
+
+    QuestionKind kind;
     BarOwner bar;
+    Query rows;          // the chapter's questions or stems
+    Query subQuestions;  // the sub-questions of the stem being rendered
+    Query options;       // the options of the question being rendered
+    Query lookup;        // counts, section titles and single rows
 };
 
 // The end of a question: the button bar with its collect and notes captions
 // as tbl_collect says, the answer block, and "</div>" when the question was
 // opened in its own box.
-QString questionTail(const PageContext &page, const QString &id, const QString &answerBlock, bool closesBox);
+QString questionTail(PageContext &page, const QString &id, const QString &answerBlock, bool closesBox);
 
 // A choice question after its head: one input per option row of
 // `optionsSql` (none for InputKind::None), then the question tail with the
 // answer block built from the options marked right; closes the box.
-QString choiceQuestionRest(const PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs,
+QString choiceQuestionRest(PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs,
                            const OptionForm &form);
 
-// The sub-questions of the stem with id `stemId` (on the data module's
-// Qry_Two_Level), each rendered by `render`, in the order of `subsSql`.
-QString eachSubQuestion(const PageContext &page, const QString &subsSql, const QString &stemId,
+// The sub-questions of the stem with id `stemId`, each rendered by `render`,
+// in the order of `subsSql`.
+QString eachSubQuestion(PageContext &page, const QString &subsSql, const QString &stemId,
                         const std::function<QString(const Query &sub)> &render);
 
 // Statements, every value a bound parameter, so that each one is prepared once.
-QString chapterRowsSql(const QString &levelTable);   // the chapter's rows, TREE_ID bound
-QString subQuestionsSql(const QString &levelTable);  // a stem's sub-questions, UPPER_LEVEL_ID bound
-QString optionsSql(const QString &optionTable);      // a question's options, LEVEL_ID bound
-inline const QString kCollectedCountSql =
-    QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=? and LEVEL_TYPE=?");
-inline const QString kNotedCountSql =
-    QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=? and LEVEL_TYPE=?");
-
-// The question and option tables of the single- and multiple-choice kinds,
-// and the inputs their options are answered with.
-struct ChoiceTables {
-    QString levels;
-    QString options;
-    InputKind inputs;
-};
-// Kind 1 or 2 as text; anything else: nullptr.
-const ChoiceTables *choiceTables(const QString &kind);
+QString chapterRowsSql(QLatin1String levelTable);   // the chapter's rows, TREE_ID bound
+QString subQuestionsSql(QLatin1String levelTable);  // a stem's sub-questions, UPPER_LEVEL_ID bound
+QString optionsSql(QLatin1String optionTable);      // a question's options, LEVEL_ID bound
+// The rows of a collection kind (FUNCTION_TYPE) for a question of a kind,
+// bound in this order.
+inline const QString kCollectionCountSql =
+    QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=? and LEVEL_TYPE=?");
 
 }  // namespace lc

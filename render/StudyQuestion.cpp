@@ -8,54 +8,45 @@ namespace lc {
 
 namespace {
 
-const QString kCaseLevels = QStringLiteral("ICOM_ALL_LEVEL_TABLE");
-const QString kCaseOptions = QStringLiteral("ICOM_ALL_QUESTION_TABLE");
-const QString kExerciseLevels = QStringLiteral("ICOM_EXERCISE_LEVEL_TABLE");
-const QString kExerciseOptions = QStringLiteral("ICOM_EXERCISE_QUESTION_TABLE");
+const QuestionTables &kCase = questionTables(QuestionKind::CaseAnalysis);
+const QuestionTables &kExercise = questionTables(QuestionKind::MixedExercise);
 
 // An option input up to the value of its name: a stand-alone question has two
 // blanks before name=, a sub-question below a stem one.
 const QString kStandAloneInput = QStringLiteral("<input  style=\"cursor:hand;\"  name=\"answer_");
 const QString kSubQuestionInput = QStringLiteral("<input  style=\"cursor:hand;\" name=\"answer_");
 
-// The question table of a chapter kind; empty for a kind without a page.
-QString levelTable(qint64 kind)
-{
-    switch (kind) {
-    case 1:
-    case 2: return choiceTables(QString::number(kind))->levels;
-    case 3: return kCaseLevels;
-    case 4: return kExerciseLevels;
-    case 6: return QStringLiteral("ICOM_MAIN_LEVEL_TABLE");
-    case 8: return QStringLiteral("ICOM_B_RADIO_LEVEL_TABLE");
-    }
-    return {};
-}
-
 QString paragraph(const QString &text) { return QStringLiteral("<p>") + text + QStringLiteral("</p>"); }
 
-// The stem of a sub-question, a row of the same table, on Qry_Temp.
-const Query &stemOf(TDm_Sqlite &dm, const QString &table, const Query &sub)
+// A question row by its id.
+Query questionRow(Connection &db, QLatin1String table, const QVariant &levelId)
 {
-    return dm.Qry_Temp.open(QStringLiteral("select * from ") + table + QStringLiteral(" where level_id = ?"),
-                            {sub.value(QStringLiteral("UPPER_LEVEL_ID"))});
+    Query row(db);
+    row.open(QStringLiteral("select * from ") + table + QStringLiteral(" where level_id=?"), {levelId});
+    return row;
 }
 
-QString stemParagraph(TDm_Sqlite &dm, const QString &table, const Query &sub)
+// The stem of a sub-question, a row of the same table.
+Query stemOf(Connection &db, QLatin1String table, const Query &sub)
 {
-    return paragraph(stemOf(dm, table, sub).asString(QStringLiteral("LEVEL_VALUE")));
+    return questionRow(db, table, sub.value(QStringLiteral("UPPER_LEVEL_ID")));
+}
+
+QString stemParagraph(Connection &db, QLatin1String table, const Query &sub)
+{
+    return paragraph(stemOf(db, table, sub).asString(QStringLiteral("LEVEL_VALUE")));
 }
 
 // One input per option of the question, without a click action.
-QString readOnlyOptions(TDm_Sqlite &dm, const QString &questionId, const QString &optionTable, InputKind inputs,
+QString readOnlyOptions(Connection &db, const QString &questionId, QLatin1String optionTable, InputKind inputs,
                         const QString &inputOpening)
 {
     if (inputs == InputKind::None)
         return {};
     const QString type = inputs == InputKind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
     QString html;
-    for (Query &option = dm.Qry_Radio_Answer.open(optionsSql(optionTable), {questionId}); !option.eof();
-         option.next()) {
+    Query option(db);
+    for (option.open(optionsSql(optionTable), {questionId}); !option.eof(); option.next()) {
         const QString letter = option.asString(QStringLiteral("QUESTION_CODE"));
         html += inputOpening + questionId + QStringLiteral("\"  id=\"answer_select_")
                 + option.asString(QStringLiteral("QUESTION_ID")) + QStringLiteral("\" type=\"") + type
@@ -66,11 +57,11 @@ QString readOnlyOptions(TDm_Sqlite &dm, const QString &questionId, const QString
 }
 
 // The question's numbered text, then its options.
-QString questionWithOptions(TDm_Sqlite &dm, const Query &question, const QString &optionTable, InputKind inputs,
+QString questionWithOptions(Connection &db, const Query &question, QLatin1String optionTable, InputKind inputs,
                             const QString &inputOpening)
 {
     const QString head = plainStemSpan(question);
-    return head + readOnlyOptions(dm, question.asString(QStringLiteral("LEVEL_ID")), optionTable, inputs, inputOpening);
+    return head + readOnlyOptions(db, question.asString(QStringLiteral("LEVEL_ID")), optionTable, inputs, inputOpening);
 }
 
 // The answer mode of a case stem: empty counts as 0, one right option.
@@ -85,62 +76,60 @@ InputKind caseStemInputs(const Query &stem)
     return InputKind::None;
 }
 
-QString caseSubQuestion(TDm_Sqlite &dm, const Query &sub)
+QString caseSubQuestion(Connection &db, const Query &sub)
 {
-    const Query &stem = stemOf(dm, kCaseLevels, sub);
+    const Query stem = stemOf(db, kCase.levels, sub);
     const QString stemText = paragraph(stem.asString(QStringLiteral("LEVEL_VALUE")));
-    return stemText + questionWithOptions(dm, sub, kCaseOptions, caseStemInputs(stem), kSubQuestionInput);
+    return stemText + questionWithOptions(db, sub, kCase.options, caseStemInputs(stem), kSubQuestionInput);
 }
 
 // A subjective or B-type row: a sub-question below its stem, a stem alone.
-QString openQuestion(TDm_Sqlite &dm, const QString &table, const Query &row)
+QString openQuestion(Connection &db, QLatin1String table, const Query &row)
 {
     if (row.asInt(QStringLiteral("UPPER_LEVEL_ID")) == -1)
         return paragraph(row.asString(QStringLiteral("LEVEL_VALUE")));
-    const QString stemText = stemParagraph(dm, table, row);
+    const QString stemText = stemParagraph(db, table, row);
     return stemText + plainStemSpan(row);
 }
 
 // An exercise row by its own kind: 1 and 2 stand alone, 3 and 7 are
 // sub-questions of a group, 6 and 8 open questions under their stem.
-QString exerciseItem(TDm_Sqlite &dm, const Query &item)
+QString exerciseItem(Connection &db, const Query &item)
 {
     switch (item.asInt(QStringLiteral("level_type"))) {
-    case 1: return questionWithOptions(dm, item, kExerciseOptions, InputKind::Radio, kStandAloneInput);
-    case 2: return questionWithOptions(dm, item, kExerciseOptions, InputKind::Checkbox, kStandAloneInput);
+    case 1: return questionWithOptions(db, item, kExercise.options, InputKind::Radio, kStandAloneInput);
+    case 2: return questionWithOptions(db, item, kExercise.options, InputKind::Checkbox, kStandAloneInput);
     case 3:
     case 7: {
-        const QString stemText = stemParagraph(dm, kExerciseLevels, item);
+        const QString stemText = stemParagraph(db, kExercise.levels, item);
         const InputKind inputs = item.asInt(QStringLiteral("level_type")) == 3 ? InputKind::Radio : InputKind::Checkbox;
-        return stemText + questionWithOptions(dm, item, kExerciseOptions, inputs, kSubQuestionInput);
+        return stemText + questionWithOptions(db, item, kExercise.options, inputs, kSubQuestionInput);
     }
     case 6:
-    case 8: return openQuestion(dm, kExerciseLevels, item);
+    case 8: return openQuestion(db, kExercise.levels, item);
     }
     return {};
 }
 
 }  // namespace
 
-QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, qint64 kind)
+QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, QuestionKind kind)
 {
-    const QString table = levelTable(kind);
-    if (table.isEmpty())
-        return {};
-    const Query &question = dm.Qry_Detail_Content.open(
-        QStringLiteral("select * from ") + table + QStringLiteral(" where level_id=?"), {levelId});
+    Connection &db = dm.UniConnection_Lc;
+    const QuestionTables &tables = questionTables(kind);
+    const Query question = questionRow(db, tables.levels, levelId);
     if (question.eof())
         return {};
     switch (kind) {
-    case 1:
-    case 2: {
-        const ChoiceTables &tables = *choiceTables(QString::number(kind));
-        return questionWithOptions(dm, question, tables.options, tables.inputs, kStandAloneInput);
+    case QuestionKind::SingleChoice:
+    case QuestionKind::MultipleChoice:
+        return questionWithOptions(db, question, tables.options, tables.inputs, kStandAloneInput);
+    case QuestionKind::CaseAnalysis: return caseSubQuestion(db, question);
+    case QuestionKind::MixedExercise: return exerciseItem(db, question);
+    case QuestionKind::Subjective:
+    case QuestionKind::BType: return openQuestion(db, tables.levels, question);
     }
-    case 3: return caseSubQuestion(dm, question);
-    case 4: return exerciseItem(dm, question);
-    }
-    return openQuestion(dm, table, question);
+    Q_UNREACHABLE();
 }
 
 }  // namespace lc

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Kinds.h"
 #include <QString>
 
 namespace lc {
@@ -11,18 +12,19 @@ class TDm_Sqlite;
 // answer block.
 //
 // By chapter kind:
-// - 1, 2: the question and its options as radio buttons or check boxes.
-// - 3: the stem paragraph, then the sub-question and its options in the
-//   stem's answer mode (empty counts as 0: radio buttons; 1: check boxes;
-//   any other value: no inputs).
-// - 4: by the exercise row's own kind: 1 and 2 as a stand-alone question,
-//   3 and 7 as a sub-question below its stem (radio buttons, check boxes);
-//   any other row kind gives an empty fragment.
-// - 6, 8: a sub-question below the paragraph of its stem (a B-type stem
-//   lists the shared options); a stem row is shown as its text alone.
-// A question that is not in its table, and any other kind, give an empty
-// fragment. Database errors, and a level_type that is not a number, throw
-// DbError.
-QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, qint64 kind);
+// - single and multiple choice: the question and its options as radio
+//   buttons or check boxes.
+// - case analysis: the stem paragraph, then the sub-question and its options
+//   in the stem's answer mode (empty counts as 0: radio buttons; 1: check
+//   boxes; any other value: no inputs).
+// - mixed exercise: by the row's own kind: 1 and 2 as a stand-alone
+//   question, 3 and 7 as a sub-question below its stem (radio buttons, check
+//   boxes), 6 and 8 as below; any other row kind gives an empty fragment.
+// - subjective and B-type: a sub-question below the paragraph of its stem (a
+//   B-type stem lists the shared options); a stem row is shown as its text
+//   alone.
+// A question that is not in its table gives an empty fragment. Database
+// errors, and a level_type that is not a number, throw DbError.
+QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, QuestionKind kind);
 
 }  // namespace lc

@@ -3,29 +3,32 @@
 
 namespace lc {
 
-void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, int functionType)
+namespace {
+
+const QString kNodeSql = QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE where tree_id=?");
+
+}  // namespace
+
+void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection)
 {
-    Query &tree = dm.Qry_Tree_KsProblem;
-    if (!tree.active())
-        tree.open();
+    Connection &db = dm.UniConnection_Lc;
+    Query node(db);
     qint64 t = chapterId;
     for (int level = 0; level < 3; ++level) {
-        if (dm.Qry_Temp
-                .open(QStringLiteral("select count(*) from COLLECT_TREE where  FUNCTION_TYPE=? and tree_id=?"),
-                      {functionType, t})
+        if (Query(db)
+                .open(QStringLiteral("select count(*) from COLLECT_TREE where FUNCTION_TYPE=? and tree_id=?"),
+                      {code(collection), t})
                 .asInt(0)
             != 0)
             return;
-        Query &node = dm.Qry_Temp_Detail;
-        node.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE where tree_id=?"), {t});
+        node.open(kNodeSql, {t});
         if (node.eof())
             return;  // a chain that ends above the top level
-        tree.append();
-        tree.setField(QStringLiteral("TREE_ID"), t);
-        for (const char *field : {"ICO_TREE_ID", "SUBJECT_ID", "TREE_TITLE", "LEVEL_TYPE"})
-            tree.setField(QLatin1String(field), node.value(QLatin1String(field)));
-        tree.setField(QStringLiteral("FUNCTION_TYPE"), functionType);
-        tree.post();
+        Query(db).exec(QStringLiteral("insert into COLLECT_TREE (TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, "
+                                      "LEVEL_TYPE, FUNCTION_TYPE) values (?, ?, ?, ?, ?, ?)"),
+                       {t, node.value(QStringLiteral("ICO_TREE_ID")), node.value(QStringLiteral("SUBJECT_ID")),
+                        node.value(QStringLiteral("TREE_TITLE")), node.value(QStringLiteral("LEVEL_TYPE")),
+                        code(collection)});
         t = node.asInt(QStringLiteral("ICO_TREE_ID"));
     }
 }
@@ -33,32 +36,31 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, int functionType)
 void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question)
 {
     Transaction tx(dm.UniConnection_Lc);
-    Query &collect = dm.Qry_Collect;
-    collect.open(QStringLiteral("select * from tbl_collect"));
-    collect.append();
-    collect.setField(QStringLiteral("level_id"), question.levelId);
-    collect.setField(QStringLiteral("LEVEL_TYPE"), question.kind);
-    collect.setField(QStringLiteral("tree_id"), question.treeId);
-    collect.setField(QStringLiteral("FUNCTION_TYPE"), CollectionKind::Collected);
-    collect.post();
+    Query(dm.UniConnection_Lc)
+        .exec(QStringLiteral(
+                  "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (?, ?, ?, ?)"),
+              {question.levelId, code(question.kind), question.treeId, code(CollectionKind::Collected)});
     addCollectChain(dm, question.treeId, CollectionKind::Collected);
     tx.commit();
 }
 
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
 {
-    Transaction tx(dm.UniConnection_Lc);
-    dm.Qry_Collect.exec(QStringLiteral("delete from tbl_collect where  FUNCTION_TYPE=1 and LEVEL_ID=?"), {levelId});
+    Connection &db = dm.UniConnection_Lc;
+    const int collected = code(CollectionKind::Collected);
+    Transaction tx(db);
+    Query(db).exec(QStringLiteral("delete from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=?"),
+                   {collected, levelId});
+    Query node(db);
     qint64 t = chapterId;
     for (int level = 1; level <= 3; ++level) {
         const QString count =
-            level == 1 ? QStringLiteral(" select count(*) from tbl_collect where FUNCTION_TYPE=1 and  tree_id=?")
-                       : QStringLiteral(" select count(*) from COLLECT_TREE where  FUNCTION_TYPE=1 and ICO_TREE_ID=?");
-        if (dm.Qry_Temp.open(count, {t}).asInt(0) != 0)
+            level == 1 ? QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=? and tree_id=?")
+                       : QStringLiteral("select count(*) from COLLECT_TREE where FUNCTION_TYPE=? and ICO_TREE_ID=?");
+        if (Query(db).open(count, {collected, t}).asInt(0) != 0)
             break;
-        dm.Qry_Temp_Detail.exec(QStringLiteral("delete from COLLECT_TREE where FUNCTION_TYPE=1 and  tree_id=?"), {t});
-        Query &node = dm.Qry_Temp_Detail;
-        node.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE where tree_id=?"), {t});
+        Query(db).exec(QStringLiteral("delete from COLLECT_TREE where FUNCTION_TYPE=? and tree_id=?"), {collected, t});
+        node.open(kNodeSql, {t});
         if (node.eof())
             break;
         t = node.asInt(QStringLiteral("ICO_TREE_ID"));
@@ -66,11 +68,11 @@ void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
     tx.commit();
 }
 
-bool inCollection(TDm_Sqlite &dm, qint64 levelId, int functionType)
+bool inCollection(TDm_Sqlite &dm, qint64 levelId, CollectionKind collection)
 {
-    return dm.Qry_Collect
-               .open(QStringLiteral("select count(*) from tbl_collect where  FUNCTION_TYPE=? and LEVEL_ID=?"),
-                     {functionType, levelId})
+    return Query(dm.UniConnection_Lc)
+               .open(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=?"),
+                     {code(collection), levelId})
                .asInt(0)
            != 0;
 }

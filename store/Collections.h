@@ -7,7 +7,7 @@ class TDm_Sqlite;
 
 // Adds the chapter, its parent and its top-level node to COLLECT_TREE for a
 // collection kind, climbing only as far as a node is missing.
-void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, int functionType);
+void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection);
 
 // Collects a question: one tbl_collect row of kind 1, and the chapter chain.
 void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
@@ -17,6 +17,6 @@ void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId);
 
 // Whether a question has a row of a collection kind.
-bool inCollection(TDm_Sqlite &dm, qint64 levelId, int functionType);
+bool inCollection(TDm_Sqlite &dm, qint64 levelId, CollectionKind collection);
 
 }  // namespace lc

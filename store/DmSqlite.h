@@ -6,7 +6,10 @@ namespace lc {
 
 // The data module: owner of the one connection to the question database and
 // of the named queries the windows share. Each query starts with the
-// statement it holds until a window replaces it.
+// statement it holds until a window replaces it. Trees and grids are bound to
+// their named query; one-off look-ups, counts and writes run on a Query of
+// their own on UniConnection_Lc (the connection caches prepared statements),
+// so that no piece of work moves the rows another one is walking.
 class TDm_Sqlite {
 public:
     // Opens data/Lc_Data.db3 of the program folder. A missing file or a wrong

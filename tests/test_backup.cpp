@@ -96,7 +96,7 @@ struct Bank {
         Query q(dm->UniConnection_Lc);
         q.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE where LEVEL_VALUE like ?"),
                {QStringLiteral("%%1%").arg(QString::fromUtf8(stem))});
-        return {q.asInt(0), 1, q.asInt(1)};
+        return {q.asInt(0), QuestionKind::SingleChoice, q.asInt(1)};
     }
     void addRecords(const char *stem, const QString &note, const QDate &examDay)
     {

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QtTest>
+#include <memory>
 
 using namespace lc;
 
@@ -38,7 +39,33 @@ class TestMainWin : public QObject {
                               "values (12,-1,9),(12,1,1),(12,1,2)"));
     }
 
+    // Each test runs in a program folder of its own whose database holds the
+    // configuration of the delivered bank and no questions, opened by dm_.
+    std::unique_ptr<test::TestFolder> folder_;
+    std::unique_ptr<TDm_Sqlite> dm_;
+
+    // Replaces the database with one built from the given question banks.
+    void useBanks(const QList<QJsonObject> &banks)
+    {
+        dm_.reset();
+        folder_->buildDatabase(banks);
+        dm_ = std::make_unique<TDm_Sqlite>();
+        dm_->DataModuleCreate();
+    }
+
 private slots:
+    void init()
+    {
+        folder_ = std::make_unique<test::TestFolder>();
+        useBanks({});
+    }
+
+    void cleanup()
+    {
+        dm_.reset();
+        folder_.reset();
+    }
+
     void countdown_data()
     {
         QTest::addColumn<qint64>("msecsAhead");
@@ -61,24 +88,19 @@ private slots:
 
     void questionCountFollowsTheChapterRules()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        TDm_Sqlite &dm = *dm_;
         fillCountFixture(dm);
-        QCOMPARE(chapterQuestionCount(dm, 1, 10), 30);
-        QCOMPARE(chapterQuestionCount(dm, 2, 11), 0);
-        QCOMPARE(chapterQuestionCount(dm, 6, 12), 2);
-        QCOMPARE(chapterQuestionCount(dm, 5, 13), 0);
+        Query counts(dm.UniConnection_Lc);
+        QCOMPARE(chapterQuestionCount(counts, QuestionKind::SingleChoice, 10), 30);
+        QCOMPARE(chapterQuestionCount(counts, QuestionKind::MultipleChoice, 11), 0);
+        QCOMPARE(chapterQuestionCount(counts, QuestionKind::Subjective, 12), 2);
+        QCOMPARE(chapterQuestionCount(counts, std::nullopt, 13), 0);
         QCOMPARE(totalQuestionCount(dm), 32);
     }
 
     void firstShowFillsTitleCountdownAndCount()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        TDm_Sqlite &dm = *dm_;
         fillCountFixture(dm);
         dm.Qry_Temp.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, ?)"),
                          {QDateTime::currentDateTime().addDays(10).addSecs(60)});
@@ -87,16 +109,12 @@ private slots:
         QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("10"));
         QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
-        QCOMPARE(main.main_function_type, QStringLiteral("99"));
+        QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
     }
 
     void noExamDateShowsZero()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("0"));
@@ -104,11 +122,7 @@ private slots:
 
     void panelsAndTheMaximiseRule()
     {
-        test::TestFolder folder;
-        folder.linkImages();
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        folder_->linkImages();
         TFrm_Main main;
         main.show();
         DialogAutomation::start();
@@ -122,7 +136,7 @@ private slots:
         QCOMPARE(DialogAutomation::shown().size(), 2);
 
         main.Img_KaoSTKClick();
-        QCOMPARE(main.main_function_type, QStringLiteral("9"));
+        QCOMPARE(main.main_function_type, MainView::QuestionBank);
         QVERIFY(main.rzpnlKaoSProblem->isVisible() && !main.rzpnlKaoSDG->isVisible());
         const QPixmap normalPicture = main.imgMax->pixmap();
         main.imgMaxClick();
@@ -132,17 +146,13 @@ private slots:
 
         main.Img_HomePageClick();  // restores the normal size first
         QTRY_VERIFY(!main.isMaximized());
-        QCOMPARE(main.main_function_type, QStringLiteral("99"));
+        QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
         DialogAutomation::stop();
     }
 
     void missingSwapPictureIsReportedAndKeepsThePicture()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         DialogAutomation::start();
@@ -156,10 +166,7 @@ private slots:
 
     void chapterListOrderCountsAndRollback()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        TDm_Sqlite &dm = *dm_;
         Query &q = dm.Qry_Temp;
         q.exec(QStringLiteral("insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE, "
                               "ORDERNUMBER) values (1,-1,'科',0,1),(2,1,'集',0,2),(20,2,'丙',1,9),(21,2,'甲',8,5),"
@@ -191,15 +198,13 @@ private slots:
 
     void questionBankEntryListsTheFirstQuestionSet()
     {
-        test::TestFolder folder;
-        folder.buildDatabase({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
+        useBanks({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
             {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
             {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
-                                  .object()});
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+                      .object()});
+        TDm_Sqlite &dm = *dm_;
         TFrm_Main main;
         main.show();
         main.Img_KaoSTKClick();
@@ -221,10 +226,6 @@ private slots:
 
     void doubleClickWithoutChaptersOpensNothing()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         main.Img_KaoSTKClick();  // a bank without question sets: an empty grid
@@ -235,10 +236,6 @@ private slots:
 
     void rightClickInAPageDoesNothing()
     {
-        test::TestFolder folder;
-        folder.buildDatabase();
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
         TFrm_Main main;
         main.show();
         main.Img_KaoSTGClick();

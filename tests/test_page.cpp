@@ -344,60 +344,39 @@ private slots:
         QCOMPARE(evaluate("document.title"), QStringLiteral("无标题文档"));
     }
 
-    void radioAnswer_data()
+    // A click marks the question right only when exactly its right options are chosen.
+    void choiceAnswer_data()
     {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("rightLetters");
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("result");
-        QTest::newRow("right letter") << "A"
-                                      << "right";
-        QTest::newRow("wrong letter") << "B"
-                                      << "error";
-        QTest::newRow("wrong, then right") << "BA"
-                                           << "right";
-        QTest::newRow("right, then wrong") << "AB"
-                                           << "error";
+        auto row = [](const char *name, const QString &type, const QString &rightLetters, const QString &clicks,
+                      const QString &result) { QTest::newRow(name) << type << rightLetters << clicks << result; };
+        row("radio: right letter", "radio", "A", "A", "right");
+        row("radio: wrong letter", "radio", "A", "B", "error");
+        row("radio: wrong, then right", "radio", "A", "BA", "right");
+        row("radio: right, then wrong", "radio", "A", "AB", "error");
+        row("checkbox: right set", "checkbox", "AC", "AC", "right");
+        row("checkbox: right set, other order", "checkbox", "AC", "CA", "right");
+        row("checkbox: part of the set", "checkbox", "AC", "A", "error");
+        row("checkbox: one too many", "checkbox", "AC", "ACD", "error");
+        row("checkbox: extra box ticked and unticked", "checkbox", "AC", "ABCB", "right");
+        row("checkbox: right box unticked again", "checkbox", "AC", "ACA", "error");
     }
 
-    void radioAnswer()
+    void choiceAnswer()
     {
+        QFETCH(QString, type);
+        QFETCH(QString, rightLetters);
         QFETCH(QString, clicks);
         QFETCH(QString, result);
-        QVERIFY(load(choiceQuestion("11", "radio", "A", PageHead::Practice)));
+        QVERIFY(load(choiceQuestion("11", type, rightLetters, PageHead::Practice)));
         for (const QChar letter : clicks)
             click(QStringLiteral("answer_select_11") + letter);
         QTRY_COMPARE(commands_.size(), clicks.size());
         QCOMPARE(commands_.last(), QUrl("http://stat1_11/"));
         QCOMPARE(attribute("result_11"), result);
-    }
-
-    void checkboxAnswer_data()
-    {
-        QTest::addColumn<QString>("clicks");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("right set") << "AC"
-                                   << "right";
-        QTest::newRow("right set, other order") << "CA"
-                                                << "right";
-        QTest::newRow("part of the set") << "A"
-                                         << "error";
-        QTest::newRow("one too many") << "ACD"
-                                      << "error";
-        QTest::newRow("extra box ticked and unticked") << "ABCB"
-                                                       << "right";
-        QTest::newRow("right box unticked again") << "ACA"
-                                                  << "error";
-    }
-
-    void checkboxAnswer()
-    {
-        QFETCH(QString, clicks);
-        QFETCH(QString, result);
-        QVERIFY(load(choiceQuestion("12", "checkbox", "AC", PageHead::Practice)));
-        for (const QChar letter : clicks)
-            click(QStringLiteral("answer_select_12") + letter);
-        QTRY_COMPARE(commands_.size(), clicks.size());
-        QCOMPARE(commands_.last(), QUrl("http://stat1_12/"));
-        QCOMPARE(attribute("result_12"), result);
     }
 
     void bTypeList_data()

@@ -80,7 +80,7 @@ class TestPractice : public QObject {
                                 : "select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?",
                       {treeId})
                 .asInt(0);
-        return {treeId, title, kind, questions};
+        return {treeId, title, questionKind(kind), questions};
     }
 
     // The id of question `number` of a single-choice chapter.
@@ -165,13 +165,13 @@ private slots:
     {
         const ChapterRow a = chapter("章甲"), b = chapter("章乙");
         const QString treeRows = QStringLiteral("select count(*) from COLLECT_TREE where FUNCTION_TYPE=1");
-        collectQuestion(*dm_, {question(a, 1), 1, a.treeId});
+        collectQuestion(*dm_, {question(a, 1), QuestionKind::SingleChoice, a.treeId});
         QCOMPARE(count(treeRows), 3);  // chapter, question set, top-level node
         // A second chapter under a parent already present adds one node.
-        collectQuestion(*dm_, {question(b, 1), 1, b.treeId});
+        collectQuestion(*dm_, {question(b, 1), QuestionKind::SingleChoice, b.treeId});
         QCOMPARE(count(treeRows), 4);
         // A chapter already present adds only the question.
-        collectQuestion(*dm_, {question(b, 2), 1, b.treeId});
+        collectQuestion(*dm_, {question(b, 2), QuestionKind::SingleChoice, b.treeId});
         QCOMPARE(count(treeRows), 4);
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=1"), 3);
 

@@ -1,5 +1,6 @@
-// The practice page, the collections view's renderers and the navigation
-// layout, on a small database whose rows are written here directly.
+// The question kinds and their tables, the practice page, the collections
+// view's renderers and the navigation layout, on a small database whose rows
+// are written here directly.
 #include "TestFolder.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
@@ -161,7 +162,7 @@ QString bTypeSelect(const QString &handler, const QString &id, const QString &le
 }
 const QString kMarksResult = " onchange=\"B_radio_select(this)\"";
 
-using CollectionRenderer = std::optional<QString> (*)(TDm_Sqlite &, const QString &, const QString &, const QString &);
+using CollectionRenderer = std::optional<QString> (*)(TDm_Sqlite &, QuestionKind, const QString &, CollectionKind);
 CollectionRenderer rendererNamed(const QString &name)
 {
     if (name == "Single_Multi_Problem_Common")
@@ -172,6 +173,8 @@ CollectionRenderer rendererNamed(const QString &name)
 }  // namespace
 
 Q_DECLARE_METATYPE(lc::BarOwner)
+Q_DECLARE_METATYPE(lc::QuestionKind)
+Q_DECLARE_METATYPE(lc::CollectionKind)
 
 class TestRender : public QObject {
     Q_OBJECT
@@ -222,14 +225,69 @@ private slots:
         QCOMPARE(PublicFourButton("7", "取消收藏", "查看笔记", owner), expected);
     }
 
+    // ---- Kinds: the stored numbers and the tables of each kind ----
+
+    void storedNumbersAndKinds_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("questionKind");    // its code, or -1: not a question kind
+        QTest::addColumn<int>("collectionKind");  // its code, or -1: not a collection kind
+        QTest::newRow("0: a node without questions") << qint64(0) << -1 << -1;
+        QTest::newRow("1") << qint64(1) << 1 << 1;
+        QTest::newRow("2") << qint64(2) << 2 << 2;
+        QTest::newRow("3") << qint64(3) << 3 << 3;
+        QTest::newRow("4") << qint64(4) << 4 << 4;
+        QTest::newRow("5: no kind") << qint64(5) << -1 << -1;
+        QTest::newRow("6: subjective") << qint64(6) << 6 << -1;
+        QTest::newRow("7: a paper section, not a chapter kind") << qint64(7) << -1 << -1;
+        QTest::newRow("8: B-type") << qint64(8) << 8 << -1;
+        QTest::newRow("9") << qint64(9) << -1 << -1;
+        QTest::newRow("99") << qint64(99) << -1 << -1;
+        QTest::newRow("-1") << qint64(-1) << -1 << -1;
+    }
+
+    void storedNumbersAndKinds()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(int, questionKind);
+        QFETCH(int, collectionKind);
+        const std::optional<QuestionKind> question = lc::questionKind(stored);
+        const std::optional<CollectionKind> collection = lc::collectionKind(stored);
+        QCOMPARE(question ? code(*question) : -1, questionKind);
+        QCOMPARE(collection ? code(*collection) : -1, collectionKind);
+    }
+
+    // Each kind names tables of its own that the schema has, with options for
+    // the four kinds answered by option.
+    void kindTablesAreInTheSchema()
+    {
+        QSet<QString> levels, options;
+        for (const QuestionKind kind :
+             {QuestionKind::SingleChoice, QuestionKind::MultipleChoice, QuestionKind::CaseAnalysis,
+              QuestionKind::MixedExercise, QuestionKind::Subjective, QuestionKind::BType}) {
+            const QuestionTables &tables = questionTables(kind);
+            Query q(dm_->UniConnection_Lc);
+            q.open("select LEVEL_ID, TREE_ID, LEVEL_CODE, LEVEL_VALUE from " + QString(tables.levels) + " limit 0");
+            levels << tables.levels;
+            const bool answeredByOption = code(kind) <= 4;
+            QCOMPARE(!tables.options.isEmpty(), answeredByOption);
+            if (answeredByOption) {
+                q.open("select LEVEL_ID, QUESTION_CODE, IF_RIGHT from " + QString(tables.options) + " limit 0");
+                options << tables.options;
+            }
+        }
+        QCOMPARE(levels.size(), 6);
+        QCOMPARE(options.size(), 4);
+    }
+
     void practicePage_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QuestionKind>("kind");
         QTest::addColumn<QString>("treeId");
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("single choice: answer forms, captions, no right option")
-            << 1 << "10"
+            << QuestionKind::SingleChoice << "10"
             << boxedTitle("一、单选题（A1/A2型题）") + head(kSingleMultiSpan, "1", "101", "甲题")
                    + option("radio", kName1, "1", "101", "1011", "A", "甲A")
                    + option("radio", kName1, "1", "101", "1012", "B", "甲B") + bar2("101", "取消收藏", "查看笔记")
@@ -242,7 +300,7 @@ private slots:
                    + option("radio", kName1, "4", "104", "1041", "A", "丁A")
                    + option("radio", kName1, "4", "104", "1042", "B", "丁B") + bar2("104") + "</div>";
         QTest::newRow("multiple choice: right letters in option order")
-            << 2 << "20"
+            << QuestionKind::MultipleChoice << "20"
             << boxedTitle("二、多选题") + head(kSingleMultiSpan, "1", "201", "多选题干")
                    + option("checkbox", kName1, "1", "201", "2011", "A", "多A")
                    + option("checkbox", kName1, "1", "201", "2012", "B", "多B")
@@ -250,7 +308,7 @@ private slots:
                    + option("checkbox", kName1, "1", "201", "2014", "D", "多D") + bar2("201", "取消收藏")
                    + longAnswer("201", "ACD", "多选解析") + "</div>";
         QTest::newRow("case analysis: answer mode empty, 0 and 5")
-            << 3 << "30"
+            << QuestionKind::CaseAnalysis << "30"
             << boxedTitle("四、案例分析题") + "<div style=\"font-size:18px\"><p>病例一</p></div>"
                    + head(kCaseSpan, "1", "302", "小题302") + option("checkbox", kName2, "1", "302", "3021", "A", "三A")
                    + option("checkbox", kName2, "1", "302", "3022", "B", "三B") + bar2("302", "取消收藏")
@@ -261,7 +319,7 @@ private slots:
                    + head(kCaseSpan, "3", "306", "小题306") + bar2("306", "取消收藏") + shortAnswer("306", "A")
                    + "</div>";
         QTest::newRow("exercise: config_id changes twice, looked up as kind 4")
-            << 4 << "40"
+            << QuestionKind::MixedExercise << "40"
             << boxedTitle("一、单选题（A1/A2型题）") + head(kExerciseSpan, "1", "401", "练习单选")
                    + option("radio", kName2, "1", "401", "4011", "A", "练A")
                    + option("radio", kName2, "1", "401", "4012", "B", "练B") + bar2("401", "收藏本题", "查看笔记")
@@ -276,7 +334,7 @@ private slots:
                    + option("radio", kName2, "3", "404", "4042", "B", "题B") + bar2("404")
                    + longAnswer("404", "B", "解404") + "</div>";
         QTest::newRow("exercise: subjective, multiple-answer and B-type groups, unknown kind")
-            << 4 << "41"
+            << QuestionKind::MixedExercise << "41"
             << boxedTitle("六、主观题（简答与论述）") + "<p>主观案例</p>" + plainHead("412", "1", "主观小题")
                    + "<textarea rows=\"3\" cols=\"20\"></textarea>" + bar2("412") + subjectiveAnswer("412", "要点412")
                    + "<div style=\"font-size:18px\"><p><b> 多选案例</b></p></div>"
@@ -287,13 +345,13 @@ private slots:
                    + "</div>" + "<p>B型题干</p>" + bTypeSelect("", "416", "AB", "3", "B小题") + bar2("416")
                    + bTypeAnswer("416", "B", "解416");
         QTest::newRow("subjective: stems and sub-questions alike")
-            << 6 << "60"
+            << QuestionKind::Subjective << "60"
             << paragraphTitle("六、主观题（简答与论述）") + plainHead("601", "1", "主观题干")
                    + "<textarea rows=\"3\" cols=\"40\"></textarea>" + bar2("601") + subjectiveAnswer("601", "")
                    + plainHead("602", "2", "主观小题") + "<textarea rows=\"3\" cols=\"40\"></textarea>" + bar2("602")
                    + subjectiveAnswer("602", "要点602");
         QTest::newRow("B-type: Answer_Count 3, 0 and 20")
-            << 8 << "80"
+            << QuestionKind::BType << "80"
             << paragraphTitle("五、B型题（配伍选择题）") + "<p>B题干一</p>"
                    + bTypeSelect(kMarksResult, "802", "ABC", "1", "B小题802") + bar2("802")
                    + bTypeAnswer("802", "B", "略") + "<p>B题干二</p>"
@@ -302,48 +360,33 @@ private slots:
                    + bTypeSelect(kMarksResult, "806", "ABCDEFGHIJKLMNO", "3", "B小题806") + bar2("806")
                    + bTypeAnswer("806", "O", "解806");
         QTest::newRow("first row without config_id: no title")
-            << 1 << "11"
+            << QuestionKind::SingleChoice << "11"
             << head(kSingleMultiSpan, "1", "111", "无分类") + option("radio", kName1, "1", "111", "1111", "A", "无A")
                    + bar2("111") + longAnswer("111", "A", "解析") + "</div>";
-        QTest::newRow("chapter without questions") << 1 << "12" << QString();
-        QTest::newRow("tree id is a value, never statement text") << 1 << "10 or 1=1" << QString();
+        QTest::newRow("chapter without questions") << QuestionKind::SingleChoice << "12" << QString();
+        QTest::newRow("tree id is a value, never statement text")
+            << QuestionKind::SingleChoice << "10 or 1=1" << QString();
     }
 
     void practicePage()
     {
-        QFETCH(int, kind);
+        QFETCH(QuestionKind, kind);
         QFETCH(QString, treeId);
         QFETCH(QString, expected);
-        const std::optional<QString> page = practiceFragment(*dm_, kind, treeId);
-        QVERIFY(page.has_value());
-        QCOMPARE(*page, expected);
-    }
-
-    void kindsWithoutPage_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("0") << 0;
-        QTest::newRow("5") << 5;
-        QTest::newRow("7") << 7;
-    }
-
-    void kindsWithoutPage()
-    {
-        QFETCH(int, kind);
-        QVERIFY(!practiceFragment(*dm_, kind, "10").has_value());
+        QCOMPARE(practiceFragment(*dm_, kind, treeId), expected);
     }
 
     void levelTypeNotANumber_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QuestionKind>("kind");
         QTest::addColumn<QString>("treeId");
-        QTest::newRow("case-analysis stem") << 3 << "31";
-        QTest::newRow("exercise row") << 4 << "42";
+        QTest::newRow("case-analysis stem") << QuestionKind::CaseAnalysis << "31";
+        QTest::newRow("exercise row") << QuestionKind::MixedExercise << "42";
     }
 
     void levelTypeNotANumber()
     {
-        QFETCH(int, kind);
+        QFETCH(QuestionKind, kind);
         QFETCH(QString, treeId);
         QVERIFY_THROWS_EXCEPTION(DbError, practiceFragment(*dm_, kind, treeId));
     }
@@ -351,51 +394,36 @@ private slots:
     void collectionPage_data()
     {
         QTest::addColumn<QString>("renderer");
-        QTest::addColumn<QString>("tableFlag");
+        QTest::addColumn<QuestionKind>("chapterKind");
         QTest::addColumn<QString>("treeId");
-        QTest::addColumn<QString>("functionType");
+        QTest::addColumn<CollectionKind>("collection");
         QTest::addColumn<QString>("expected");
+        const QString choices = "Single_Multi_Problem_Common";
 
         QTest::newRow("collected questions keep their numbers, with gaps")
-            << "Single_Multi_Problem_Common"
-            << "1"
-            << "10"
-            << "1"
+            << choices << QuestionKind::SingleChoice << "10" << CollectionKind::Collected
             << kBox + plainHead("101", "1", "甲题") + sharedOption("radio", "101", "1011", "A", "甲A")
                    + sharedOption("radio", "101", "1012", "B", "甲B") + bar3("101", "取消收藏", "查看笔记")
                    + longAnswer("101", "B", "解析甲") + "</div>" + kBox + plainHead("103", "3", "丙题")
                    + sharedOption("radio", "103", "1031", "A", "丙A") + bar3("103", "取消收藏")
                    + shortAnswer("103", "A") + "</div>";
         QTest::newRow("all options wrong: no answer block")
-            << "Single_Multi_Problem_Common"
-            << "1"
-            << "10"
-            << "3"
+            << choices << QuestionKind::SingleChoice << "10" << CollectionKind::WrongAnswers
             << kBox + plainHead("104", "4", "丁题") + sharedOption("radio", "104", "1041", "A", "丁A")
                    + sharedOption("radio", "104", "1042", "B", "丁B") + bar3("104") + "</div>";
         QTest::newRow("multiple choice ACD")
-            << "Single_Multi_Problem_Common"
-            << "2"
-            << "20"
-            << "1"
+            << choices << QuestionKind::MultipleChoice << "20" << CollectionKind::Collected
             << kBox + plainHead("201", "1", "多选题干") + sharedOption("checkbox", "201", "2011", "A", "多A")
                    + sharedOption("checkbox", "201", "2012", "B", "多B")
                    + sharedOption("checkbox", "201", "2013", "C", "多C")
                    + sharedOption("checkbox", "201", "2014", "D", "多D") + bar3("201", "取消收藏")
                    + longAnswer("201", "ACD", "多选解析") + "</div>";
-        QTest::newRow("no rows in the collection: empty page") << "Single_Multi_Problem_Common"
-                                                               << "2"
-                                                               << "20"
-                                                               << "2" << QString();
-        QTest::newRow("collection kind is a value, never statement text") << "Single_Multi_Problem_Common"
-                                                                          << "1"
-                                                                          << "10"
-                                                                          << "1 or 1=1" << QString();
+        QTest::newRow("no rows in the collection: empty page")
+            << choices << QuestionKind::MultipleChoice << "20" << CollectionKind::Notes << QString();
+        QTest::newRow("tree id is a value, never statement text")
+            << choices << QuestionKind::SingleChoice << "10 or 1=1" << CollectionKind::Collected << QString();
         QTest::newRow("case sub-questions under their stems; level_type 2: no inputs")
-            << "CaseAnalyse_common"
-            << "3"
-            << "30"
-            << "1"
+            << "CaseAnalyse_common" << QuestionKind::CaseAnalysis << "30" << CollectionKind::Collected
             << kBox + "<p>病例一</p>" + plainHead("302", "1", "小题302")
                    + sharedOption("checkbox", "302", "3021", "A", "三A")
                    + sharedOption("checkbox", "302", "3022", "B", "三B") + bar3("302", "取消收藏")
@@ -406,10 +434,7 @@ private slots:
                                    + sharedOption("radio", "304", "3042", "B", "四B") + bar3("304")
                                    + longAnswer("304", "B", "解析304") + "</div>";
         QTest::newRow("search hits: stems with all sub-questions, two hits shown twice")
-            << "CaseAnalyse_read"
-            << "3"
-            << "30"
-            << "4"
+            << "CaseAnalyse_read" << QuestionKind::CaseAnalysis << "30" << CollectionKind::SearchResults
             << kBox + "<p>病例一</p>" + plainHead("302", "1", "小题302")
                    + sharedOption("checkbox", "302", "3021", "A", "三A")
                    + sharedOption("checkbox", "302", "3022", "B", "三B") + bar3("302", "取消收藏")
@@ -419,11 +444,11 @@ private slots:
     void collectionPage()
     {
         QFETCH(QString, renderer);
-        QFETCH(QString, tableFlag);
+        QFETCH(QuestionKind, chapterKind);
         QFETCH(QString, treeId);
-        QFETCH(QString, functionType);
+        QFETCH(CollectionKind, collection);
         QFETCH(QString, expected);
-        const std::optional<QString> page = rendererNamed(renderer)(*dm_, tableFlag, treeId, functionType);
+        const std::optional<QString> page = rendererNamed(renderer)(*dm_, chapterKind, treeId, collection);
         QVERIFY(page.has_value());
         QCOMPARE(*page, expected);
     }
@@ -431,72 +456,54 @@ private slots:
     void otherKindsLeaveThePage_data()
     {
         QTest::addColumn<QString>("renderer");
-        QTest::addColumn<QString>("tableFlag");
-        QTest::newRow("choice renderer, case analysis") << "Single_Multi_Problem_Common"
-                                                        << "3";
-        QTest::newRow("choice renderer, exercise") << "Single_Multi_Problem_Common"
-                                                   << "4";
-        QTest::newRow("choice renderer, empty kind") << "Single_Multi_Problem_Common"
-                                                     << "";
-        QTest::newRow("case renderer, single choice") << "CaseAnalyse_common"
-                                                      << "1";
-        QTest::newRow("case renderer, exercise") << "CaseAnalyse_common"
-                                                 << "4";
-        QTest::newRow("search renderer, multiple choice") << "CaseAnalyse_read"
-                                                          << "2";
-        QTest::newRow("search renderer, empty kind") << "CaseAnalyse_read"
-                                                     << "";
+        QTest::addColumn<QuestionKind>("chapterKind");
+        QTest::newRow("choice renderer, case analysis") << "Single_Multi_Problem_Common" << QuestionKind::CaseAnalysis;
+        QTest::newRow("choice renderer, exercise") << "Single_Multi_Problem_Common" << QuestionKind::MixedExercise;
+        QTest::newRow("choice renderer, subjective") << "Single_Multi_Problem_Common" << QuestionKind::Subjective;
+        QTest::newRow("case renderer, single choice") << "CaseAnalyse_common" << QuestionKind::SingleChoice;
+        QTest::newRow("case renderer, exercise") << "CaseAnalyse_common" << QuestionKind::MixedExercise;
+        QTest::newRow("search renderer, multiple choice") << "CaseAnalyse_read" << QuestionKind::MultipleChoice;
+        QTest::newRow("search renderer, B-type") << "CaseAnalyse_read" << QuestionKind::BType;
     }
 
     void otherKindsLeaveThePage()
     {
         QFETCH(QString, renderer);
-        QFETCH(QString, tableFlag);
-        QVERIFY(!rendererNamed(renderer)(*dm_, tableFlag, "30", "4").has_value());
+        QFETCH(QuestionKind, chapterKind);
+        QVERIFY(!rendererNamed(renderer)(*dm_, chapterKind, "30", CollectionKind::SearchResults).has_value());
     }
 
     void collectionViewChoosesTheRenderer_data()
     {
-        QTest::addColumn<QString>("tableFlag");
+        QTest::addColumn<QuestionKind>("chapterKind");
         QTest::addColumn<QString>("treeId");
-        QTest::addColumn<QString>("functionType");
+        QTest::addColumn<CollectionKind>("collection");
         QTest::addColumn<QString>("renderer");
-        QTest::newRow("single choice") << "1"
-                                       << "10"
-                                       << "1"
+        QTest::newRow("single choice") << QuestionKind::SingleChoice << "10" << CollectionKind::Collected
                                        << "Single_Multi_Problem_Common";
-        QTest::newRow("multiple choice") << "2"
-                                         << "20"
-                                         << "1"
+        QTest::newRow("multiple choice") << QuestionKind::MultipleChoice << "20" << CollectionKind::Collected
                                          << "Single_Multi_Problem_Common";
-        QTest::newRow("case analysis, collected") << "3"
-                                                  << "30"
-                                                  << "1"
-                                                  << "CaseAnalyse_common";
-        QTest::newRow("case analysis, search results") << "3"
-                                                       << "30"
-                                                       << "4"
-                                                       << "CaseAnalyse_read";
-        QTest::newRow("exercise: none") << "4"
-                                        << "40"
-                                        << "1"
-                                        << "";
+        QTest::newRow("case analysis, collected")
+            << QuestionKind::CaseAnalysis << "30" << CollectionKind::Collected << "CaseAnalyse_common";
+        QTest::newRow("case analysis, search results")
+            << QuestionKind::CaseAnalysis << "30" << CollectionKind::SearchResults << "CaseAnalyse_read";
+        QTest::newRow("exercise: none") << QuestionKind::MixedExercise << "40" << CollectionKind::Collected << "";
     }
 
     void collectionViewChoosesTheRenderer()
     {
-        QFETCH(QString, tableFlag);
+        QFETCH(QuestionKind, chapterKind);
         QFETCH(QString, treeId);
-        QFETCH(QString, functionType);
+        QFETCH(CollectionKind, collection);
         QFETCH(QString, renderer);
-        const std::optional<QString> page = collectionFragment(*dm_, tableFlag, treeId, functionType);
+        const std::optional<QString> page = collectionFragment(*dm_, chapterKind, treeId, collection);
         if (renderer.isEmpty()) {
             QVERIFY(!page.has_value());
             return;
         }
         QVERIFY(page.has_value());
         QVERIFY(!page->isEmpty());
-        QCOMPARE(*page, *rendererNamed(renderer)(*dm_, tableFlag, treeId, functionType));
+        QCOMPARE(*page, *rendererNamed(renderer)(*dm_, chapterKind, treeId, collection));
     }
 
     void navigationButtons_data()

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <memory>
 
 using namespace lc;
 
@@ -42,13 +43,28 @@ class TestStore : public QObject {
                                  "insert into T values (1, 'a', 1.5), (2, NULL, NULL), (3, 'c', 2);"));
     }
 
+    // The database of table T most tests work on, fresh for each test.
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Connection> db_;
+
 private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        makeDb(dir_->filePath("t.db3"));
+        db_ = std::make_unique<Connection>();
+        db_->open(dir_->filePath("t.db3"));
+    }
+
+    void cleanup()
+    {
+        db_.reset();
+        dir_.reset();
+    }
+
     void fieldsByNameWithoutCase()
     {
-        QTemporaryDir dir;
-        makeDb(dir.filePath("t.db3"));
-        Connection c;
-        c.open(dir.filePath("t.db3"));
+        Connection &c = *db_;
         Query q(c);
         q.open(QStringLiteral("select * from T order by ID"));
         QCOMPARE(q.recordCount(), 3);
@@ -69,10 +85,7 @@ private slots:
 
     void boundValuesAreNeverPartOfTheText()
     {
-        QTemporaryDir dir;
-        makeDb(dir.filePath("t.db3"));
-        Connection c;
-        c.open(dir.filePath("t.db3"));
+        Connection &c = *db_;
         Query q(c);
         q.exec(QStringLiteral("insert into T (ID, Name) values (?, ?)"), {4, QStringLiteral("O'Brien; drop table T")});
         q.open(QStringLiteral("select Name from T where Name like ?"), {QStringLiteral("%'Brien%")});
@@ -88,10 +101,7 @@ private slots:
 
     void nonNumericIntegerIsAnError()
     {
-        QTemporaryDir dir;
-        makeDb(dir.filePath("t.db3"));
-        Connection c;
-        c.open(dir.filePath("t.db3"));
+        Connection &c = *db_;
         Query q(c);
         q.open(QStringLiteral("select 'abc' as level_type"));
         QVERIFY_THROWS_EXCEPTION(DbError, q.asInt("level_type"));
@@ -99,10 +109,7 @@ private slots:
 
     void failedWorkInsideTransactionRollsBack()
     {
-        QTemporaryDir dir;
-        makeDb(dir.filePath("t.db3"));
-        Connection c;
-        c.open(dir.filePath("t.db3"));
+        Connection &c = *db_;
         Query q(c);
         try {
             Transaction tx(c);
@@ -120,10 +127,7 @@ private slots:
 
     void appendEditPostWriteTheTable()
     {
-        QTemporaryDir dir;
-        makeDb(dir.filePath("t.db3"));
-        Connection c;
-        c.open(dir.filePath("t.db3"));
+        Connection &c = *db_;
         Query q(c, QStringLiteral("select * from T where ID > 1"));
         q.open();
         q.append();

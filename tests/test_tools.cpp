@@ -90,7 +90,7 @@ struct Bank {
     }
 };
 
-const QuestionRef kSingle{101, 1, 10};
+const QuestionRef kSingle{101, QuestionKind::SingleChoice, 10};
 
 // Expected pieces, written out from the page conventions.
 QString span(const QString &id, const QString &code, const QString &stem)
@@ -130,6 +130,7 @@ QString storedFlags(Bank &bank, qint64 levelId)
 }  // namespace
 
 Q_DECLARE_METATYPE(lc::FeedbackReport)
+Q_DECLARE_METATYPE(lc::QuestionKind)
 
 class TestTools : public QObject {
     Q_OBJECT
@@ -139,59 +140,60 @@ private slots:
 
     void fragment_data()
     {
-        QTest::addColumn<qint64>("kind");
+        QTest::addColumn<QuestionKind>("kind");
         QTest::addColumn<qint64>("levelId");
         QTest::addColumn<QString>("expected");
         QTest::newRow("single choice, options by letter")
-            << qint64(1) << qint64(101)
+            << QuestionKind::SingleChoice << qint64(101)
             << span("101", "1", "甲题") + input(kStandAlone, "radio", "101", "1011", "A", "甲A")
                    + input(kStandAlone, "radio", "101", "1012", "B", "甲B");
-        QTest::newRow("multiple choice") << qint64(2) << qint64(201)
+        QTest::newRow("multiple choice") << QuestionKind::MultipleChoice << qint64(201)
                                          << span("201", "2", "多选题")
                                                 + input(kStandAlone, "checkbox", "201", "2011", "A", "多A")
                                                 + input(kStandAlone, "checkbox", "201", "2012", "B", "多B");
         QTest::newRow("case, stem without level_type: radio")
-            << qint64(3) << qint64(302)
+            << QuestionKind::CaseAnalysis << qint64(302)
             << "<p>病例无模式</p>" + span("302", "1", "小题302")
                    + input(kBelowStem, "radio", "302", "3021", "A", "三A");
         QTest::newRow("case, stem with an empty level_type: radio")
-            << qint64(3) << qint64(304)
+            << QuestionKind::CaseAnalysis << qint64(304)
             << "<p>病例空模式</p>" + span("304", "2", "小题304")
                    + input(kBelowStem, "radio", "304", "3041", "A", "四A");
         QTest::newRow("case, stem with one or more answers: check boxes")
-            << qint64(3) << qint64(306)
+            << QuestionKind::CaseAnalysis << qint64(306)
             << "<p>病例多选</p>" + span("306", "3", "小题306")
                    + input(kBelowStem, "checkbox", "306", "3061", "A", "六A");
         QTest::newRow("case, stem of another mode: no inputs")
-            << qint64(3) << qint64(308) << "<p>病例他模式</p>" + span("308", "4", "小题308");
+            << QuestionKind::CaseAnalysis << qint64(308) << "<p>病例他模式</p>" + span("308", "4", "小题308");
         QTest::newRow("exercise single choice")
-            << qint64(4) << qint64(401)
+            << QuestionKind::MixedExercise << qint64(401)
             << span("401", "1", "练习单选") + input(kStandAlone, "radio", "401", "4011", "A", "练A");
         QTest::newRow("exercise multiple choice")
-            << qint64(4) << qint64(402)
+            << QuestionKind::MixedExercise << qint64(402)
             << span("402", "2", "练习多选") + input(kStandAlone, "checkbox", "402", "4021", "A", "多A");
         QTest::newRow("exercise group with single answers")
-            << qint64(4) << qint64(404)
+            << QuestionKind::MixedExercise << qint64(404)
             << "<p>练习题干</p>" + span("404", "3", "小题404") + input(kBelowStem, "radio", "404", "4041", "A", "题A");
         QTest::newRow("exercise group with one or more answers")
-            << qint64(4) << qint64(406)
+            << QuestionKind::MixedExercise << qint64(406)
             << "<p>多选题干</p>" + span("406", "4", "小题406")
                    + input(kBelowStem, "checkbox", "406", "4061", "A", "选A");
         QTest::newRow("exercise subjective item below its stem")
-            << qint64(4) << qint64(408) << "<p>主观题干</p>" + span("408", "5", "主观小题");
+            << QuestionKind::MixedExercise << qint64(408) << "<p>主观题干</p>" + span("408", "5", "主观小题");
         QTest::newRow("subjective sub-question below its stem")
-            << qint64(6) << qint64(602) << "<p>主观病例</p>" + span("602", "2", "主观问");
-        QTest::newRow("subjective stem alone") << qint64(6) << qint64(601) << QString("<p>主观病例</p>");
+            << QuestionKind::Subjective << qint64(602) << "<p>主观病例</p>" + span("602", "2", "主观问");
+        QTest::newRow("subjective stem alone") << QuestionKind::Subjective << qint64(601) << QString("<p>主观病例</p>");
         QTest::newRow("B-type sub-question below the shared options")
-            << qint64(8) << qint64(802) << "<p>B题干<br/>A．甲<br/>B．乙</p>" + span("802", "1", "B小题");
-        QTest::newRow("B-type stem alone") << qint64(8) << qint64(801) << QString("<p>B题干<br/>A．甲<br/>B．乙</p>");
-        QTest::newRow("question not in the table of its kind") << qint64(1) << qint64(201) << QString();
-        QTest::newRow("kind without a page") << qint64(5) << qint64(101) << QString();
+            << QuestionKind::BType << qint64(802) << "<p>B题干<br/>A．甲<br/>B．乙</p>" + span("802", "1", "B小题");
+        QTest::newRow("B-type stem alone")
+            << QuestionKind::BType << qint64(801) << QString("<p>B题干<br/>A．甲<br/>B．乙</p>");
+        QTest::newRow("question not in the table of its kind")
+            << QuestionKind::SingleChoice << qint64(201) << QString();
     }
 
     void fragment()
     {
-        QFETCH(qint64, kind);
+        QFETCH(QuestionKind, kind);
         QFETCH(qint64, levelId);
         QFETCH(QString, expected);
         Bank bank;
@@ -227,7 +229,7 @@ private slots:
         if (!treeRows.isEmpty())
             bank.dm.UniConnection_Lc.execute("insert into COLLECT_TREE values " + treeRows);
         QCOMPARE(loadNote(bank.dm, levelId), QString());
-        storeNote(bank.dm, {levelId, 1, chapter}, "心电图要点");
+        storeNote(bank.dm, {levelId, QuestionKind::SingleChoice, chapter}, "心电图要点");
         QCOMPARE(bank.rows("select LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE, notes from tbl_collect"),
                  QStringList{QString("%1|1|%2|2|心电图要点").arg(levelId).arg(chapter)});
         QCOMPARE(bank.rows("select * from COLLECT_TREE where FUNCTION_TYPE=2 order by TREE_ID"), notesTree);
@@ -268,7 +270,7 @@ private slots:
     void failedChainLeavesNothingWritten()
     {
         Bank bank;
-        QVERIFY_THROWS_EXCEPTION(DbError, storeNote(bank.dm, {501, 1, 50}, "写不进去"));
+        QVERIFY_THROWS_EXCEPTION(DbError, storeNote(bank.dm, {501, QuestionKind::SingleChoice, 50}, "写不进去"));
         QVERIFY(!bank.dm.UniConnection_Lc.inTransaction());
         QCOMPARE(bank.count("select count(*) from tbl_collect"), 0);
         QCOMPARE(bank.count("select count(*) from COLLECT_TREE"), 0);
@@ -291,7 +293,7 @@ private slots:
         QFETCH(FeedbackReport, report);
         QFETCH(QString, flags);
         Bank bank;
-        const QuestionRef question{302, 3, 30};
+        const QuestionRef question{302, QuestionKind::CaseAnalysis, 30};
         QVERIFY(!loadFeedback(bank.dm, question));
         storeFeedback(bank.dm, question, report);
         QCOMPARE(storedFlags(bank, 302), flags);
@@ -323,11 +325,11 @@ private slots:
     void reportsAreKeptPerKind()
     {
         Bank bank;
-        storeFeedback(bank.dm, {101, 1, 10}, ticking({0}, "单选章"));
-        storeFeedback(bank.dm, {101, 4, 40}, ticking({9}, "练习章"));
+        storeFeedback(bank.dm, {101, QuestionKind::SingleChoice, 10}, ticking({0}, "单选章"));
+        storeFeedback(bank.dm, {101, QuestionKind::MixedExercise, 40}, ticking({9}, "练习章"));
         QCOMPARE(bank.count("select count(*) from TBL_ERROR_FEEDBACK"), 2);
-        QVERIFY(loadFeedback(bank.dm, {101, 1, 10}) == ticking({0}, "单选章"));
-        QVERIFY(loadFeedback(bank.dm, {101, 4, 40}) == ticking({9}, "练习章"));
+        QVERIFY(loadFeedback(bank.dm, {101, QuestionKind::SingleChoice, 10}) == ticking({0}, "单选章"));
+        QVERIFY(loadFeedback(bank.dm, {101, QuestionKind::MixedExercise, 40}) == ticking({9}, "练习章"));
     }
 
     void reportTouchesNoCollection()
@@ -401,7 +403,7 @@ private slots:
     {
         Bank bank;
         DialogAutomation::start();
-        auto *window = new TFrm_Notes({501, 1, 50});
+        auto *window = new TFrm_Notes({501, QuestionKind::SingleChoice, 50});
         window->show();
         window->Memo1->setPlainText("写不进去");
         window->SpeedButton1->click();
@@ -418,7 +420,7 @@ private slots:
         Bank bank;
         bank.folder.linkImages();
         DialogAutomation::start();
-        const QuestionRef question{302, 3, 30};
+        const QuestionRef question{302, QuestionKind::CaseAnalysis, 30};
         auto *window = new TFrm_Feedback(question);
         window->show();
         QCOMPARE(window->windowTitle(), QString("错题反馈"));

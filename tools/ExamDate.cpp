@@ -11,7 +11,7 @@ qint64 countdownDays(const QDateTime &exam, const QDateTime &now)
 
 QDateTime plannedExamDate(TDm_Sqlite &dm)
 {
-    Query &q = dm.Qry_SetDate;
+    Query q(dm.UniConnection_Lc);
     q.open(QStringLiteral("select * from TBL_SETDATE"));
     if (q.eof() || q.isNull(QStringLiteral("KAOSDATE")))
         return QDateTime::currentDateTime();
@@ -26,7 +26,7 @@ QDateTime plannedExamDate(TDm_Sqlite &dm)
 
 void storeExamDate(TDm_Sqlite &dm, const QDate &day)
 {
-    Query &q = dm.Qry_SetDate;
+    Query q(dm.UniConnection_Lc);
     q.open(QStringLiteral("select * from TBL_SETDATE"));
     if (q.isEmpty())
         q.append();

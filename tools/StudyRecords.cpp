@@ -6,7 +6,8 @@ namespace lc {
 
 namespace {
 
-const QString kNoteRowsSql = QStringLiteral("select * from tbl_collect where level_id=? and FUNCTION_TYPE=2");
+// The note rows of a question, LEVEL_ID and the notes kind bound.
+const QString kNoteRowsSql = QStringLiteral("select * from tbl_collect where level_id=? and FUNCTION_TYPE=?");
 const QString kReportRowsSql = QStringLiteral("select * from TBL_ERROR_FEEDBACK where LEVEL_ID=? and LEVEL_TYPE=?");
 
 // Edits the one row a look-up found, else starts a new row: an unexpected
@@ -23,19 +24,22 @@ void editSingleOrAppend(Query &rows)
 
 QString loadNote(TDm_Sqlite &dm, qint64 levelId)
 {
-    return dm.Qry_Collect.open(kNoteRowsSql, {levelId}).asString(QStringLiteral("notes"));
+    return Query(dm.UniConnection_Lc)
+        .open(kNoteRowsSql, {levelId, code(CollectionKind::Notes)})
+        .asString(QStringLiteral("notes"));
 }
 
 void storeNote(TDm_Sqlite &dm, const QuestionRef &question, const QString &text)
 {
     Transaction tx(dm.UniConnection_Lc);
-    Query &notes = dm.Qry_Collect.open(kNoteRowsSql, {question.levelId});
+    Query notes(dm.UniConnection_Lc);
+    notes.open(kNoteRowsSql, {question.levelId, code(CollectionKind::Notes)});
     editSingleOrAppend(notes);
     notes.setField(QStringLiteral("level_id"), question.levelId);
-    notes.setField(QStringLiteral("LEVEL_TYPE"), question.kind);
+    notes.setField(QStringLiteral("LEVEL_TYPE"), code(question.kind));
     notes.setField(QStringLiteral("tree_id"), question.treeId);
     notes.setField(QStringLiteral("notes"), text);
-    notes.setField(QStringLiteral("FUNCTION_TYPE"), CollectionKind::Notes);
+    notes.setField(QStringLiteral("FUNCTION_TYPE"), code(CollectionKind::Notes));
     notes.post();
     addCollectChain(dm, question.treeId, CollectionKind::Notes);
     tx.commit();
@@ -43,7 +47,8 @@ void storeNote(TDm_Sqlite &dm, const QuestionRef &question, const QString &text)
 
 std::optional<FeedbackReport> loadFeedback(TDm_Sqlite &dm, const QuestionRef &question)
 {
-    const Query &reports = dm.Qry_Error_Feedback.open(kReportRowsSql, {question.levelId, question.kind});
+    Query reports(dm.UniConnection_Lc);
+    reports.open(kReportRowsSql, {question.levelId, code(question.kind)});
     if (reports.recordCount() != 1)
         return std::nullopt;
     FeedbackReport report;
@@ -55,13 +60,14 @@ std::optional<FeedbackReport> loadFeedback(TDm_Sqlite &dm, const QuestionRef &qu
 
 void storeFeedback(TDm_Sqlite &dm, const QuestionRef &question, const FeedbackReport &report)
 {
-    Query &reports = dm.Qry_Error_Feedback.open(kReportRowsSql, {question.levelId, question.kind});
+    Query reports(dm.UniConnection_Lc);
+    reports.open(kReportRowsSql, {question.levelId, code(question.kind)});
     editSingleOrAppend(reports);
     for (size_t i = 0; i < kFeedbackColumns.size(); ++i)
         reports.setField(QLatin1String(kFeedbackColumns[i]), report.ticked[i] ? 1 : 0);
     reports.setField(QStringLiteral("FEEDBACK_CONTENT"), report.remark);
     reports.setField(QStringLiteral("LEVEL_ID"), question.levelId);
-    reports.setField(QStringLiteral("LEVEL_TYPE"), question.kind);
+    reports.setField(QStringLiteral("LEVEL_TYPE"), code(question.kind));
     reports.post();
 }
 
