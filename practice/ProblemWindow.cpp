@@ -66,8 +66,9 @@ QWidget *swatch(QWidget *parent, const QString &colour, const QPoint &at)
 
 }  // namespace
 
-TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusText)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow)
+TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusText,
+                           const QVector<QuestionRef> &questionList)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow), questions(questionList)
 {
     Frm_Problem = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -147,7 +148,9 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
 // Builds the page, the navigation buttons and the counters of the chapter.
 void TFrm_Problem::FormShow()
 {
-    if (chapter.kind)
+    if (!questions.isEmpty())
+        WBLoadHTML(wb1, questionListFragment(*Dm_Sqlite, questions));
+    else if (chapter.kind)
         WBLoadHTML(wb1, practiceFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId)));
     generalPanel(int(chapter.problemCount));
     LblTotal->setText(QStringLiteral("共    计：%1题").arg(chapter.problemCount));
@@ -192,16 +195,17 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     }
 }
 
-// Colours the question's button by the page's verdict and recounts.
+// Colours the question's button by the page's verdict, records the answer
+// and recounts.
 void TFrm_Problem::answered(int number, qint64 levelId)
 {
     const QString verdict =
         wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
-    if (QPushButton *button = navigationButton(number)) {
-        if (verdict == QLatin1String("right"))
-            setFace(button, Face::Right);
-        else if (verdict == QLatin1String("error"))
-            setFace(button, Face::Wrong);
+    const bool right = verdict == QLatin1String("right");
+    if (right || verdict == QLatin1String("error")) {
+        if (QPushButton *button = navigationButton(number))
+            setFace(button, right ? Face::Right : Face::Wrong);
+        record_.answered(*Dm_Sqlite, questionOf(levelId), right);
     }
     const int open = unansweredCount();
     Lbl_Result->setText(QStringLiteral("已完成：%1题").arg(chapter.problemCount - open));
@@ -226,15 +230,20 @@ void TFrm_Problem::collectOrUncollect(qint64 levelId)
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
         PlainMessage(QStringLiteral("收藏成功"));
     } else {
-        uncollectQuestion(*Dm_Sqlite, levelId, chapter.treeId);
+        uncollectQuestion(*Dm_Sqlite, levelId, questionOf(levelId).treeId);
         PlainMessage(QStringLiteral("取消收藏成功！"));
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
     }
 }
 
-// A question of this window's chapter. Commands come from the page, and only
-// a chapter with a kind has one.
-QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.kind.value(), chapter.treeId}; }
+// A question of this window's list, or of its chapter. Commands come from
+// the page, and only a chapter with a kind has one.
+QuestionRef TFrm_Problem::questionOf(qint64 levelId) const
+{
+    const auto listed = std::find_if(questions.cbegin(), questions.cend(),
+                                     [levelId](const QuestionRef &q) { return q.levelId == levelId; });
+    return listed != questions.cend() ? *listed : QuestionRef{levelId, chapter.kind.value(), chapter.treeId};
+}
 
 void TFrm_Problem::openFeedback(qint64 levelId)
 {

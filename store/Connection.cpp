@@ -136,6 +136,12 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
     return stmt;
 }
 
+qint64 Connection::lastInsertId() const
+{
+    requireOpen();
+    return sqlite3_last_insert_rowid(db_);
+}
+
 void Connection::startTransaction() { execute(QStringLiteral("begin")); }
 void Connection::commit() { execute(QStringLiteral("commit")); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <optional>
 
 namespace lc {
 
@@ -8,6 +9,9 @@ class TDm_Sqlite;
 // Whole days from now to the exam, negative once it has passed; a part of a
 // day does not count.
 qint64 countdownDays(const QDateTime &exam, const QDateTime &now);
+
+// The exam date of TBL_SETDATE; none when none is set.
+std::optional<QDateTime> storedExamDate(TDm_Sqlite &dm);
 
 // The exam date of TBL_SETDATE, or now when none is set.
 QDateTime plannedExamDate(TDm_Sqlite &dm);
