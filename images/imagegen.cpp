@@ -224,6 +224,7 @@ enum class Glyph {
     Backup,
     Restore,
     Arrow,
+    Chart,
 };
 
 // Arc with an open arrow head at its end; angles in degrees, Qt convention.
@@ -427,6 +428,19 @@ void drawGlyph(QPainter &p, Glyph g, const QRectF &box, const QColor &c, qreal s
         }
         break;
     }
+    case Glyph::Chart:
+        // Axes, three bars and a rising trend line.
+        path.moveTo(7, 6);
+        path.lineTo(7, 41);
+        path.lineTo(42, 41);
+        path.addRect(QRectF(13, 28, 6, 13));
+        path.addRect(QRectF(23, 21, 6, 20));
+        path.addRect(QRectF(33, 14, 6, 27));
+        path.moveTo(12, 20);
+        path.lineTo(22, 13);
+        path.lineTo(30, 15);
+        path.lineTo(40, 6);
+        break;
     case Glyph::Arrow:
         path.moveTo(10, 24);
         path.lineTo(37, 24);
@@ -1331,6 +1345,7 @@ std::vector<Picture> catalogue()
         {"img_study_notes.png", {206, 35}, pushButton(kBlueFace, "学习笔记", 15, Glyph::Notebook)},
         {"Image1.png", {206, 35}, pushButton(kBlueFace, "数据备份", 15, Glyph::Backup)},
         {"Image12.png", {206, 35}, pushButton(kBlueFace, "数据恢复", 15, Glyph::Restore)},
+        {"img_study_stats.png", {206, 35}, pushButton(kBlueFace, "学习统计", 15, Glyph::Chart)},
         {"Image14.png", {82, 26}, pushButton(kOutlineFace, "访问官网", 12)},
         {"Image15.png", {82, 26}, pushButton(kOutlineFace, "在线客服", 12)},
         {"Img_Mnks.png", {261, 68}, callToAction("进入题库练习")},

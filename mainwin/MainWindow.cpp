@@ -20,6 +20,7 @@
 #include "tools/DataFileWindows.h"
 #include "tools/ExamDate.h"
 #include "tools/SetDateWindow.h"
+#include "tools/StudyStatsWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -247,6 +248,7 @@ void TFrm_Main::buildHomePanel()
     img_study_notes = button("img_study_notes", "img_study_notes.png", {752, 204, 206, 35});
     Image1 = button("Image1", "Image1.png", {752, 282, 206, 35});
     Image12 = button("Image12", "Image12.png", {752, 360, 206, 35});
+    img_study_stats = button("img_study_stats", "img_study_stats.png", {752, 438, 206, 35});
     Image14 = button("Image14", "Image14.png", {598, 185, 82, 26});
     Image15 = button("Image15", "Image15.png", {598, 225, 82, 26});
     Img_Mnks = button("Img_Mnks", "Img_Mnks.png", {319, 329, 261, 68});
@@ -291,6 +293,7 @@ void TFrm_Main::connectHomePanel()
         {Image10, "数据备份", &TFrm_Main::Image1Click},
         {Image17, "数据备份", &TFrm_Main::Image1Click},
         {Image12, "数据恢复", &TFrm_Main::Image12Click},
+        {img_study_stats, "学习统计", &TFrm_Main::img_study_statsClick},
         {Image14, "访问官网", &TFrm_Main::Image14Click},
         {Image15, "在线客服", &TFrm_Main::Image15Click},
         {Label2, "在这里设置[考试]天数", &TFrm_Main::Label2Click},
@@ -425,8 +428,29 @@ void TFrm_Main::CRDBGrid1DblClick()
     ChapterRow chapter;
     if (!Dm_Sqlite || !currentChapter(*Dm_Sqlite, chapter))
         return;
-    auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text());
+    openPractice(chapter);
+}
+
+void TFrm_Main::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
+{
+    auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text(), questions);
     window->show();
+}
+
+void TFrm_Main::img_study_statsClick()
+{
+    if (!studyStats_) {
+        studyStats_ = new TFrm_StudyStats(this);
+        connect(studyStats_, &TFrm_StudyStats::chapterChosen, this,
+                guarded([this](qint64 treeId) { openPractice(chapterRow(*Dm_Sqlite, treeId)); }));
+        connect(studyStats_, &TFrm_StudyStats::retestChosen, this,
+                guarded([this](const QVector<QuestionRef> &questions) {
+                    openPractice({0, QStringLiteral("错题重练"), std::nullopt, questions.size()}, questions);
+                }));
+    }
+    studyStats_->show();
+    studyStats_->raise();
+    studyStats_->activateWindow();
 }
 
 // Shows a long-lived tool window modally. True when it was accepted and this

@@ -1,5 +1,7 @@
 #pragma once
-#include "base/Kinds.h"
+#include "base/Domain.h"
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 
@@ -15,6 +17,7 @@ class DescriptorDownload;
 class PictureButton;
 class QueryGrid;
 class RightClickFilter;
+class TFrm_StudyStats;
 class WebBrowser;
 
 // The main window: a frameless window with its own title bar, a tool bar of
@@ -49,7 +52,7 @@ public:
     QueryGrid *CRDBGrid1;
     // Home panel.
     PictureButton *on_line_problem, *Img_phone, *img_study_notes, *Image1, *Image12, *Image14, *Image15, *Img_Mnks,
-        *Image10, *Image17;
+        *Image10, *Image17, *img_study_stats;
     PictureButton *Label2;
     QLabel *lbl_showDate, *Image13;  // the countdown and the word after it
     // Bottom bar with the four status panels.
@@ -81,6 +84,11 @@ public:
     void Image1Click();
     void Image12Click();
     void Label2Click();
+    // 学习统计: the one statistics window, opened or brought to the front.
+    void img_study_statsClick();
+    // A practice window on a chapter, or on a list of questions under the
+    // chapter's title.
+    void openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {});
     // Home-panel links, opened by the desktop's handler of their address.
     void Img_phoneClick();
     void Image14Click();
@@ -118,6 +126,7 @@ private:
     DescriptorDownload *download_;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
+    QPointer<TFrm_StudyStats> studyStats_;
 };
 
 extern TFrm_Main *Frm_Main;
