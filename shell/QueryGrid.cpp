@@ -1,4 +1,4 @@
-#include "mainwin/QueryGrid.h"
+#include "shell/QueryGrid.h"
 #include "store/Query.h"
 #include <QHeaderView>
 
