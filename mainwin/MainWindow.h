@@ -25,7 +25,7 @@ public:
     TFrm_Main();
     ~TFrm_Main() override;
 
-    // Shows the window modally; returns when the window has ended its run.
+    // Shows the window and returns when it has ended its run.
     void ShowModal();
 
     // The view the user is in, read by the other windows.
@@ -71,6 +71,7 @@ public:
     void Img_HomePageClick();
     void Img_KaoSTKClick();
     void Img_KaoSTGClick();
+    void ImgPeopleMachineClick();
     void dxDBTreeView1Click();
     void dxDBTreeView2Click();
     void CRDBGrid1DblClick();
