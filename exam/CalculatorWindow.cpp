@@ -11,14 +11,17 @@ namespace lc {
 
 namespace {
 
-// The keys as laid out, with their captions; '\0' leaves a cell empty.
+// The keys as laid out: row, column, rows and columns spanned, caption.
 const struct {
     char key;
+    int row, column, rows, columns;
     const char *caption;
-} kKeys[5][4] = {
-    {{'C', "清除"}, {'\b', "退格"}, {'\0', ""}, {'/', "÷"}}, {{'7', "7"}, {'8', "8"}, {'9', "9"}, {'*', "×"}},
-    {{'4', "4"}, {'5', "5"}, {'6', "6"}, {'-', "−"}},        {{'1', "1"}, {'2', "2"}, {'3', "3"}, {'+', "+"}},
-    {{'0', "0"}, {'.', "."}, {'=', "="}, {'\0', ""}},
+} kKeys[] = {
+    {'C', 0, 0, 1, 1, "清除"}, {'\b', 0, 1, 1, 1, "退格"}, {'/', 0, 2, 1, 1, "÷"}, {'*', 0, 3, 1, 1, "×"},
+    {'7', 1, 0, 1, 1, "7"},    {'8', 1, 1, 1, 1, "8"},     {'9', 1, 2, 1, 1, "9"}, {'-', 1, 3, 1, 1, "−"},
+    {'4', 2, 0, 1, 1, "4"},    {'5', 2, 1, 1, 1, "5"},     {'6', 2, 2, 1, 1, "6"}, {'+', 2, 3, 1, 1, "+"},
+    {'1', 3, 0, 1, 1, "1"},    {'2', 3, 1, 1, 1, "2"},     {'3', 3, 2, 1, 1, "3"}, {'=', 3, 3, 2, 1, "="},
+    {'0', 4, 0, 1, 2, "0"},    {'.', 4, 2, 1, 1, "."},
 };
 
 QString keyName(QChar key) { return QStringLiteral("key_%1").arg(key.unicode()); }
@@ -58,7 +61,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(tahoma(16));
     setStyleSheet(QStringLiteral("QPushButton { min-width: 52px; min-height: 38px; }"
-                                 "QPushButton#key_61 { background: #2c95e0; color: white; }"));
+                                 "QPushButton#key_61 { background: #0f5fa8; color: white; border: 1px solid #0a3f74;"
+                                 " border-radius: 3px; }"));
     auto *layout = new QVBoxLayout(this);
     display = new QLabel(calculator_.display(), this);
     display->setObjectName(QStringLiteral("display"));
@@ -69,18 +73,15 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     display->setAccessibleName(QStringLiteral("计算结果"));
     layout->addWidget(display);
     auto *keys = new QGridLayout;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            const QChar key = QLatin1Char(kKeys[row][column].key);
-            if (key.isNull())
-                continue;
-            auto *b = new QPushButton(QString::fromUtf8(kKeys[row][column].caption), this);
-            b->setObjectName(keyName(key));
-            b->setAccessibleName(b->text());
-            b->setFocusPolicy(Qt::NoFocus);  // keys typed go to the window, Enter included
-            connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
-            keys->addWidget(b, row, column);
-        }
+    for (const auto &k : kKeys) {
+        const QChar key = QLatin1Char(k.key);
+        auto *b = new QPushButton(QString::fromUtf8(k.caption), this);
+        b->setObjectName(keyName(key));
+        b->setAccessibleName(b->text());
+        b->setFocusPolicy(Qt::NoFocus);  // keys typed go to the window, Enter included
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
+        keys->addWidget(b, k.row, k.column, k.rows, k.columns);
     }
     layout->addLayout(keys);
     setFocusPolicy(Qt::StrongFocus);

@@ -139,8 +139,8 @@ void TFrm_PeopleMachineMain::buildBottomBar()
     pnl8 = new QWidget(this);
     pnl8->setFixedHeight(56);
     stretchedBackground(pnl8, QStringLiteral("pnl8"), QStringLiteral("ExamBottom.jpg"));
-    auto *layout = row(pnl8, 16, 16);
-    layout->setSpacing(8);
+    auto *layout = row(pnl8, 10, 10);
+    layout->setSpacing(6);
     btn_Prev = hallButton(pnl8, QStringLiteral("btn_Prev"), QStringLiteral("ExamPrev.png"), QStringLiteral("上一题"));
     btn_Next = hallButton(pnl8, QStringLiteral("btn_Next"), QStringLiteral("ExamNext.png"), QStringLiteral("下一题"));
     btn3 = hallButton(pnl8, QStringLiteral("btn3"), QStringLiteral("ExamCalc.png"), QStringLiteral("计算器"));
@@ -153,12 +153,12 @@ void TFrm_PeopleMachineMain::buildBottomBar()
     connect(btn5, &PictureButton::clicked, this, guarded([this] { btn5Click(); }));
     layout->addStretch(1);
     const QString white = QStringLiteral("color: white;");
-    lbl5 = hallText(pnl8, QStringLiteral("考试总时间是120分钟，剩余时间是："), 14, false, white);
+    lbl5 = hallText(pnl8, QStringLiteral("考试总时间是120分钟，剩余时间是："), 13, false, white);
     Label9 = hallText(pnl8, QString::number(ExamClock::kMinutes), 18, true, QStringLiteral("color: #ffd54a;"));
-    lbl6 = hallText(pnl8, QStringLiteral("分钟"), 14, false, white);
-    lbl8 = hallText(pnl8, QStringLiteral("总题数："), 14, false, white);
+    lbl6 = hallText(pnl8, QStringLiteral("分钟"), 13, false, white);
+    lbl8 = hallText(pnl8, QStringLiteral("总题数："), 13, false, white);
     ProgressBar1 = new QProgressBar(pnl8);
-    ProgressBar1->setFixedSize(180, 16);
+    ProgressBar1->setFixedSize(140, 16);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setAccessibleName(QStringLiteral("答题进度"));
     ProgressBar1->setRange(0, 0);
@@ -167,11 +167,14 @@ void TFrm_PeopleMachineMain::buildBottomBar()
     Lbl_Total = hallText(pnl8, QStringLiteral("/0"), 14, true, white);
     for (QWidget *w : {static_cast<QWidget *>(lbl5), static_cast<QWidget *>(Label9), static_cast<QWidget *>(lbl6)})
         layout->addWidget(w);
-    layout->addSpacing(28);
+    layout->addSpacing(16);
     layout->addWidget(lbl8);
     layout->addWidget(ProgressBar1);
-    layout->addWidget(Lbl_Curr_Total);
-    layout->addWidget(Lbl_Total);
+    auto *count = new QHBoxLayout;
+    count->setSpacing(0);
+    count->addWidget(Lbl_Curr_Total);
+    count->addWidget(Lbl_Total);
+    layout->addLayout(count);
 }
 
 // The legend on top; the part titles and buttons come with the paper.
@@ -329,9 +332,12 @@ void TFrm_PeopleMachineMain::btn5Click()
         showReview();
 }
 
-// Right and wrong on the panel, and the legend says so.
+// Right and wrong on the panel, and the legend says so; the items not
+// answered are plain, the page on show included.
 void TFrm_PeopleMachineMain::showReview()
 {
+    for (QPushButton *button : std::as_const(navigation_))
+        setFace(button, ButtonFace::Plain);
     const QMap<int, ButtonColour> colours = session_.reviewColours();
     for (auto it = colours.cbegin(); it != colours.cend(); ++it)
         if (QPushButton *button = navigationButton(it.key()))

@@ -1620,10 +1620,10 @@ std::vector<Picture> catalogue()
         {"ExamPaper.jpg", {800, 600}, drawExamPaper},
         {"ExamSide.jpg", {250, 678}, drawSideColumn},
         {"ExamBottom.jpg", {1033, 56}, band(Band::Bottom)},
-        {"ExamPrev.png", {96, 36}, pushButton(kWhiteFace, "上一题", 15, Glyph::Back)},
-        {"ExamNext.png", {96, 36}, pushButton(kWhiteFace, "下一题", 15, Glyph::Arrow)},
-        {"ExamCalc.png", {96, 36}, pushButton(kWhiteFace, "计算器", 15, Glyph::Calculator)},
-        {"ExamHandIn.png", {96, 36}, pushButton(kHandInFace, "交卷", 15, Glyph::Pen)},
+        {"ExamPrev.png", {86, 34}, pushButton(kWhiteFace, "上一题", 15, Glyph::Back)},
+        {"ExamNext.png", {86, 34}, pushButton(kWhiteFace, "下一题", 15, Glyph::Arrow)},
+        {"ExamCalc.png", {86, 34}, pushButton(kWhiteFace, "计算器", 15, Glyph::Calculator)},
+        {"ExamHandIn.png", {86, 34}, pushButton(kHandInFace, "交卷", 15, Glyph::Pen)},
 
         // Mock exam: the score window
         {"KnowledgeTitle.jpg", {553, 34}, band(Band::Title)},
