@@ -35,12 +35,15 @@ PageMove ExamSession::moveTo(int page)
     PageMove move;
     if (page < 1 || page > paper_.total())
         return move;
-    const MoveVerdict verdict = answerStatus(partCounts(dm_), page_, page, flags_);
-    flags_ = verdict.flags;
-    move.instructions = verdict.instructions;
-    move.refused = verdict.refused;
-    if (move.refused)
-        return move;
+    // The part rules guard answers; a handed-in paper is reviewed freely.
+    if (!handedIn_) {
+        const MoveVerdict verdict = answerStatus(partCounts(dm_), page_, page, flags_);
+        flags_ = verdict.flags;
+        move.instructions = verdict.instructions;
+        move.refused = verdict.refused;
+        if (move.refused)
+            return move;
+    }
     // A page that cannot be built abandons the move silently.
     try {
         move.page = examPage(dm_, page, handedIn_);

@@ -66,7 +66,8 @@ public:
     int NowPageCount() const { return page_; }
     bool JiaoJuan_Flag() const { return handedIn_; }
 
-    // 下一题, 上一题 and a navigation button's tag: the part rules, then the page.
+    // 下一题, 上一题 and a navigation button's tag: the part rules while
+    // answering, then the page. A page outside the paper gives nothing.
     PageMove next() { return moveTo(page_ + 1); }
     PageMove previous() { return moveTo(page_ - 1); }
     PageMove moveTo(int page);

@@ -9,6 +9,8 @@ constexpr int kFirstTop = 80;
 constexpr int kPerRow = 6;
 constexpr int kButtonWidth = 30, kButtonHeight = 28, kColumnPitch = 34, kFirstLeft = 14;
 constexpr int kLabelLeft = 20, kLabelWidth = 100, kLabelHeight = 30, kLabelAbove = 18;
+// The line of a part's title that its buttons leave free.
+constexpr int kTitleLine = 18;
 // A case part's buttons stand lower under its title.
 constexpr int kCaseDrop = 40;
 
@@ -48,14 +50,16 @@ NavigationPanel navigationPanel(const ExamPaper &paper)
         const bool casePart = part.subjectTypeId == 7;
         if (casePart)
             topPosition += kCaseDrop;
-        panel.labels << PanelLabel{part.title, QRect(kLabelLeft, topPosition - kLabelAbove - (casePart ? kCaseDrop : 0),
-                                                     kLabelWidth, kLabelHeight)};
+        const int labelTop = topPosition - kLabelAbove - (casePart ? kCaseDrop : 0);
+        panel.labels << PanelLabel{part.title, QRect(kLabelLeft, labelTop, kLabelWidth, kLabelHeight)};
         const int offset = rowOffset(total);
+        // Large parts would start their buttons on their own title.
+        const int firstRow = std::max(topPosition + offset, labelTop + kTitleLine);
         int bottom = panel.labels.last().geometry.bottom() + 1;
         for (int n = 1; n <= total; ++n) {
             const int g = sum + n;
             const QRect at((n - 1) % kPerRow * kColumnPitch + kFirstLeft,
-                           topPosition + offset + (n - 1) / kPerRow * (total + offset), kButtonWidth, kButtonHeight);
+                           firstRow + (n - 1) / kPerRow * (total + offset), kButtonWidth, kButtonHeight);
             panel.buttons << PanelButton{buttonName(g), g, paper.serinos.value(g - 1), at};
             bottom = std::max(bottom, at.bottom() + 1);
         }

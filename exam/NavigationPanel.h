@@ -28,8 +28,9 @@ struct NavigationPanel {
 
 // The panel of `paper`: for each part a title and one button per answerable
 // item of the part, six to a row, 30 x 28 pixels, 34 pixels apart; the row
-// pitch and the space between parts follow the part's number of items. A part
-// always starts below the last row of the part before it.
+// pitch and the space between parts follow the part's number of items. A
+// part's buttons leave its title's first line free, and a part always starts
+// below the last row of the part before it.
 NavigationPanel navigationPanel(const ExamPaper &paper);
 
 // The name of the button of item `tag`.
