@@ -206,18 +206,16 @@ void TFrm_PeopleMachineMain::buildSidePanel()
 
 void TFrm_PeopleMachineMain::generalPanel(const NavigationPanel &panel)
 {
-    // A part's title stands above its first row, wherever the layout puts it.
-    const QVector<PaperPart> &parts = session_.paper().parts;
-    int first = 0;
-    for (int i = 0; i < panel.labels.size(); ++i) {
-        const PanelLabel &l = panel.labels.at(i);
+    // A part's title ends above its first row of buttons.
+    for (const PanelLabel &l : panel.labels) {
         QLabel *title = hallText(buttons_, l.text, 14, true, QStringLiteral("color: #0a3f74;"));
         QRect place = l.geometry.adjusted(0, 0, 60, 0);
-        if (first < panel.buttons.size())
-            place.moveBottom(std::min(place.bottom(), panel.buttons.at(first).geometry.top() - 3));
+        const auto firstRow = std::find_if(panel.buttons.cbegin(), panel.buttons.cend(),
+                                           [&](const PanelButton &b) { return b.geometry.top() >= l.geometry.top(); });
+        if (firstRow != panel.buttons.cend())
+            place.moveBottom(std::min(place.bottom(), firstRow->geometry.top() - 3));
         title->setGeometry(place);
         title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        first += i < parts.size() ? parts.at(i).items : 0;
     }
     for (const PanelButton &pb : panel.buttons) {
         auto *b = new QPushButton(pb.caption, buttons_);
