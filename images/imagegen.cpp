@@ -430,19 +430,16 @@ void drawGlyph(QPainter &p, Glyph g, const QRectF &box, const QColor &c, qreal s
         }
         break;
     }
+    case Glyph::Back:  // the arrow, pointing left
+        p.translate(48, 0);
+        p.scale(-1, 1);
+        [[fallthrough]];
     case Glyph::Arrow:
         path.moveTo(10, 24);
         path.lineTo(37, 24);
         path.moveTo(27, 14);
         path.lineTo(37, 24);
         path.lineTo(27, 34);
-        break;
-    case Glyph::Back:
-        path.moveTo(38, 24);
-        path.lineTo(11, 24);
-        path.moveTo(21, 14);
-        path.lineTo(11, 24);
-        path.lineTo(21, 34);
         break;
     case Glyph::Calculator:
         path.addRoundedRect(QRectF(10, 5, 28, 38), 4, 4);
