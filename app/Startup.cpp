@@ -26,9 +26,9 @@ Startup::Startup()
     windows.push_back(std::make_unique<TFrm_data_huiF>());
     windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Problem_Search")));
     windows.push_back(std::make_unique<TFrm_Knowledge>());
+    windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Feedback")));
     windows.push_back(std::make_unique<TFrm_SetDate>(main));
-    for (const char *name : {"Frm_Feedback", "Frm_Problem"})
-        windows.push_back(std::make_unique<PlainWindow>(QLatin1String(name)));
+    windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Problem")));
 }
 
 Startup::~Startup()
