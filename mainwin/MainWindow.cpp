@@ -529,8 +529,9 @@ void TFrm_Main::imgCloseClick()
     endModal();
 }
 
-// The run waits in a loop of its own. The window blocks no other window: the
-// practice, exam and other windows it opens take input beside it.
+// The window's own loop, as a modal show runs it. It blocks no window: the
+// splash is hidden by then, and the practice windows opened from this one
+// must take input beside it.
 void TFrm_Main::ShowModal()
 {
     show();

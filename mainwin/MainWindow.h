@@ -25,7 +25,7 @@ public:
     TFrm_Main();
     ~TFrm_Main() override;
 
-    // Shows the window and returns when it has ended its run.
+    // Shows the window modally; returns when the window has ended its run.
     void ShowModal();
 
     // The view the user is in, read by the other windows.
