@@ -11,6 +11,7 @@
 #include "exam/ExamWindow.h"
 #include "exam/LoginWindow.h"
 #include "exam/ScoreWindow.h"
+#include "mainwin/MainWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
@@ -133,7 +134,9 @@ private slots:
     {
         TFrm_PeopleMachineLogin login;
         TFrm_PeopleMachineType candidate;
-        login.show();
+        TFrm_Main main;
+        main.ImgPeopleMachineClick();  // 模拟考试
+        QVERIFY(login.isVisible());
         login.Edit1->setText(QStringLiteral("12345"));  // read by nothing
         bool preselected = false;
         whileModal(
