@@ -221,7 +221,6 @@ void TFrm_PeopleMachineMain::generalPanel(const NavigationPanel &panel)
         auto *b = new QPushButton(pb.caption, buttons_);
         b->setObjectName(pb.name);
         b->setAccessibleName(pb.caption);
-        b->setProperty("tag", pb.tag);
         b->setFont(tahoma(11));
         b->setGeometry(pb.geometry);
         b->setCursor(Qt::PointingHandCursor);
@@ -307,7 +306,6 @@ void TFrm_PeopleMachineMain::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     if (QPushButton *button = navigationButton(*item); button && recorded.state != 0)
         setFace(button, ButtonFace::Green);
     Lbl_Curr_Total->setText(QString::number(recorded.answered));
-    Lbl_Curr_Total->adjustSize();
     ProgressBar1->setValue(recorded.answered);
 }
 
