@@ -30,14 +30,16 @@ QVector<ChapterAccuracy> chapterAccuracy(TDm_Sqlite &dm)
 {
     QVector<ChapterAccuracy> chapters;
     Query q(dm.UniConnection_Lc);
-    for (q.open(QStringLiteral("select a.TREE_ID, t.TREE_TITLE, a.answers, a.rights from "
+    for (q.open(QStringLiteral("select a.TREE_ID, t.TREE_TITLE, g.TREE_TITLE, a.answers, a.rights from "
                                "(select TREE_ID, count(*) answers, sum(IF_RIGHT) rights from study_answer "
                                "group by TREE_ID having count(*) >= ?) a "
                                "left join ICOM_QUESTION_TREE_TABLE t on t.TREE_ID = a.TREE_ID "
+                               "left join ICOM_QUESTION_TREE_TABLE p on p.TREE_ID = t.ICO_TREE_ID "
+                               "left join ICOM_QUESTION_TREE_TABLE g on g.TREE_ID = p.ICO_TREE_ID "
                                "order by 1.0 * a.rights / a.answers, a.answers desc, a.TREE_ID"),
                 {kMinChapterAnswers});
          !q.eof(); q.next())
-        chapters << ChapterAccuracy{q.asInt(0), q.asString(1), int(q.asInt(2)), int(q.asInt(3))};
+        chapters << ChapterAccuracy{q.asInt(0), q.asString(1), q.asString(2), int(q.asInt(3)), int(q.asInt(4))};
     return chapters;
 }
 

@@ -26,6 +26,7 @@ inline constexpr int kMinChapterAnswers = 5;
 struct ChapterAccuracy {
     qint64 treeId = 0;
     QString title;
+    QString book;  // the title of its top-level node
     int answers = 0;
     int right = 0;
     // Whole percent answered right.

@@ -7,12 +7,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -74,6 +76,7 @@ QChartView *chartView()
     auto *view = new QChartView;
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
     return view;
 }
 
@@ -89,12 +92,33 @@ QLabel *emptyWords()
     return l;
 }
 
+// Words in a card, wrapped.
+QLabel *wordsLabel(int pixels, const QString &colour)
+{
+    auto *l = new QLabel;
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::RichText);
+    l->setFont(tahoma(pixels));
+    l->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(colour));
+    return l;
+}
+
+// A plan tile: a large figure over its caption.
+QString tileText(const QString &figure, const QString &caption)
+{
+    return QStringLiteral("<div style=\"font-size:26px; font-weight:bold; color:#0F5FA8\">%1</div>"
+                          "<div style=\"font-size:13px\">%2</div>")
+        .arg(figure, caption);
+}
+
 // A white card with a title over `content`.
 QWidget *card(const QString &title, QWidget *content)
 {
     auto *frame = new QFrame;
     frame->setObjectName(QStringLiteral("card"));
-    frame->setStyleSheet(QStringLiteral("#card { background: white; border: 1px solid #D3E4F4; border-radius: 6px; }"));
+    frame->setStyleSheet(QStringLiteral("#card { background: white; border: 1px solid #D3E4F4; border-radius: 6px; }"
+                                        "#card QStackedWidget, #card QScrollArea > QWidget > QWidget "
+                                        "{ background: white; }"));
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(12, 8, 12, 10);
     layout->setSpacing(4);
@@ -115,16 +139,26 @@ QStackedWidget *chartCard(QChartView *view, QLabel *words)
     return stack;
 }
 
-// A category label for each chapter; chapters of the same title are told
-// apart by invisible characters, as the axis needs distinct labels.
+QString elided(const QString &text, int characters)
+{
+    return text.size() > characters ? text.left(characters - 1) + QStringLiteral("…") : text;
+}
+
+// The category labels of the chapters, the strongest first, so that the
+// weakest is drawn on top. A title that several chapters share gets the
+// title of its book in front; the axis needs distinct labels, so chapters
+// alike even so are told apart by invisible characters.
 QStringList chapterLabels(const QVector<ChapterAccuracy> &chapters)
 {
+    QStringList titles;
+    for (const ChapterAccuracy &c : chapters)
+        titles << (c.title.isEmpty() ? QStringLiteral("（已不在题库中的章节）") : c.title);
     QStringList labels;
-    for (const ChapterAccuracy &c : chapters) {
-        QString title = c.title.isEmpty() ? QStringLiteral("（已不在题库中的章节）") : c.title;
-        if (title.size() > 18)
-            title = title.left(17) + QStringLiteral("…");
-        QString label = QStringLiteral("%1  %2%").arg(title).arg(c.percent());
+    for (qsizetype i = chapters.size() - 1; i >= 0; --i) {
+        const QString &title = titles.at(i);
+        QString label = titles.count(title) > 1 && !chapters.at(i).book.isEmpty()
+                            ? elided(chapters.at(i).book, 6) + QStringLiteral("·") + elided(title, 8)
+                            : elided(title, 14);
         while (labels.contains(label))
             label += QChar(0x200B);
         labels << label;
@@ -159,6 +193,11 @@ TFrm_StudyStats::TFrm_StudyStats(QWidget *parent) : QWidget(parent, Qt::Window |
     chapterScroll->setWidgetResizable(true);
     chapterScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chapterScroll->setWidget(chapterChart);
+    chapterScroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 8px; background: white; border: none; }"
+                       "QScrollBar::handle:vertical { background: #C5D9EC; border-radius: 4px; min-height: 30px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
     chapterEmpty = emptyWords();
     chapterCard = new QStackedWidget;
     chapterCard->addWidget(chapterScroll);
@@ -201,31 +240,45 @@ QWidget *TFrm_StudyStats::buildPlanCard()
 {
     auto *plan = new QWidget;
     auto *layout = new QVBoxLayout(plan);
-    layout->setContentsMargins(0, 4, 0, 0);
-    planText = new QLabel;
-    planText->setWordWrap(true);
-    planText->setTextFormat(Qt::RichText);
-    planText->setFont(tahoma(14));
-    planText->setStyleSheet(QStringLiteral("color: #2B3A4A; border: none;"));
-    planText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(planText, 1);
-    retestText = new QLabel;
-    retestText->setWordWrap(true);
-    retestText->setFont(tahoma(13));
-    retestText->setStyleSheet(QStringLiteral("color: #4A5663; border: none;"));
-    layout->addWidget(retestText);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->setSpacing(8);
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(10);
+    for (QLabel **tile : {&daysTile, &openTile, &perDayTile}) {
+        *tile = new QLabel;
+        (*tile)->setAlignment(Qt::AlignCenter);
+        (*tile)->setTextFormat(Qt::RichText);
+        (*tile)->setFont(tahoma(13));
+        (*tile)->setMinimumHeight(76);
+        (*tile)->setStyleSheet(
+            QStringLiteral("color: #4A5663; background: #F4F9FE; border: 1px solid #D3E4F4; border-radius: 6px;"));
+        tiles->addWidget(*tile);
+    }
+    layout->addLayout(tiles);
+    planText = wordsLabel(13, QStringLiteral("#2B3A4A"));
+    layout->addWidget(planText);
+    layout->addStretch(1);
+    auto *line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #D3E4F4; border: none;"));
+    layout->addWidget(line);
+    auto *retest = new QHBoxLayout;
+    retest->setSpacing(14);
     Btn_Retest = new QPushButton(QStringLiteral("错题重练"));
     Btn_Retest->setObjectName(QStringLiteral("Btn_Retest"));
     Btn_Retest->setAccessibleName(QStringLiteral("错题重练"));
     Btn_Retest->setCursor(Qt::PointingHandCursor);
     Btn_Retest->setFont(tahoma(15, true));
-    Btn_Retest->setFixedSize(180, 38);
+    Btn_Retest->setFixedSize(150, 38);
     Btn_Retest->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; background: #21AFF3; border: 1px solid #0F99DB; border-radius: 4px; }"
         "QPushButton:hover { background: #4EBFF5; }"
         "QPushButton:disabled { color: #F4F9FE; background: #A9C6DE; border-color: #A9C6DE; }"));
     connect(Btn_Retest, &QPushButton::clicked, this, guarded([this] { Btn_RetestClick(); }));
-    layout->addWidget(Btn_Retest, 0, Qt::AlignLeft);
+    retest->addWidget(Btn_Retest, 0, Qt::AlignVCenter);
+    retestText = wordsLabel(13, QStringLiteral("#4A5663"));
+    retest->addWidget(retestText, 1);
+    layout->addLayout(retest);
     return plan;
 }
 
@@ -320,21 +373,38 @@ void TFrm_StudyStats::showChapters()
     auto *set = new QBarSet(QStringLiteral("正确率"));
     set->setColor(kDeep);
     set->setBorderColor(kDeep);
-    for (const ChapterAccuracy &c : chapters_)
-        *set << c.percent();
-    connect(set, &QBarSet::clicked, this, guarded([this](int index) { chapterBarClick(index); }));
-    connect(set, &QBarSet::hovered, this, [this](bool over) {
+    for (qsizetype i = chapters_.size() - 1; i >= 0; --i)
+        *set << chapters_.at(i).percent();
+    // Bars are drawn the strongest first.
+    const auto chapterAt = [this](int bar) { return int(chapters_.size()) - 1 - bar; };
+    connect(set, &QBarSet::clicked, this, guarded([this, chapterAt](int bar) { chapterBarClick(chapterAt(bar)); }));
+    connect(set, &QBarSet::hovered, this, [this, chapterAt](bool over, int bar) {
         chapterChart->viewport()->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const ChapterAccuracy &c = chapters_.at(chapterAt(bar));
+        if (over)
+            QToolTip::showText(QCursor::pos(),
+                               QStringLiteral("%1 · %2\n答题 %3 次，答对 %4 次，正确率 %5%\n点击练习该章节")
+                                   .arg(c.book, c.title)
+                                   .arg(c.answers)
+                                   .arg(c.right)
+                                   .arg(c.percent()));
+        else
+            QToolTip::hideText();
     });
     auto *series = new QHorizontalBarSeries;
     series->append(set);
-    series->setBarWidth(0.6);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value%"));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    set->setLabelColor(Qt::white);
+    set->setLabelFont(tahoma(12, true));
+    // Bars keep about the same thickness however few chapters there are.
+    series->setBarWidth(0.6 * std::min<qsizetype>(chapters_.size(), 6) / 6);
     QChart *chart = newChart();
     chart->legend()->hide();
     chart->addSeries(series);
     auto *y = new QBarCategoryAxis;
     y->append(chapterLabels(chapters_));
-    y->setReverse(true);  // the weakest on top
     y->setGridLineVisible(false);
     styleAxis(y);
     y->setLabelsFont(tahoma(12));
@@ -405,42 +475,43 @@ void TFrm_StudyStats::showExams(const QVector<ExamResult> &exams)
 
 void TFrm_StudyStats::showPlan(const StudyPlan &plan)
 {
-    const QString unanswered = QStringLiteral("题库中还没做过的题：<b>%1</b> 题").arg(plan.unanswered);
-    QString text;
+    const QString day = plan.examDay.toString(QStringLiteral("yyyy年M月d日"));
+    openTile->setText(tileText(QString::number(plan.unanswered), QStringLiteral("还没做过（题）")));
     switch (plan.state) {
     case StudyPlan::NoExamDate:
-        text = QStringLiteral("还没有设置考试日期。<br>请在首页点“在这里设置[考试]天数”选好考试日期，"
-                              "这里会算出每天需要做多少题。<br><br>")
-               + unanswered;
+        daysTile->setText(tileText(QStringLiteral("未设置"), QStringLiteral("考试日期")));
+        perDayTile->setText(tileText(QStringLiteral("—"), QStringLiteral("每天需做（题）")));
+        planText->setText(QStringLiteral("还没有设置考试日期：请在首页点“在这里设置[考试]天数”选好日期，"
+                                         "这里就会算出每天需要做多少题。"));
         break;
     case StudyPlan::ExamPassed:
-        text = QStringLiteral("考试日期 %1 已经过去。<br>如果要参加下一次考试，请在首页重新设置考试日期。<br><br>")
-                   .arg(plan.examDay.toString(QStringLiteral("yyyy年M月d日")))
-               + unanswered;
+        daysTile->setText(tileText(QStringLiteral("已过"), QStringLiteral("考试日期")));
+        perDayTile->setText(tileText(QStringLiteral("—"), QStringLiteral("每天需做（题）")));
+        planText->setText(
+            QStringLiteral("考试日期 %1 已经过去：如果要参加下一次考试，请在首页重新设置考试日期。").arg(day));
         break;
     case StudyPlan::ExamToday:
-        text = QStringLiteral("今天就是考试日（%1），祝考试顺利！<br><br>")
-                   .arg(plan.examDay.toString(QStringLiteral("yyyy年M月d日")))
-               + unanswered;
+        daysTile->setText(tileText(QStringLiteral("今天"), QStringLiteral("考试")));
+        perDayTile->setText(tileText(QStringLiteral("—"), QStringLiteral("每天需做（题）")));
+        planText->setText(QStringLiteral("今天（%1）就是考试日，祝考试顺利！").arg(day));
         break;
     case StudyPlan::Ahead:
-        text =
-            QStringLiteral("考试日期：%1，距离考试还有 <b>%2</b> 天<br>")
-                .arg(plan.examDay.toString(QStringLiteral("yyyy年M月d日")))
-                .arg(plan.countdown)
-            + unanswered
-            + (plan.unanswered > 0
-                   ? QStringLiteral("<br>从今天起到考试前一天共 %1 天，每天需做 <b style=\"color:#0F5FA8\">%2</b> 题")
-                         .arg(plan.studyDays)
-                         .arg(plan.perDay)
-                   : QStringLiteral("<br>题库中的题都已做过，可以多练错题和模拟考试。"));
+        daysTile->setText(tileText(QString::number(plan.countdown), QStringLiteral("距离考试（天）")));
+        perDayTile->setText(tileText(QString::number(plan.perDay), QStringLiteral("每天需做（题）")));
+        planText->setText(plan.unanswered > 0
+                              ? QStringLiteral("考试日期 %1。从今天到考试前一天共 %2 天，每天做 %3 题，"
+                                               "考试前就能把题库中没做过的题做完。")
+                                    .arg(day)
+                                    .arg(plan.studyDays)
+                                    .arg(plan.perDay)
+                              : QStringLiteral("考试日期 %1。题库中的题都已做过，可以多练错题和模拟考试。").arg(day));
         break;
     }
-    planText->setText(text);
     Btn_Retest->setEnabled(!retest_.isEmpty());
     retestText->setText(retest_.isEmpty()
                             ? QStringLiteral("没有待重练的错题。答错的题会留在这里，直到在两个不同的日子都答对。")
-                            : QStringLiteral("待重练的错题：%1 题，最早答错的在前；在两个不同的日子都答对后移出。")
+                            : QStringLiteral("待重练的错题 <b>%1</b> 题，最早答错的在前；"
+                                             "在两个不同的日子都答对后移出。")
                                   .arg(retest_.size()));
 }
 

@@ -32,6 +32,7 @@ public:
     QStackedWidget *dayCard, *chapterCard, *examCard;
     QChartView *dayChart, *chapterChart, *examChart;
     QLabel *dayEmpty, *chapterEmpty, *examEmpty;
+    QLabel *daysTile, *openTile, *perDayTile;  // days to the exam, open questions, questions a day
     QLabel *planText, *retestText;
     QPushButton *Btn_Retest;
 
