@@ -80,16 +80,24 @@ QChartView *chartView()
     return view;
 }
 
-// Words shown instead of an empty chart.
+// Words shown instead of an empty chart: what is missing, and what to do.
 QLabel *emptyWords()
 {
     auto *l = new QLabel;
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::RichText);
     l->setFont(tahoma(14));
-    l->setMargin(30);
+    l->setContentsMargins(40, 0, 40, 20);
     l->setStyleSheet(QStringLiteral("color: #4A5663;"));
     return l;
+}
+
+void showEmpty(QStackedWidget *card, QLabel *words, const QString &missing, const QString &todo)
+{
+    words->setText(QStringLiteral("<p style=\"font-size:18px; font-weight:bold; color:#0F5FA8\">%1</p><p>%2</p>")
+                       .arg(missing, todo));
+    card->setCurrentWidget(words);
 }
 
 // Words in a card, wrapped.
@@ -311,11 +319,9 @@ void TFrm_StudyStats::showDays(const QVector<DayCount> &days, bool anyAnswers)
 {
     const bool recent = std::any_of(days.cbegin(), days.cend(), [](const DayCount &d) { return d.right + d.wrong; });
     if (!recent) {
-        dayEmpty->setText(anyAnswers ? QStringLiteral("最近30天没有练习记录。\n在“考试题库”中打开一个章节答题，"
-                                                      "这里会按天显示答对和答错的题数。")
-                                     : QStringLiteral("还没有练习记录。\n在“考试题库”中打开一个章节答题，"
-                                                      "这里会按天显示答对和答错的题数。"));
-        dayCard->setCurrentWidget(dayEmpty);
+        showEmpty(dayCard, dayEmpty,
+                  anyAnswers ? QStringLiteral("最近30天没有练习记录") : QStringLiteral("还没有练习记录"),
+                  QStringLiteral("在“考试题库”中打开一个章节答题，这里会按天显示答对和答错的题数。"));
         return;
     }
     auto *right = new QBarSet(QStringLiteral("答对"));
@@ -364,10 +370,9 @@ void TFrm_StudyStats::showDays(const QVector<DayCount> &days, bool anyAnswers)
 void TFrm_StudyStats::showChapters()
 {
     if (chapters_.isEmpty()) {
-        chapterEmpty->setText(QStringLiteral("还没有答满%1题的章节。\n每个章节答满%1题后，这里按正确率从低到高列出，"
-                                             "点击即可练习该章节。")
-                                  .arg(kMinChapterAnswers));
-        chapterCard->setCurrentWidget(chapterEmpty);
+        showEmpty(chapterCard, chapterEmpty, QStringLiteral("还没有答满%1题的章节").arg(kMinChapterAnswers),
+                  QStringLiteral("每个章节答满%1题后，这里按正确率从低到高列出，点击即可练习该章节。")
+                      .arg(kMinChapterAnswers));
         return;
     }
     auto *set = new QBarSet(QStringLiteral("正确率"));
@@ -425,9 +430,8 @@ void TFrm_StudyStats::showChapters()
 void TFrm_StudyStats::showExams(const QVector<ExamResult> &exams)
 {
     if (exams.isEmpty()) {
-        examEmpty->setText(
-            QStringLiteral("还没有模拟考试记录。\n在工具栏点“模拟考试”，交卷后这里会画出每次考试的得分率。"));
-        examCard->setCurrentWidget(examEmpty);
+        showEmpty(examCard, examEmpty, QStringLiteral("还没有模拟考试记录"),
+                  QStringLiteral("在工具栏点“模拟考试”，交卷后这里会画出每次考试的得分率。"));
         return;
     }
     QChart *chart = newChart();
