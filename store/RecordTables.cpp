@@ -11,7 +11,7 @@ const char kRecordTables[] = R"(
 create table if not exists study_answer (
   ID integer primary key, LEVEL_ID integer not null, LEVEL_TYPE integer not null, TREE_ID integer not null,
   IF_RIGHT integer not null, ANSWERED_AT text not null);
-create index if not exists IX_STUDY_ANSWER_QUESTION on study_answer (LEVEL_ID, LEVEL_TYPE, ANSWERED_AT, IF_RIGHT);
+create index if not exists IX_STUDY_ANSWER_QUESTION on study_answer (LEVEL_ID, LEVEL_TYPE, ANSWERED_AT, IF_RIGHT, TREE_ID);
 create index if not exists IX_STUDY_ANSWER_TIME on study_answer (ANSWERED_AT, IF_RIGHT);
 create index if not exists IX_STUDY_ANSWER_TREE on study_answer (TREE_ID, IF_RIGHT);
 create table if not exists study_exam (

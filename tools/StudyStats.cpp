@@ -90,39 +90,52 @@ StudyPlan studyPlan(TDm_Sqlite &dm, const QDateTime &now)
 
 qint64 unansweredQuestionCount(TDm_Sqlite &dm)
 {
-    Query q(dm.UniConnection_Lc);
-    qint64 open = 0;
-    for (QuestionKind kind : {QuestionKind::SingleChoice, QuestionKind::MultipleChoice, QuestionKind::CaseAnalysis,
-                              QuestionKind::MixedExercise}) {
-        // A question with options is one the practice page checks; those
-        // answered are counted among them, so that answers to questions the
-        // bank no longer holds are left out.
-        const QString options = questionTables(kind).options;
-        const qint64 all = q.open(QStringLiteral("select count(distinct LEVEL_ID) from ") + options).asInt(0);
-        const qint64 answered =
-            q.open(QStringLiteral("select count(*) from (select distinct LEVEL_ID from study_answer where "
-                                  "LEVEL_TYPE = ?) a where exists (select 1 from ")
-                       + options + QStringLiteral(" o where o.LEVEL_ID = a.LEVEL_ID)"),
-                   {code(kind)})
-                .asInt(0);
-        open += all - answered;
+    // The questions the practice page checks: single and multiple choice,
+    // case sub-questions, and the exercise's choice questions and the
+    // sub-questions of its case groups (a row carries its group's kind).
+    const struct {
+        QuestionKind kind;
+        const char *where;
+    } checked[] = {
+        {QuestionKind::SingleChoice, ""},
+        {QuestionKind::MultipleChoice, ""},
+        {QuestionKind::CaseAnalysis, " where UPPER_LEVEL_ID <> -1"},
+        {QuestionKind::MixedExercise, " where (UPPER_LEVEL_ID = -1 and level_type in (1, 2)) or "
+                                      "(UPPER_LEVEL_ID <> -1 and level_type in (3, 7))"},
+    };
+    QStringList all, answered;
+    for (const auto &c : checked) {
+        const QuestionTables &tables = questionTables(c.kind);
+        all << QStringLiteral("(select count(*) from %1%2)").arg(tables.levels, QLatin1String(c.where));
+        // Answers count only for questions the bank still holds.
+        answered << QStringLiteral("(a.LEVEL_TYPE = %1 and exists (select 1 from %2 o where o.LEVEL_ID = a.LEVEL_ID))")
+                        .arg(code(c.kind))
+                        .arg(tables.options);
     }
-    return open;
+    Query q(dm.UniConnection_Lc);
+    return q
+        .open(QStringLiteral("select ") + all.join(QStringLiteral(" + "))
+              + QStringLiteral(" - (select count(*) from (select distinct LEVEL_ID, LEVEL_TYPE from study_answer) "
+                               "a where ")
+              + answered.join(QStringLiteral(" or ")) + QLatin1Char(')'))
+        .asInt(0);
 }
 
 QVector<QuestionRef> retestQuestions(TDm_Sqlite &dm)
 {
     QVector<QuestionRef> questions;
     Query q(dm.UniConnection_Lc);
-    // The last mistake of each question (its row's chapter with it), and the
-    // days on which it was answered right after that mistake.
-    for (q.open(QStringLiteral("select w.LEVEL_ID, w.LEVEL_TYPE, w.TREE_ID from "
-                               "(select LEVEL_ID, LEVEL_TYPE, TREE_ID, max(ANSWERED_AT) last_wrong from study_answer "
-                               "where IF_RIGHT = 0 group by LEVEL_ID, LEVEL_TYPE) w "
-                               "where (select count(distinct substr(r.ANSWERED_AT, 1, 10)) from study_answer r "
-                               "where r.LEVEL_ID = w.LEVEL_ID and r.LEVEL_TYPE = w.LEVEL_TYPE and r.IF_RIGHT = 1 "
-                               "and r.ANSWERED_AT > w.last_wrong) < 2 "
-                               "order by w.last_wrong, w.LEVEL_TYPE, w.LEVEL_ID"));
+    // The last mistake of each question (its row's chapter with it); the
+    // question stays while its right answers after that mistake fall on one
+    // day or none.
+    for (q.open(QStringLiteral(
+             "select w.LEVEL_ID, w.LEVEL_TYPE, w.TREE_ID from "
+             "(select LEVEL_ID, LEVEL_TYPE, TREE_ID, max(ANSWERED_AT) last_wrong from study_answer "
+             "where IF_RIGHT = 0 group by LEVEL_ID, LEVEL_TYPE) w "
+             "where ifnull((select min(substr(r.ANSWERED_AT, 1, 10)) < max(substr(r.ANSWERED_AT, 1, 10)) "
+             "from study_answer r where r.LEVEL_ID = w.LEVEL_ID and r.LEVEL_TYPE = w.LEVEL_TYPE "
+             "and r.IF_RIGHT = 1 and r.ANSWERED_AT > w.last_wrong), 0) = 0 "
+             "order by w.last_wrong, w.LEVEL_TYPE, w.LEVEL_ID"));
          !q.eof(); q.next()) {
         if (const std::optional<QuestionKind> kind = questionKind(q.asInt(1)))
             questions << QuestionRef{q.asInt(0), *kind, q.asInt(2)};

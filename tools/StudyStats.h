@@ -62,8 +62,8 @@ struct StudyPlan {
 StudyPlan studyPlan(const std::optional<QDateTime> &exam, const QDateTime &now, qint64 unanswered);
 StudyPlan studyPlan(TDm_Sqlite &dm, const QDateTime &now);
 
-// The questions the practice window checks (those with options) that have
-// never been answered.
+// The questions the practice window checks (the choice questions and
+// sub-questions) that have never been answered.
 qint64 unansweredQuestionCount(TDm_Sqlite &dm);
 
 // 错题重练: the questions answered wrongly that have not yet been answered

@@ -33,6 +33,8 @@ namespace {
 constexpr int kWidth = 1000, kHeight = 690;
 constexpr int kDays = 30;
 constexpr int kChapterRowHeight = 30;
+// The weakest chapters shown; a long list of strong ones helps no one.
+constexpr int kChapterBars = 30;
 
 // The program's colours: the blues of its frames and buttons, the green and
 // red of right and wrong answers.
@@ -296,7 +298,9 @@ void TFrm_StudyStats::loadRecord()
     shown_ = recordStamp(dm);
     const QDateTime now = QDateTime::currentDateTime();
     const QVector<DayCount> days = answersPerDay(dm, now.date(), kDays);
-    chapters_ = chapterAccuracy(dm);
+    const QVector<ChapterAccuracy> chapters = chapterAccuracy(dm);
+    chapterTotal_ = int(chapters.size());
+    chapters_ = chapters.mid(0, kChapterBars);
     retest_ = retestQuestions(dm);
     showDays(days, !shown_.answers.startsWith(QLatin1String("0 ")));
     showChapters();
@@ -407,6 +411,14 @@ void TFrm_StudyStats::showChapters()
     series->setBarWidth(0.6 * std::min<qsizetype>(chapters_.size(), 6) / 6);
     QChart *chart = newChart();
     chart->legend()->hide();
+    if (chapterTotal_ > chapters_.size()) {
+        chart->setTitle(QStringLiteral("共 %1 个章节答满%2题，这里是最弱的 %3 个")
+                            .arg(chapterTotal_)
+                            .arg(kMinChapterAnswers)
+                            .arg(chapters_.size()));
+        chart->setTitleFont(tahoma(12));
+        chart->setTitleBrush(kGrey);
+    }
     chart->addSeries(series);
     auto *y = new QBarCategoryAxis;
     y->append(chapterLabels(chapters_));

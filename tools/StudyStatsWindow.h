@@ -36,7 +36,8 @@ public:
     QLabel *planText, *retestText;
     QPushButton *Btn_Retest;
 
-    // What the cards show, as last read.
+    // What the cards show, as last read: the weakest chapters, and the
+    // questions to re-test.
     const QVector<ChapterAccuracy> &chapters() const { return chapters_; }
     const QVector<QuestionRef> &retestList() const { return retest_; }
 
@@ -61,6 +62,7 @@ private:
     void showPlan(const StudyPlan &plan);
 
     QVector<ChapterAccuracy> chapters_;
+    int chapterTotal_ = 0;  // chapters with enough answers, shown or not
     QVector<QuestionRef> retest_;
     RecordStamp shown_;
 };
