@@ -5,6 +5,7 @@
 #include "shell/PlainWindow.h"
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
+#include "tools/ProblemSearchWindow.h"
 #include "tools/SetDateWindow.h"
 
 namespace lc {
@@ -20,8 +21,9 @@ Startup::Startup()
     windows.push_back(std::make_unique<TFrm_data_bak>());
     windows.push_back(std::make_unique<TFrm_data_huiF>());
     windows.push_back(std::make_unique<TFrm_SetDate>(main));
-    for (const char *name : {"Frm_PeopleMachineLogin", "Frm_PeopleMachineType", "Frm_Problem_Search", "Frm_Knowledge",
-                             "Frm_Feedback", "Frm_Problem"})
+    windows.push_back(std::make_unique<TFrm_Problem_Search>());
+    for (const char *name :
+         {"Frm_PeopleMachineLogin", "Frm_PeopleMachineType", "Frm_Knowledge", "Frm_Feedback", "Frm_Problem"})
         windows.push_back(std::make_unique<PlainWindow>(QLatin1String(name)));
 }
 
