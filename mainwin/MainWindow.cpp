@@ -2,6 +2,7 @@
 #include "base/ProgramFolder.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/CollectionsView.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/QueryGrid.h"
@@ -11,6 +12,7 @@
 #include "mainwin/UpdateCheck.h"
 #include "mainwin/UpdateNetwork.h"
 #include "practice/ProblemWindow.h"
+#include "render/QuestionPages.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
@@ -66,10 +68,24 @@ QIcon treePicture(int index) { return QIcon(programFile(QStringLiteral("images/T
 
 // The outline and question-bank trees: levels 1 and 2 with picture 2, the
 // selected node with picture 3, the top level with the default picture.
-DataTree *tree(TreeFields fields)
+const TreePictures &browsingPictures()
 {
-    auto *t = new DataTree(nullptr, std::move(fields),
-                           {{treePicture(0), treePicture(2), treePicture(2), treePicture(0)}, treePicture(3)});
+    static const TreePictures pictures{{treePicture(0), treePicture(2), treePicture(2), treePicture(0)},
+                                       treePicture(3)};
+    return pictures;
+}
+
+// The collections tree: level n with picture n, the selected node without
+// a picture, the top level with the default picture.
+const TreePictures &collectionPictures()
+{
+    static const TreePictures pictures{{treePicture(0), treePicture(1), treePicture(2), treePicture(3)}, QIcon()};
+    return pictures;
+}
+
+DataTree *tree(TreeFields fields, const TreePictures &pictures)
+{
+    auto *t = new DataTree(nullptr, std::move(fields), pictures);
     t->setIndentation(19);
     t->setFrameShape(QFrame::NoFrame);
     t->setMouseTracking(true);
@@ -196,6 +212,22 @@ void TFrm_Main::buildToolBar()
     connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
     connect(Img_SoftUpdate, &PictureButton::clicked, this, guarded([this] { Img_SoftUpdateClick(); }));
+    connect(Img_MySC, &PictureButton::clicked, this, guarded([this] { Img_MySCClick(); }));
+    connect(Img_ProblemSearch, &PictureButton::clicked, this, guarded([this] { Img_ProblemSearchClick(); }));
+    connect(Img_ErrorProblem, &PictureButton::clicked, this, guarded([this] { Img_ErrorProblemClick(); }));
+    nameToolButtons();
+}
+
+// Each tool-bar button is named by the word on its picture.
+void TFrm_Main::nameToolButtons()
+{
+    const std::pair<PictureButton *, const char *> words[] = {
+        {Img_HomePage, "首页"},       {Img_KaoSTK, "考试题库"},       {Img_KaoSTG, "考试大纲"},
+        {Img_MySC, "我的收藏"},       {ImgPeopleMachine, "模拟考试"}, {Img_ProblemSearch, "试题搜索"},
+        {Img_ErrorProblem, "错题集"}, {Img_SoftUpdate, "软件升级"},
+    };
+    for (const auto &[button, word] : words)
+        button->setAccessibleName(QString::fromUtf8(word));
 }
 
 PictureButton *TFrm_Main::toolButton(const QString &name, int left)
@@ -217,17 +249,21 @@ void TFrm_Main::buildContent()
     buildHomePanel();
     WebBrowser1 = new WebBrowser;
     dxDBTreeView1 =
-        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")});
+        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")},
+             browsingPictures());
     rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
     CRDBGrid1 = chapterGrid();
-    dxDBTreeView2 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
+    const TreeFields questionTree{QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"),
+                                  QStringLiteral("TREE_TITLE")};
+    dxDBTreeView2 = tree(questionTree, browsingPictures());
     rzpnlKaoSProblem = treePanel(content_, dxDBTreeView2, CRDBGrid1);
     wb2 = new WebBrowser;
-    dxDBTreeView3 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
+    dxDBTreeView3 = tree(questionTree, collectionPictures());
     rzpnlCommon = treePanel(content_, dxDBTreeView3, wb2);
     connect(dxDBTreeView1, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView1Click(); }));
     connect(dxDBTreeView2, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView2Click(); }));
     connect(CRDBGrid1, &QTableView::doubleClicked, this, guarded([this] { CRDBGrid1DblClick(); }));
+    connect(dxDBTreeView3, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView3Click(); }));
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         stack->addWidget(panel);
 }
@@ -285,6 +321,7 @@ void TFrm_Main::connectHomePanel()
         void (TFrm_Main::*handler)();
     } entries[] = {
         {Img_Mnks, "进入题库练习", &TFrm_Main::Img_KaoSTKClick},
+        {img_study_notes, "学习笔记", &TFrm_Main::img_study_notesClick},
         {on_line_problem, "在线题库", &TFrm_Main::on_line_problemClick},
         {Img_phone, "官方网站", &TFrm_Main::Img_phoneClick},
         {Image1, "数据备份", &TFrm_Main::Image1Click},
@@ -357,6 +394,7 @@ void TFrm_Main::initPanel()
     if (Dm_Sqlite)
         Dm_Sqlite->Qry_Temp.close();
     WBLoadHTML(wb2, QString());
+    shownChapter_.reset();
 }
 
 void TFrm_Main::Img_HomePageClick()
@@ -427,6 +465,63 @@ void TFrm_Main::CRDBGrid1DblClick()
         return;
     auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text());
     window->show();
+}
+
+void TFrm_Main::Img_MySCClick() { enterCollection(CollectionKind::Collected); }
+void TFrm_Main::Img_ErrorProblemClick() { enterCollection(CollectionKind::WrongAnswers); }
+
+// The notes keep the page last shown until a chapter is chosen.
+void TFrm_Main::img_study_notesClick()
+{
+    main_function_type = MainView::Notes;
+    showPanel(rzpnlCommon);
+    showCollectionTree(CollectionKind::Notes);
+}
+
+void TFrm_Main::Img_ProblemSearchClick() { enterCollection(CollectionKind::SearchResults); }
+
+void TFrm_Main::enterCollection(CollectionKind collection)
+{
+    initPanel();
+    main_function_type = MainView(code(collection));
+    showPanel(rzpnlCommon);
+    showCollectionTree(collection);
+}
+
+// The tree of a collection; an empty one is disabled and, but for the wrong
+// answers, says so.
+void TFrm_Main::showCollectionTree(CollectionKind collection)
+{
+    const bool any = openCollectionTree(*Dm_Sqlite, collection);
+    dxDBTreeView3->fill(Dm_Sqlite->Qry_Tree_KsProblem);
+    dxDBTreeView3->setEnabled(any);
+    if (!any && !emptyCollectionMessage(collection).isEmpty())
+        InfoDlg(emptyCollectionMessage(collection));
+}
+
+// A chapter shows its questions of the collection in view; a chapter of a
+// kind without a page leaves the page as it is. A page that cannot be built
+// is reported as an empty collection.
+void TFrm_Main::dxDBTreeView3Click()
+{
+    const int row = dxDBTreeView3->selectedRow();
+    const std::optional<CollectionKind> collection = collectionKind(int(main_function_type));
+    if (row < 0 || dxDBTreeView3->selectedHasChildren() || !collection)
+        return;
+    ChapterRow chapter;
+    std::optional<QString> page;
+    try {
+        chapter = collectionChapter(*Dm_Sqlite, row);
+        if (chapter.kind)
+            page = collectionFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId), *collection);
+    } catch (const std::exception &) {
+        PlainMessage(QStringLiteral("无收藏！"));
+        return;
+    }
+    if (!page)
+        return;
+    WBLoadHTML(wb2, *page);
+    shownChapter_ = chapter;
 }
 
 // Shows a long-lived tool window modally. True when it was accepted and this

@@ -1,7 +1,8 @@
 #pragma once
-#include "base/Kinds.h"
+#include "base/Domain.h"
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QEventLoop;
@@ -74,6 +75,14 @@ public:
     void dxDBTreeView1Click();
     void dxDBTreeView2Click();
     void CRDBGrid1DblClick();
+    // The collections view: collected questions, notes, wrong answers, and
+    // the search window followed by its results.
+    void Img_MySCClick();
+    void img_study_notesClick();
+    void Img_ErrorProblemClick();
+    void Img_ProblemSearchClick();
+    // A chapter of the collections tree shows its page.
+    void dxDBTreeView3Click();
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();
@@ -113,11 +122,16 @@ private:
     void descriptorDownloaded(bool stored);
     bool acceptedByTool(QDialog *tool);
     void endModal();
+    void nameToolButtons();
+    void enterCollection(CollectionKind collection);
+    void showCollectionTree(CollectionKind collection);
 
     QWidget *content_;
     DescriptorDownload *download_;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
+    // The chapter of the page the collections view shows, if any.
+    std::optional<ChapterRow> shownChapter_;
 };
 
 extern TFrm_Main *Frm_Main;
