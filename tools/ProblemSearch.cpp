@@ -11,17 +11,15 @@ const int kResults = code(CollectionKind::SearchResults);
 
 bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
 
-// Hit chapters in the order of their first hit.
-const QString kHitChaptersSql =
-    QStringLiteral("select TREE_ID from tbl_collect where FUNCTION_TYPE=? group by TREE_ID order by min(rowid)");
-
-void storeHits(Connection &db, QuestionKind kind, const QString &pattern)
+void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
     Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, TREE_ID, LEVEL_TYPE, FUNCTION_TYPE) "
                                   "select LEVEL_ID, TREE_ID, ?, ? from (")
-                       + searchHitsSql(kind) + QLatin1Char(')'),
-                   {code(kind), kResults, pattern, pattern});
+                       + searchHitsSql(kind, match) + QLatin1Char(')'),
+                   {code(kind), kResults, match.value, match.value});
 }
+
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 }  // namespace
 
@@ -35,7 +33,19 @@ QString searchPhrase(const QString &typed)
     return typed.mid(begin, end - begin);
 }
 
-QString searchHitsSql(QuestionKind kind)
+PhraseMatch::PhraseMatch(const QString &phrase)
+    : literal_(std::none_of(phrase.cbegin(), phrase.cend(),
+                            [](QChar c) { return c == u'%' || c == u'_' || isAsciiLetter(c); }))
+{
+    value = literal_ ? phrase : QLatin1Char('%') + phrase + QLatin1Char('%');
+}
+
+QString PhraseMatch::test(const QString &column) const
+{
+    return literal_ ? QStringLiteral("instr(%1, ?)>0").arg(column) : column + QStringLiteral(" like ?");
+}
+
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match)
 {
     const QuestionTables &tables = questionTables(kind);
     // Sub-questions of a case are stored under their stem.
@@ -43,15 +53,14 @@ QString searchHitsSql(QuestionKind kind)
                               ? QStringLiteral("case when a.UPPER_LEVEL_ID is null or a.UPPER_LEVEL_ID=-1 then "
                                                "a.LEVEL_ID else a.UPPER_LEVEL_ID end")
                               : QStringLiteral("a.LEVEL_ID");
-    const QString options =
-        QStringLiteral("select 1 from ") + tables.options + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID");
-    // The text of a question is compared once, not once per option row.
+    // Each text is read once: the question's, then the options' in one pass.
     return QStringLiteral("select ") + hitId + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ")
-           + tables.levels + QStringLiteral(" a where (a.LEVEL_VALUE like ? and exists (") + options
-           + QStringLiteral(")) or exists (") + options + QStringLiteral(" and b.QUESTION_VALUE like ?)");
+           + tables.levels + QStringLiteral(" a where (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
+           + QStringLiteral(" and exists (select 1 from ") + tables.options
+           + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)) or a.LEVEL_ID in (select b.LEVEL_ID from ")
+           + tables.options + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
+           + QLatin1Char(')');
 }
-
-QString searchPattern(const QString &phrase) { return QLatin1Char('%') + phrase + QLatin1Char('%'); }
 
 SearchOutcome searchQuestions(TDm_Sqlite &dm, const QString &typed, const QList<QuestionKind> &kinds)
 {
@@ -66,13 +75,11 @@ SearchOutcome searchQuestions(TDm_Sqlite &dm, const QString &typed, const QList<
     Transaction tx(db);
     Query(db).exec(QStringLiteral("delete from COLLECT_TREE where FUNCTION_TYPE=?"), {kResults});
     Query(db).exec(QStringLiteral("delete from tbl_collect where FUNCTION_TYPE=?"), {kResults});
-    const QString pattern = searchPattern(phrase);
+    const PhraseMatch match(phrase);
     for (const QuestionKind kind : kSearchableKinds)
         if (kinds.contains(kind))
-            storeHits(db, kind, pattern);
-    Query chapters(db);
-    for (chapters.open(kHitChaptersSql, {kResults}); !chapters.eof(); chapters.next())
-        addCollectChain(dm, chapters.asInt(0), CollectionKind::SearchResults);
+            storeHits(db, kind, match);
+    completeCollectChains(dm, CollectionKind::SearchResults);
     tx.commit();
     return SearchOutcome::Stored;
 }

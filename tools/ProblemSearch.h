@@ -19,15 +19,27 @@ inline constexpr int kShortestSearchPhrase = 3;
 inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
                                                     QuestionKind::CaseAnalysis};
 
-// The hits of one searchable kind, with the LIKE pattern bound twice: the
-// question rows whose text, or the text of one of their options, matches it.
-// A question without options is never a hit. Each row gives the id the hit
-// is stored under (for a case-analysis sub-question, its stem's) as LEVEL_ID
-// and its chapter as TREE_ID, in question order.
-QString searchHitsSql(QuestionKind kind);
+// How a phrase is looked for in the question and option texts: as LIKE
+// finds "%" + phrase + "%" ("%" and "_" in the phrase are wildcards, ASCII
+// letters match without regard to case). A phrase with neither is looked for
+// as it stands, which finds the same texts quicker.
+class PhraseMatch {
+public:
+    explicit PhraseMatch(const QString &phrase);
+    // The condition on a text column, with one parameter: `value`.
+    QString test(const QString &column) const;
+    QString value;
 
-// "%" + phrase + "%": "%" and "_" inside the phrase keep their wildcard meaning.
-QString searchPattern(const QString &phrase);
+private:
+    bool literal_;
+};
+
+// The hits of one searchable kind, with the match's value bound twice: the
+// question rows whose text, or the text of one of their options, holds the
+// phrase. A question without options is never a hit. Each row gives the id
+// the hit is stored under (for a case-analysis sub-question, its stem's) as
+// LEVEL_ID and its chapter as TREE_ID, in question order.
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match);
 
 enum class SearchOutcome { NoKindChosen, PhraseTooShort, Stored };
 
