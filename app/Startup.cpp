@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "app/Splash.h"
+#include "base/ProgramFolder.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
 #include "shell/PlainWindow.h"
@@ -12,6 +13,10 @@ namespace lc {
 
 Startup::Startup()
 {
+    // At the first start of an installed program the user's data folder gets
+    // its copy of the delivered database; a failure is reported, and the data
+    // module then reports the missing database.
+    guard([] { prepareWritablePath(); });
     splash = new TfrmSplash(main);
     main = new TFrm_Main;
     data = std::make_unique<TDm_Sqlite>();

@@ -981,15 +981,32 @@ void drawMessageBody(QPainter &p, const QRectF &r)
     hairline(p, r.bottom() - 1, r.left(), r.right() + 1, colour::paleLine);
 }
 
+// The program's badge: the emblem on a rounded blue square, drawn in
+// proportion to its size (the logo's 21 pixels, the desktop icon's 256).
+void drawBadge(QPainter &p, const QRectF &badge)
+{
+    const qreal u = badge.width() / 21;  // one pixel of the logo's badge
+    p.fillPath(rounded(badge.translated(0, u), 5 * u), colour::black(50));
+    p.fillPath(rounded(badge, 5 * u), vertical(badge, {{0, QColor(0x4F, 0xC4, 0xFA)}, {1, QColor(0x14, 0x84, 0xD6)}}));
+    p.setPen(QPen(colour::white(120), u));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded(badge.adjusted(0.5 * u, 0.5 * u, -0.5 * u, -0.5 * u), 4.5 * u));
+    drawEmblem(p, badge.adjusted(3 * u, 4 * u, -3 * u, -4 * u),
+               {Qt::white, colour::white(150), Qt::transparent, colour::deep, false});
+}
+
+// The desktop's icon of the program: the badge with room for its shadow.
+void drawAppIcon(QPainter &p, const QRectF &r)
+{
+    const qreal margin = r.height() / 16;
+    const qreal side = (r.height() - 2 * margin) * 21 / 22;  // the shadow lies 1/21 below
+    drawBadge(p, QRectF(r.center().x() - side / 2, r.top() + margin, side, side));
+}
+
 void drawLogo(QPainter &p, const QRectF &r)
 {
     const QRectF badge(r.left() + 1, r.top() + 1, 21, 21);
-    p.fillPath(rounded(badge.translated(0, 1), 5), colour::black(50));
-    p.fillPath(rounded(badge, 5), vertical(badge, {{0, QColor(0x4F, 0xC4, 0xFA)}, {1, QColor(0x14, 0x84, 0xD6)}}));
-    p.setPen(QPen(colour::white(120), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(rounded(badge.adjusted(0.5, 0.5, -0.5, -0.5), 4.5));
-    drawEmblem(p, badge.adjusted(3, 4, -3, -4), {Qt::white, colour::white(150), Qt::transparent, colour::deep, false});
+    drawBadge(p, badge);
 
     const QFont name = uiFont(15, true);
     const QFont rest = uiFont(13);
@@ -1301,6 +1318,7 @@ std::vector<Picture> catalogue()
     const auto leftMid = Qt::AlignLeft | Qt::AlignVCenter;
     std::vector<Picture> list{
         {"Splash.jpg", {523, 285}, drawSplash},
+        {"AppIcon.png", {256, 256}, drawAppIcon},
 
         // Message box
         {"MsgBand.png", {477, 33}, band(Band::Message)},
