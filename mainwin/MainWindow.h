@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <functional>
 
-class QDialog;
 class QEventLoop;
 class QLabel;
 class QTimer;
@@ -111,7 +110,6 @@ private:
     void showSubject();
     void showQuestionCount();
     void descriptorDownloaded(bool stored);
-    bool acceptedByTool(QDialog *tool);
     void endModal();
 
     QWidget *content_;

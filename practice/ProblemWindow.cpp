@@ -7,6 +7,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/Collections.h"
@@ -239,17 +240,18 @@ QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, ch
 void TFrm_Problem::openFeedback(qint64 levelId)
 {
     Error_Problem_Id = QString::number(levelId);
-    (new TFrm_Feedback(questionOf(levelId)))->exec();
+    runModal(new TFrm_Feedback(questionOf(levelId)), this);
 }
 
 // After the notes window the notes button follows the database.
 void TFrm_Problem::openNotes(qint64 levelId)
 {
     Error_Problem_Id = QString::number(levelId);
-    (new TFrm_Notes(questionOf(levelId)))->exec();
-    wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
-                             inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
-                                                                                      : QStringLiteral("添加笔记"));
+    runModal(new TFrm_Notes(questionOf(levelId)), this, [this, levelId](int) {
+        wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
+                                 inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
+                                                                                          : QStringLiteral("添加笔记"));
+    });
 }
 
 // Scrolls the page to the question with that number.

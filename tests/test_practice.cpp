@@ -102,15 +102,47 @@ class TestPractice : public QObject {
         return window;
     }
 
+    // The id of a single-choice question's option with that letter.
+    qint64 option(qint64 levelId, const QString &letter)
+    {
+        return dm_->Qry_Temp
+            .open(QStringLiteral(
+                      "select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
+                  {levelId, letter})
+            .asInt(0);
+    }
+
     void choose(TFrm_Problem &w, qint64 levelId, const QString &letter)
     {
-        const qint64 option =
-            dm_->Qry_Temp
-                .open(QStringLiteral(
-                          "select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
-                      {levelId, letter})
-                .asInt(0);
-        w.wb1->runScript(QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option));
+        w.wb1->runScript(
+            QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option(levelId, letter)));
+    }
+
+    // The study windows on screen whose pages have loaded.
+    static QList<TStudyWindow *> studyWindows()
+    {
+        QList<TStudyWindow *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *study = qobject_cast<TStudyWindow *>(window);
+            if (study && study->isVisible() && study->questionPage->waitUntilLoaded(20000))
+                open << study;
+        }
+        return open;
+    }
+
+    // A mouse click on an element of the page, through the window system as
+    // a person's click comes.
+    static void clickElement(TFrm_Problem &w, const QString &id)
+    {
+        w.wb1->runScript(QStringLiteral("var e=document.getElementById('%1');e.scrollIntoView();"
+                                        "var r=e.getBoundingClientRect();"
+                                        "e.setAttribute('data-at',Math.round(r.left+r.width/2)+','+"
+                                        "Math.round(r.top+r.height/2));")
+                             .arg(id));
+        const QStringList at = w.wb1->elementAttributeSync(id, "data-at").split(',');
+        QCOMPARE(at.size(), 2);
+        const QPoint point = w.wb1->mapTo(&w, QPoint(at[0].toInt(), at[1].toInt()));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, point);
     }
 
     static int face(TFrm_Problem &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
@@ -247,32 +279,39 @@ private slots:
         QCOMPARE(count("select count(*) from COLLECT_TREE"), 0);
     }
 
-    // From the question bank: the chapter grid opens a practice window, an
-    // option answers at once, and a navigation button scrolls the page.
+    // From the question bank of the running main window: the chapter grid
+    // opens a practice window, a person's click on an option answers at once,
+    // and a navigation button scrolls the page.
     void openFromTheGridAnswerAndScroll()
     {
         folder_->linkImages();
         TFrm_Main main;
-        main.show();
-        main.Img_KaoSTKClick();
-        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
-        main.CRDBGrid1DblClick();
-        QPointer<TFrm_Problem> w = Frm_Problem;
-        QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
-        QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
-        QVERIFY(w->wb1->waitUntilLoaded(20000));
-        const ChapterRow a = chapter("章甲");
-        choose(*w, question(a, 1), "B");
-        QTRY_COMPARE(face(*w, 1), 1);
-        w->resize(w->width(), 300);  // short enough for the page to scroll
-        const QString scrolled = QStringLiteral("scrolled");
-        w->wb1->runScript(
-            "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
-        QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
-        QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
-        w->close();  // frees itself
-        QTRY_VERIFY(w.isNull());
+        auto steps = [&] {
+            main.Img_KaoSTKClick();
+            QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
+            main.CRDBGrid1DblClick();
+            QPointer<TFrm_Problem> w = Frm_Problem;
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
+            QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
+            QVERIFY(w->wb1->waitUntilLoaded(20000));
+            const ChapterRow a = chapter("章甲");
+            clickElement(*w, QStringLiteral("answer_select_%1").arg(option(question(a, 1), "B")));
+            QTRY_COMPARE(face(*w, 1), 1);
+            w->resize(w->width(), 300);  // short enough for the page to scroll
+            const QString scrolled = QStringLiteral("scrolled");
+            w->wb1->runScript(
+                "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
+            QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
+            QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
+            w->close();  // frees itself
+            QTRY_VERIFY(w.isNull());
+        };
+        QTimer::singleShot(0, &main, [&] {
+            steps();
+            main.close();
+        });
+        main.ShowModal();
     }
 
     void maximiseAndRestoreSwapThePicture()
@@ -340,6 +379,73 @@ private slots:
                 QStringLiteral("select error_word from TBL_ERROR_FEEDBACK where LEVEL_ID=%1 and LEVEL_TYPE=1").arg(id)),
             1);
         QCOMPARE(DialogAutomation::shown(), (QStringList{"笔记保存成功！", "错题反馈成功！"}));
+    }
+
+    // The practice window goes while its notes window is open (the window
+    // manager closed it, or the program ends): cancelling the notes window
+    // afterwards must not touch the page of the freed window.
+    void practiceWindowClosedBehindItsNotes()
+    {
+        const ChapterRow a = chapter("章甲");
+        QPointer<TFrm_Problem> w = new TFrm_Problem(a, QStringLiteral("正式版试题量：13"));  // frees itself
+        w->show();
+        QVERIFY(w->wb1->waitUntilLoaded(20000));
+        const qint64 id = question(a, 4);
+        QPointer<TStudyWindow> notes;
+        bool cancelled = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!notes) {
+                notes = studyWindows().value(0);
+                if (notes) {
+                    notes->Memo1->setPlainText(QStringLiteral("先存后关"));
+                    notes->SpeedButton1Click();
+                    w->close();
+                }
+            } else if (!w && !cancelled) {
+                cancelled = true;
+                notes->SpeedButton2Click();
+            }
+        });
+        poll.start(20);
+        w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
+        QTRY_VERIFY(cancelled);
+        QTRY_VERIFY(!notes);
+        QVERIFY(!Frm_Problem);
+        QCOMPARE(
+            count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=%1").arg(id)), 1);
+    }
+
+    // While a notes window is open the whole application waits for it: a
+    // real click on the page behind opens no second one.
+    void notesWindowBlocksThePageBehind()
+    {
+        const ChapterRow a = chapter("章甲");
+        auto w = openWindow(a);
+        QVERIFY(w);
+        const QString button = QStringLiteral("notes_%1").arg(question(a, 4));
+        QSet<TStudyWindow *> opened;
+        QElapsedTimer sinceClickBehind;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            const QList<TStudyWindow *> open = studyWindows();
+            opened.unite(QSet<TStudyWindow *>(open.cbegin(), open.cend()));
+            if (open.isEmpty())
+                return;
+            if (!sinceClickBehind.isValid()) {
+                clickElement(*w, button);
+                sinceClickBehind.start();
+            } else if (sinceClickBehind.elapsed() > 1000) {
+                for (TStudyWindow *study : open)
+                    study->SpeedButton2Click();
+            }
+        });
+        poll.start(20);
+        clickElement(*w, button);
+        QTRY_VERIFY(sinceClickBehind.isValid());
+        QTRY_VERIFY(studyWindows().isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(opened.size(), 1);
     }
 
     void twoWindowsActOnTheirOwnPages()
