@@ -12,8 +12,9 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection
 // Collects a question: one tbl_collect row of kind 1, and the chapter chain.
 void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
 
-// Uncollects a question: every collect row of it, and the chapter, parent
-// and top-level nodes that no longer hold a collected question.
+// Uncollects a question of chapter `chapterId`: its collect rows in that
+// chapter, and the chapter, parent and top-level nodes that no longer hold a
+// collected question. Rows of other chapters stay, whatever their ids.
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId);
 
 // Whether a question has a row of a collection kind.

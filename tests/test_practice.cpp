@@ -102,6 +102,23 @@ class TestPractice : public QObject {
         return window;
     }
 
+    // Every row of the user's collections and reports, as text.
+    QString collections()
+    {
+        QString rows;
+        for (const char *sql : {"select * from tbl_collect order by 1", "select * from COLLECT_TREE order by 1",
+                                "select * from TBL_ERROR_FEEDBACK order by 1"}) {
+            Query &q = dm_->Qry_Temp.open(QString::fromLatin1(sql));
+            for (; !q.eof(); q.next()) {
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    rows += q.asString(i) + QLatin1Char('|');
+                rows += QLatin1Char('\n');
+            }
+            rows += QLatin1String("--\n");
+        }
+        return rows;
+    }
+
     // The id of a single-choice question's option with that letter.
     qint64 option(qint64 levelId, const QString &letter)
     {
@@ -170,13 +187,30 @@ private slots:
         QTest::addColumn<int>("word");
         QTest::addColumn<qint64>("levelId");
         QTest::addColumn<int>("number");
+        const int ignored = PageCommand::Ignored, none = PageCommand::NotACommand;
         QTest::newRow("collect") << "http://ctfk123/" << int(PageCommand::Collect) << qint64(123) << 0;
+        QTest::newRow("without the slash") << "http://ctfk21" << int(PageCommand::Collect) << qint64(21) << 0;
+        QTest::newRow("capitals") << "HTTP://CTFK21/" << int(PageCommand::Collect) << qint64(21) << 0;
         QTest::newRow("feedback") << "http://ctsc7/" << int(PageCommand::Feedback) << qint64(7) << 0;
-        QTest::newRow("note") << "http://note9/" << int(PageCommand::Note) << qint64(9) << 0;
+        QTest::newRow("note") << "http://note9" << int(PageCommand::Note) << qint64(9) << 0;
         QTest::newRow("answer") << "http://stat3_45/" << int(PageCommand::Answer) << qint64(45) << 3;
-        QTest::newRow("payload not a number") << "http://ctfk12a/" << int(PageCommand::None) << qint64(0) << 0;
-        QTest::newRow("answer without id") << "http://stat3/" << int(PageCommand::None) << qint64(0) << 0;
-        QTest::newRow("no command") << "http://example.org/" << int(PageCommand::None) << qint64(0) << 0;
+        QTest::newRow("answer without the slash") << "http://stat3_45" << int(PageCommand::Answer) << qint64(45) << 3;
+        QTest::newRow("letter after the id") << "http://ctfk2x/" << ignored << qint64(0) << 0;
+        QTest::newRow("no id") << "http://ctfk/" << ignored << qint64(0) << 0;
+        QTest::newRow("sign") << "http://ctfk-5/" << ignored << qint64(0) << 0;
+        QTest::newRow("out of range") << "http://ctfk99999999999999999999/" << ignored << qint64(0) << 0;
+        QTest::newRow("two slashes") << "http://ctfk12//" << ignored << qint64(0) << 0;
+        QTest::newRow("path") << "http://ctfk12/13" << ignored << qint64(0) << 0;
+        QTest::newRow("query") << "http://note12?id=13" << ignored << qint64(0) << 0;
+        QTest::newRow("answer without id") << "http://stat3/" << ignored << qint64(0) << 0;
+        QTest::newRow("answer with three parts") << "http://stat3_45_6/" << ignored << qint64(0) << 0;
+        QTest::newRow("answer without number") << "http://stat_45/" << ignored << qint64(0) << 0;
+        QTest::newRow("answer number out of range") << "http://stat99999999999_45/" << ignored << qint64(0) << 0;
+        QTest::newRow("web address") << "http://example.org/" << none << qint64(0) << 0;
+        QTest::newRow("word further on") << "http://example.org/ctfk12/" << none << qint64(0) << 0;
+        QTest::newRow("https") << "https://ctfk12/" << none << qint64(0) << 0;
+        QTest::newRow("blank page") << "about:blank" << none << qint64(0) << 0;
+        QTest::newRow("invalid address") << "http://ctsc%205/" << none << qint64(0) << 0;
     }
 
     void commandLinks()
@@ -187,10 +221,8 @@ private slots:
         QFETCH(int, number);
         const PageCommand c = parsePageCommand(QUrl(url));
         QCOMPARE(int(c.word), word);
-        if (word != PageCommand::None) {
-            QCOMPARE(c.levelId, levelId);
-            QCOMPARE(c.number, number);
-        }
+        QCOMPARE(c.levelId, levelId);
+        QCOMPARE(c.number, number);
     }
 
     void collectWalksTheChapterChain()
@@ -218,6 +250,17 @@ private slots:
         uncollectQuestion(*dm_, question(a, 1), a.treeId);
         QCOMPARE(count(treeRows), 0);
         QCOMPARE(count("select count(*) from tbl_collect"), 0);
+    }
+
+    // Uncollecting in one chapter leaves the rows of another chapter alone,
+    // even for the same id.
+    void uncollectTouchesOnlyItsChapter()
+    {
+        const ChapterRow a = chapter("章甲"), b = chapter("章乙");
+        collectQuestion(*dm_, {question(b, 1), QuestionKind::SingleChoice, b.treeId});
+        const QString before = collections();
+        uncollectQuestion(*dm_, question(b, 1), a.treeId);
+        QCOMPARE(collections(), before);
     }
 
     void answersColourTheButtonAndMoveTheCounters()
@@ -446,6 +489,46 @@ private slots:
         QTRY_VERIFY(studyWindows().isEmpty());
         QTest::qWait(500);
         QCOMPARE(opened.size(), 1);
+    }
+
+    // Links that name no question of the window's page, or no number: the
+    // page stays, nothing is written, no window opens, no button is coloured.
+    void hostileLinksChangeNothing()
+    {
+        const ChapterRow a = chapter("章甲"), b = chapter("章乙"), c = chapter("章丙");
+        const qint64 neighbour = question(b, 1), foreign = question(c, 1), own = question(a, 1);
+        collectQuestion(*dm_, {neighbour, QuestionKind::SingleChoice, b.treeId});
+        collectQuestion(*dm_, {foreign, QuestionKind::SingleChoice, c.treeId});
+        auto w = openWindow(a);
+        QVERIFY(w);
+        const QString before = collections();
+        QStringList links{QStringLiteral("http://ctfk%1x/").arg(own),    QStringLiteral("http://ctfk%1/13").arg(own),
+                          QStringLiteral("http://note-%1/").arg(own),    "http://ctfk99999999999999999999/",
+                          QStringLiteral("http://stat1_%1_1/").arg(own), "http://stat1_/"};
+        for (const char *word : {"ctfk", "ctsc", "note", "stat1_"})
+            for (const qint64 id : {neighbour, foreign, qint64(0), qint64(999999)})
+                links << QStringLiteral("http://%1%2/").arg(word).arg(id)
+                      << QStringLiteral("http://%1%2").arg(word).arg(id);
+        int offered = 0, studyWindowsOpened = 0;
+        connect(w->wb1, &WebBrowser::beforeNavigate, this, [&offered] { ++offered; });
+        QTimer closeStudyWindows;
+        connect(&closeStudyWindows, &QTimer::timeout, [&] {
+            for (TStudyWindow *study : studyWindows()) {
+                ++studyWindowsOpened;
+                study->SpeedButton2Click();
+            }
+        });
+        closeStudyWindows.start(20);
+        for (const QString &link : links) {
+            const int seen = offered;
+            w->wb1->runScript(QStringLiteral("window.location.href='%1';").arg(link));
+            QTRY_VERIFY2(offered > seen, qPrintable(link));
+        }
+        QCOMPARE(collections(), before);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QCOMPARE(studyWindowsOpened, 0);
+        QCOMPARE(w->unansweredCount(), 10);
+        QCOMPARE(w->wb1->elementAttributeSync(QStringLiteral("scbt_%1").arg(own), "value"), QStringLiteral("收藏本题"));
     }
 
     void twoWindowsActOnTheirOwnPages()
