@@ -133,6 +133,11 @@ WebBrowser::WebBrowser(QWidget *parent)
 {
     view_->setPage(page_);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
+    // The view gets its rendering child with the first load. A window that is
+    // already on screen when that child comes is made anew by Qt for the
+    // child's kind of surface, and a modal window loses its modality with it:
+    // load the blank page now, before any window shows.
+    page_->load(QUrl(QStringLiteral("about:blank")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(view_);

@@ -16,6 +16,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
@@ -31,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -524,23 +524,14 @@ void TFrm_Main::dxDBTreeView3Click()
     shownChapter_ = chapter;
 }
 
-// Shows a long-lived tool window modally. True when it was accepted and this
-// window is still there to show the result.
-bool TFrm_Main::acceptedByTool(QDialog *tool)
-{
-    if (!tool)
-        return false;
-    QPointer<TFrm_Main> self(this);
-    const int result = tool->exec();
-    return self && result == QDialog::Accepted;
-}
-
-void TFrm_Main::Image1Click() { acceptedByTool(Frm_data_bak); }
+void TFrm_Main::Image1Click() { runModal(Frm_data_bak, this); }
 
 void TFrm_Main::Image12Click()
 {
-    if (acceptedByTool(Frm_data_huiF))
-        databaseRestored();
+    runModal(Frm_data_huiF, this, [this](int result) {
+        if (result == QDialog::Accepted)
+            databaseRestored();
+    });
 }
 
 void TFrm_Main::Label2Click()
@@ -549,7 +540,7 @@ void TFrm_Main::Label2Click()
         return;
     const QMetaObject::Connection follow =
         connect(Frm_SetDate, &TFrm_SetDate::examDateStored, this, guarded([this] { showCountdown(); }));
-    acceptedByTool(Frm_SetDate);
+    runModal(Frm_SetDate, this);
     QObject::disconnect(follow);
 }
 
@@ -624,9 +615,11 @@ void TFrm_Main::imgCloseClick()
     endModal();
 }
 
+// The window's own loop, as a modal show runs it. It blocks no window: the
+// splash is hidden by then, and the practice windows opened from this one
+// must take input beside it.
 void TFrm_Main::ShowModal()
 {
-    setWindowModality(Qt::ApplicationModal);
     show();
     QEventLoop loop;
     modalLoop_ = &loop;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-class QDialog;
 class QEventLoop;
 class QLabel;
 class QTimer;
@@ -120,7 +119,6 @@ private:
     void showSubject();
     void showQuestionCount();
     void descriptorDownloaded(bool stored);
-    bool acceptedByTool(QDialog *tool);
     void endModal();
     void nameToolButtons();
     void enterCollection(CollectionKind collection);

@@ -7,6 +7,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/Collections.h"
@@ -183,6 +184,8 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     // address it asks for is cancelled, whether or not it is a command.
     *cancel = true;
     const PageCommand command = parsePageCommand(url);
+    if (command.word == PageCommand::NotACommand || command.word == PageCommand::Ignored || !onPage(command.levelId))
+        return;
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;
     case PageCommand::Collect: collectOrUncollect(command.levelId); break;
@@ -217,6 +220,8 @@ int TFrm_Problem::unansweredCount() const
     }));
 }
 
+// The collect button's caption tells which way; a button that is not on the
+// page does nothing.
 void TFrm_Problem::collectOrUncollect(qint64 levelId)
 {
     const QString button = QStringLiteral("scbt_%1").arg(levelId);
@@ -225,31 +230,38 @@ void TFrm_Problem::collectOrUncollect(qint64 levelId)
         collectQuestion(*Dm_Sqlite, questionOf(levelId));
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
         PlainMessage(QStringLiteral("收藏成功"));
-    } else {
+    } else if (caption == QStringLiteral("取消收藏")) {
         uncollectQuestion(*Dm_Sqlite, levelId, chapter.treeId);
         PlainMessage(QStringLiteral("取消收藏成功！"));
         wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
     }
 }
 
-// A question of this window's chapter. Commands come from the page, and only
-// a chapter with a kind has one.
+// Whether a command's question is one of this window's page; a chapter
+// without a kind has no page.
+bool TFrm_Problem::onPage(qint64 levelId) const
+{
+    return chapter.kind && onPracticePage(*Dm_Sqlite, *chapter.kind, chapter.treeId, levelId);
+}
+
+// A question of this window's page.
 QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.kind.value(), chapter.treeId}; }
 
 void TFrm_Problem::openFeedback(qint64 levelId)
 {
     Error_Problem_Id = QString::number(levelId);
-    (new TFrm_Feedback(questionOf(levelId)))->exec();
+    runModal(new TFrm_Feedback(questionOf(levelId)), this);
 }
 
 // After the notes window the notes button follows the database.
 void TFrm_Problem::openNotes(qint64 levelId)
 {
     Error_Problem_Id = QString::number(levelId);
-    (new TFrm_Notes(questionOf(levelId)))->exec();
-    wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
-                             inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
-                                                                                      : QStringLiteral("添加笔记"));
+    runModal(new TFrm_Notes(questionOf(levelId)), this, [this, levelId](int) {
+        wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
+                                 inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
+                                                                                          : QStringLiteral("添加笔记"));
+    });
 }
 
 // Scrolls the page to the question with that number.

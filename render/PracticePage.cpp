@@ -255,6 +255,13 @@ QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeI
     Q_UNREACHABLE();
 }
 
+bool onPracticePage(TDm_Sqlite &dm, QuestionKind kind, qint64 treeId, qint64 levelId)
+{
+    const QString sql = QStringLiteral("select count(*) from ") + questionTables(kind).levels
+                        + QStringLiteral(" where LEVEL_ID=? and TREE_ID=?");
+    return Query(dm.UniConnection_Lc).open(sql, {levelId, treeId}).asInt(0) != 0;
+}
+
 QVector<QRect> navigationButtons(int total)
 {
     const NavigationRows rows = *std::find_if(std::begin(kNavigationRows), std::end(kNavigationRows),

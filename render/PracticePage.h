@@ -15,6 +15,10 @@ class TDm_Sqlite;
 // of a row that is not a number, throw DbError.
 QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeId);
 
+// Whether question `levelId` is on the practice page of chapter `treeId` of
+// `kind`: a row of the chapter (sub-questions carry their chapter too).
+bool onPracticePage(TDm_Sqlite &dm, QuestionKind kind, qint64 treeId, qint64 levelId);
+
 // Where the practice window places its navigation buttons, one per question
 // in question order: six to a row, 30 pixels apart, 27 x 27 pixels; the first
 // row's top and the row pitch depend on the number of questions.

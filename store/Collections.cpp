@@ -78,8 +78,8 @@ void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
     Connection &db = dm.UniConnection_Lc;
     const int collected = code(CollectionKind::Collected);
     Transaction tx(db);
-    Query(db).exec(QStringLiteral("delete from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=?"),
-                   {collected, levelId});
+    Query(db).exec(QStringLiteral("delete from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=? and TREE_ID=?"),
+                   {collected, levelId, chapterId});
     Query node(db);
     qint64 t = chapterId;
     for (int level = 1; level <= 3; ++level) {

@@ -23,8 +23,9 @@ void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
 // 7), and the chapter chain. A question already there is left as it is.
 void collectWrongAnswer(TDm_Sqlite &dm, qint64 levelId, int partKind, qint64 chapterId);
 
-// Uncollects a question: every collect row of it, and the chapter, parent
-// and top-level nodes that no longer hold a collected question.
+// Uncollects a question of chapter `chapterId`: its collect rows in that
+// chapter, and the chapter, parent and top-level nodes that no longer hold a
+// collected question. Rows of other chapters stay, whatever their ids.
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId);
 
 // Whether a question has a row of a collection kind.
