@@ -15,6 +15,7 @@
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
 #include <QApplication>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -184,7 +185,12 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     // address it asks for is cancelled, whether or not it is a command.
     *cancel = true;
     const PageCommand command = parsePageCommand(url);
-    if (command.word == PageCommand::NotACommand || command.word == PageCommand::Ignored || !onPage(command.levelId))
+    if (command.word == PageCommand::NotACommand) {
+        // A link in a question's text: the desktop's web browser shows it.
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    if (command.word == PageCommand::Ignored || !onPage(command.levelId))
         return;
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;

@@ -14,6 +14,7 @@
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,7 +30,8 @@ using namespace lc;
 namespace {
 
 // One top-level node with a question set of two single-choice chapters
-// (10 and 2 questions) and a B-type chapter; a second branch of one chapter.
+// (10 and 2 questions) and a B-type chapter; a second branch with a chapter
+// of one question and one whose question links to web pages.
 QList<QJsonObject> fixtureBanks()
 {
     auto chapter = [](const QString &title, int questions) {
@@ -47,15 +49,25 @@ QList<QJsonObject> fixtureBanks()
         {"questions", QJsonArray{QJsonObject{{"stem", "共用选项"},
                                              {"options", QJsonArray{"甲", "乙"}},
                                              {"subs", QJsonArray{QJsonObject{{"stem", "小题"}, {"answer", "A"}}}}}}}};
+    const QJsonObject links{
+        {"title", "章丁"},
+        {"kind", 1},
+        {"questions",
+         QJsonArray{QJsonObject{{"stem", "参见<a id=\"guide\" href=\"https://example.test/guide?id=1\">指南</a>与"
+                                         "<a id=\"home\" href=\"http://example.test/\">首页</a>"},
+                                {"options", QJsonArray{"甲", "乙"}},
+                                {"answer", "A"},
+                                {"explain", "解析"}}}}};
     return {
         QJsonObject{{"title", "科一"},
                     {"subject", 1},
                     {"sets", QJsonArray{QJsonObject{
                                  {"title", "集一"},
                                  {"chapters", QJsonArray{chapter("章甲", 10), chapter("章乙", 2), bType}}}}}},
-        QJsonObject{{"title", "科二"},
-                    {"subject", 2},
-                    {"sets", QJsonArray{QJsonObject{{"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1)}}}}}},
+        QJsonObject{
+            {"title", "科二"},
+            {"subject", 2},
+            {"sets", QJsonArray{QJsonObject{{"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1), links}}}}}},
     };
 }
 
@@ -65,6 +77,7 @@ class TestPractice : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
+    QStringList openedInBrowser_;
     std::unique_ptr<TDm_Sqlite> dm_;
 
     qint64 count(const QString &sql) { return dm_->Qry_Temp.open(sql).asInt(0); }
@@ -164,6 +177,10 @@ class TestPractice : public QObject {
 
     static int face(TFrm_Problem &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
 
+public slots:
+    // Stands in for the desktop's web browser.
+    void openInBrowser(const QUrl &url) { openedInBrowser_ << url.toString(); }
+
 private slots:
     void init()
     {
@@ -172,10 +189,15 @@ private slots:
         dm_ = std::make_unique<TDm_Sqlite>();
         dm_->DataModuleCreate();
         DialogAutomation::start();
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "openInBrowser");
     }
 
     void cleanup()
     {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        openedInBrowser_.clear();
         DialogAutomation::stop();
         dm_.reset();
         folder_.reset();
@@ -527,8 +549,28 @@ private slots:
         QCOMPARE(collections(), before);
         QCOMPARE(DialogAutomation::shown(), QStringList());
         QCOMPARE(studyWindowsOpened, 0);
+        QCOMPARE(openedInBrowser_, QStringList());
         QCOMPARE(w->unansweredCount(), 10);
         QCOMPARE(w->wb1->elementAttributeSync(QStringLiteral("scbt_%1").arg(own), "value"), QStringLiteral("收藏本题"));
+    }
+
+    // A link in a question's text opens in the desktop's web browser and the
+    // page stays; the command links stay commands.
+    void webLinksOpenInTheBrowser()
+    {
+        const ChapterRow d = chapter("章丁");
+        auto w = openWindow(d);
+        QVERIFY(w);
+        for (const char *link : {"guide", "home"}) {
+            const qsizetype opened = openedInBrowser_.size();
+            w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(link));
+            QTRY_COMPARE(openedInBrowser_.size(), opened + 1);
+        }
+        QCOMPARE(openedInBrowser_, (QStringList{"https://example.test/guide?id=1", "http://example.test/"}));
+        w->wb1->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(question(d, 1)));
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
+        QCOMPARE(openedInBrowser_.size(), 2);
+        QCOMPARE(w->wb1->elementAttributeSync("guide", "id"), QStringLiteral("guide"));  // the page is still there
     }
 
     void twoWindowsActOnTheirOwnPages()
