@@ -11,7 +11,9 @@
 #include "mainwin/SiteAddresses.h"
 #include "mainwin/UpdateCheck.h"
 #include "mainwin/UpdateNetwork.h"
+#include "practice/PageCommand.h"
 #include "practice/ProblemWindow.h"
+#include "render/PracticePage.h"
 #include "render/QuestionPages.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
@@ -22,6 +24,8 @@
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
 #include "tools/ExamDate.h"
+#include "tools/ProblemSearchWindow.h"
+#include "tools/QuestionCommands.h"
 #include "tools/SetDateWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -264,6 +268,8 @@ void TFrm_Main::buildContent()
     connect(dxDBTreeView2, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView2Click(); }));
     connect(CRDBGrid1, &QTableView::doubleClicked, this, guarded([this] { CRDBGrid1DblClick(); }));
     connect(dxDBTreeView3, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView3Click(); }));
+    connect(wb2, &WebBrowser::beforeNavigate, this,
+            [this](const QUrl &url, bool *cancel) { guard([&] { wb2BeforeNavigate2(url, cancel); }); });
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         stack->addWidget(panel);
 }
@@ -478,14 +484,22 @@ void TFrm_Main::img_study_notesClick()
     showCollectionTree(CollectionKind::Notes);
 }
 
-void TFrm_Main::Img_ProblemSearchClick() { enterCollection(CollectionKind::SearchResults); }
-
 void TFrm_Main::enterCollection(CollectionKind collection)
 {
     initPanel();
     main_function_type = MainView(code(collection));
     showPanel(rzpnlCommon);
     showCollectionTree(collection);
+}
+
+// The search window first; whatever was done there, its results afterwards.
+void TFrm_Main::Img_ProblemSearchClick()
+{
+    initPanel();
+    main_function_type = MainView::SearchResults;
+    showPanel(rzpnlCommon);
+    initPanel();
+    runModal(Frm_Problem_Search, this, [this](int) { showCollectionTree(CollectionKind::SearchResults); });
 }
 
 // The tree of a collection; an empty one is disabled and, but for the wrong
@@ -522,6 +536,41 @@ void TFrm_Main::dxDBTreeView3Click()
         return;
     WBLoadHTML(wb2, *page);
     shownChapter_ = chapter;
+}
+
+void TFrm_Main::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
+{
+    const PageCommand command = parsePageCommand(url);
+    *cancel = true;
+    if (command.word == PageCommand::NotACommand) {
+        QDesktopServices::openUrl(url);  // a link in a question's text
+        return;
+    }
+    const std::optional<QuestionRef> question = questionOfPage(command.levelId);
+    if (command.word == PageCommand::Ignored || !question)
+        return;
+    switch (command.word) {
+    case PageCommand::Collect: collectOrUncollect(wb2, *question); break;
+    case PageCommand::Feedback:
+        Error_Problem_Id = QString::number(question->levelId);
+        openFeedback(*question, this);
+        break;
+    case PageCommand::Note:
+        Error_Problem_Id = QString::number(question->levelId);
+        openNotes(wb2, *question);
+        break;
+    default: break;  // the view's pages send no answers
+    }
+}
+
+// A question of the chapter whose page is shown, with that chapter's kind;
+// none for a question of another chapter.
+std::optional<QuestionRef> TFrm_Main::questionOfPage(qint64 levelId) const
+{
+    if (!shownChapter_ || !shownChapter_->kind
+        || !onPracticePage(*Dm_Sqlite, *shownChapter_->kind, shownChapter_->treeId, levelId))
+        return std::nullopt;
+    return QuestionRef{levelId, *shownChapter_->kind, shownChapter_->treeId};
 }
 
 void TFrm_Main::Image1Click() { runModal(Frm_data_bak, this); }

@@ -7,6 +7,7 @@
 class QEventLoop;
 class QLabel;
 class QTimer;
+class QUrl;
 
 namespace lc {
 
@@ -82,6 +83,10 @@ public:
     void Img_ProblemSearchClick();
     // A chapter of the collections tree shows its page.
     void dxDBTreeView3Click();
+    // The command links of the collections page: collect or uncollect, error
+    // feedback and notes for a question of the page; a web link opens in the
+    // desktop's browser and the page stays.
+    void wb2BeforeNavigate2(const QUrl &url, bool *cancel);
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();
@@ -123,6 +128,7 @@ private:
     void nameToolButtons();
     void enterCollection(CollectionKind collection);
     void showCollectionTree(CollectionKind collection);
+    std::optional<QuestionRef> questionOfPage(qint64 levelId) const;
 
     QWidget *content_;
     DescriptorDownload *download_;

@@ -4,16 +4,12 @@
 #include "browser/WebBrowser.h"
 #include "practice/PageCommand.h"
 #include "render/PracticePage.h"
-#include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
-#include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
-#include "store/Collections.h"
 #include "store/DmSqlite.h"
-#include "tools/FeedbackWindow.h"
-#include "tools/NotesWindow.h"
+#include "tools/QuestionCommands.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -194,9 +190,15 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
         return;
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;
-    case PageCommand::Collect: collectOrUncollect(command.levelId); break;
-    case PageCommand::Feedback: openFeedback(command.levelId); break;
-    case PageCommand::Note: openNotes(command.levelId); break;
+    case PageCommand::Collect: collectOrUncollect(wb1, questionOf(command.levelId)); break;
+    case PageCommand::Feedback:
+        Error_Problem_Id = QString::number(command.levelId);
+        openFeedback(questionOf(command.levelId), this);
+        break;
+    case PageCommand::Note:
+        Error_Problem_Id = QString::number(command.levelId);
+        openNotes(wb1, questionOf(command.levelId));
+        break;
     default: break;
     }
 }
@@ -226,23 +228,6 @@ int TFrm_Problem::unansweredCount() const
     }));
 }
 
-// The collect button's caption tells which way; a button that is not on the
-// page does nothing.
-void TFrm_Problem::collectOrUncollect(qint64 levelId)
-{
-    const QString button = QStringLiteral("scbt_%1").arg(levelId);
-    const QString caption = wb1->elementAttributeSync(button, QStringLiteral("value"));
-    if (caption == QStringLiteral("收藏本题")) {
-        collectQuestion(*Dm_Sqlite, questionOf(levelId));
-        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
-        PlainMessage(QStringLiteral("收藏成功"));
-    } else if (caption == QStringLiteral("取消收藏")) {
-        uncollectQuestion(*Dm_Sqlite, levelId, chapter.treeId);
-        PlainMessage(QStringLiteral("取消收藏成功！"));
-        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
-    }
-}
-
 // Whether a command's question is one of this window's page; a chapter
 // without a kind has no page.
 bool TFrm_Problem::onPage(qint64 levelId) const
@@ -252,23 +237,6 @@ bool TFrm_Problem::onPage(qint64 levelId) const
 
 // A question of this window's page.
 QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.kind.value(), chapter.treeId}; }
-
-void TFrm_Problem::openFeedback(qint64 levelId)
-{
-    Error_Problem_Id = QString::number(levelId);
-    runModal(new TFrm_Feedback(questionOf(levelId)), this);
-}
-
-// After the notes window the notes button follows the database.
-void TFrm_Problem::openNotes(qint64 levelId)
-{
-    Error_Problem_Id = QString::number(levelId);
-    runModal(new TFrm_Notes(questionOf(levelId)), this, [this, levelId](int) {
-        wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
-                                 inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
-                                                                                          : QStringLiteral("添加笔记"));
-    });
-}
 
 // Scrolls the page to the question with that number.
 void TFrm_Problem::BtnOnclick(int number)

@@ -56,11 +56,8 @@ private:
     void generalPanel(int total);
     void BtnOnclick(int number);
     void answered(int number, qint64 levelId);
-    void collectOrUncollect(qint64 levelId);
     bool onPage(qint64 levelId) const;
     QuestionRef questionOf(qint64 levelId) const;
-    void openFeedback(qint64 levelId);
-    void openNotes(qint64 levelId);
     void buildTitleBar();
     void buildSidePanel(QWidget *side);
 

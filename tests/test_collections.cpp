@@ -9,6 +9,14 @@
 #include "shell/Dialogs.h"
 #include "store/Collections.h"
 #include "store/DmSqlite.h"
+#include "tools/FeedbackWindow.h"
+#include "tools/NotesWindow.h"
+#include "tools/ProblemSearchWindow.h"
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -24,7 +32,8 @@ insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TIT
   (20, 2, 1, '多选章', 2, 5), (30, 2, 1, '病例章', 3, 6), (40, 2, 1, '练习章', 4, 7), (60, 2, 1, '主观章', 6, 8),
   (80, 2, 1, 'B型章', 8, 9), (5, -1, 2, '外科学', 0, 10), (6, 5, 2, '历年真题', 0, 11), (50, 6, 2, '外科单选', 1, 12);
 insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE, EXPLAIN_VALUE, config_id) values
-  (101, 10, '急性心梗的首选检查', 1, '解析101', 1), (102, 10, '心绞痛的诱因', 2, '略', 1),
+  (101, 10, '急性心肌梗死的首选检查', 1, '解析101', 1),
+  (102, 10, '心绞痛的诱因见<a id=''guide'' href=''https://example.test/guide?id=1''>指南</a>', 2, '略', 1),
   (111, 11, '高血压的定义', 1, '解析111', 1), (501, 50, '阑尾炎的体征', 1, '解析501', 1);
 insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) values
   (1011, 101, 'A', '心电图', 1), (1012, 101, 'B', '胸片', 0), (1021, 102, 'A', '劳累', 1), (1111, 111, 'A', '140/90', 1),
@@ -38,7 +47,7 @@ insert into ICOM_ALL_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_VALUE
   (301, 30, -1, '患者男，60岁，胸痛两小时', 1, NULL, 4, 0), (302, 30, 301, '最可能的诊断', 1, '解析302', 4, 0),
   (303, 30, 301, '首选的治疗', 2, '解析303', 4, 0);
 insert into ICOM_ALL_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) values
-  (3021, 302, 'A', '心梗', 1), (3031, 303, 'A', '溶栓', 1);
+  (3021, 302, 'A', '急性心肌梗死', 1), (3031, 303, 'A', '溶栓', 1);
 insert into ICOM_EXERCISE_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_VALUE, LEVEL_CODE, EXPLAIN_VALUE,
                                        config_id, level_type) values
   (401, 40, -1, '练习单选题', 1, '解析401', 1, 1), (403, 40, -1, '练习病例', 2, NULL, 3, 3),
@@ -52,6 +61,28 @@ insert into ICOM_B_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_V
 )SQL";
 
 using Entry = void (TFrm_Main::*)();
+
+// Runs `act` on the modal window of type W once it is open and its page
+// has loaded, from inside the window's own loop; then closes the window.
+template <typename W>
+void whenModal(bool &acted, std::function<void(W *)> act)
+{
+    acted = false;
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act, &acted] {
+        auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        if constexpr (std::is_base_of_v<TStudyWindow, W>)
+            if (!window->questionPage->waitUntilLoaded(20000))
+                return;
+        poll->deleteLater();
+        act(window);
+        acted = true;
+        window->close();
+    });
+    poll->start(20);
+}
 
 }  // namespace
 
@@ -93,6 +124,32 @@ class TestCollections : public QObject {
         return main.wb2->elementAttributeSync(id, name);
     }
 
+    // Clicks an element of the collections page.
+    static void click(TFrm_Main &main, const QString &id)
+    {
+        main.wb2->runScript(QStringLiteral("document.getElementById('%1').click();").arg(id));
+    }
+
+    qint64 count(const QString &sql) { return dm_->Qry_Temp.open(sql).asInt(0); }
+
+    // The nodes of a collection's tree, by id.
+    QStringList treeRows(CollectionKind collection)
+    {
+        QStringList rows;
+        Query &q = dm_->Qry_Temp;
+        for (q.open("select TREE_ID from COLLECT_TREE where FUNCTION_TYPE=? order by TREE_ID", {code(collection)});
+             !q.eof(); q.next())
+            rows << q.asString(0);
+        return rows;
+    }
+
+public slots:
+    // Stands in for the desktop's web browser.
+    void openInBrowser(const QUrl &url) { openedInBrowser_ << url.toString(); }
+
+private:
+    QStringList openedInBrowser_;
+
 private slots:
     void init()
     {
@@ -103,10 +160,15 @@ private slots:
         dm_->DataModuleCreate();
         dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
         DialogAutomation::start();
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "openInBrowser");
     }
 
     void cleanup()
     {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        openedInBrowser_.clear();
         DialogAutomation::stop();
         dm_.reset();
         folder_.reset();
@@ -179,6 +241,124 @@ private slots:
                 shown << id;
         QCOMPARE(shown, buttons);
         QVERIFY(DialogAutomation::shown().isEmpty());
+    }
+
+    // Uncollecting from the view removes the chapter chain up to the first
+    // level that still holds collected questions; the tree stays as it was.
+    void uncollectWalksTheChainUpToContent()
+    {
+        addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
+        addToCollection(CollectionKind::Collected, 111, QuestionKind::SingleChoice, 11);
+        addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
+        TFrm_Main main;
+        main.show();
+        main.Img_MySCClick();
+        QVERIFY(clickChapter(main, "单选章"));
+        QCOMPARE(attribute(main, "scbt_101"), QStringLiteral("取消收藏"));
+        click(main, "scbt_101");
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"取消收藏成功！"});
+        QTRY_COMPARE(attribute(main, "scbt_101"), QStringLiteral("收藏本题"));
+        QCOMPARE(treeRows(CollectionKind::Collected), (QStringList{"1", "2", "5", "6", "11", "50"}));
+        QCOMPARE(main.dxDBTreeView3->findItems("单选章", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+
+        QVERIFY(clickChapter(main, "单选章二"));
+        click(main, "scbt_111");
+        QTRY_COMPARE(DialogAutomation::shown().size(), 2);
+        QCOMPARE(treeRows(CollectionKind::Collected), (QStringList{"5", "6", "50"}));
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=1"), 1);
+    }
+
+    // In the notes view the collect button collects; the chapter is already
+    // in the collected tree, so only the question's row is added.
+    void collectInAChapterAlreadyCollected()
+    {
+        addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
+        addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
+        TFrm_Main main;
+        main.show();
+        main.img_study_notesClick();
+        QVERIFY(clickChapter(main, "单选章"));
+        click(main, "scbt_102");
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
+        QTRY_COMPARE(attribute(main, "scbt_102"), QStringLiteral("取消收藏"));
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=102 and LEVEL_TYPE=1 "
+                       "and TREE_ID=10"),
+                 1);
+        QCOMPARE(treeRows(CollectionKind::Collected), (QStringList{"1", "2", "10"}));
+        QCOMPARE(main.dxDBTreeView3->topLevelItemCount(), 1);  // the notes tree is not re-read
+    }
+
+    // Links that are no commands of the page's questions: a web link opens in
+    // the desktop's browser, a command for a question of another chapter and
+    // a malformed one do nothing; the page stays.
+    void otherLinksLeaveTheCollections()
+    {
+        addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
+        addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
+        TFrm_Main main;
+        main.show();
+        main.img_study_notesClick();
+        QVERIFY(clickChapter(main, "单选章"));
+        click(main, "guide");
+        QTRY_COMPARE(openedInBrowser_, QStringList{"https://example.test/guide?id=1"});
+        for (const char *link : {"http://ctfk501", "http://ctfk102x/", "http://ctfk/"})
+            main.wb2->runScript(QStringLiteral("window.location.href='%1';").arg(QLatin1String(link)));
+        QTest::qWait(300);
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=1"), 1);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QCOMPARE(attribute(main, "guide", "id"), QStringLiteral("guide"));  // still the page
+    }
+
+    // End to end: a search from the window, its hit chapters in the tree, the
+    // search page of a case, and its buttons.
+    void searchThenUncollectAndNote()
+    {
+        addToCollection(CollectionKind::Collected, 302, QuestionKind::CaseAnalysis, 30);
+        TFrm_Problem_Search search;
+        TFrm_Main main;
+        main.show();
+        bool searched = false;
+        whenModal<TFrm_Problem_Search>(searched, [](TFrm_Problem_Search *w) {
+            w->RadioProblem->setChecked(true);
+            w->ReadProblem->setChecked(true);
+            w->Edit1->setText(QStringLiteral("心肌梗死"));
+            w->Button1->click();
+        });
+        main.Img_ProblemSearchClick();
+        QVERIFY(searched);
+        QCOMPARE(main.main_function_type, MainView::SearchResults);
+        QVERIFY(main.dxDBTreeView3->isEnabled());
+        QCOMPARE(main.dxDBTreeView3->topLevelItemCount(), 1);
+        QCOMPARE(main.dxDBTreeView3->topLevelItem(0)->child(0)->childCount(), 2);  // 单选章, 病例章
+
+        QVERIFY(clickChapter(main, "病例章"));
+        QCOMPARE(attribute(main, "scbt_302"), QStringLiteral("取消收藏"));
+        QCOMPARE(attribute(main, "scbt_303"), QStringLiteral("收藏本题"));
+        click(main, "scbt_302");
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"取消收藏成功！"});
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=1"), 0);
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=4"), 2);
+
+        bool noted = false;
+        whenModal<TFrm_Notes>(noted, [](TFrm_Notes *notes) {
+            QCOMPARE(notes->question.levelId, 303);
+            QCOMPARE(notes->question.kind, QuestionKind::CaseAnalysis);
+            notes->Memo1->setPlainText(QStringLiteral("溶栓时间窗"));
+            notes->SpeedButton1Click();
+        });
+        click(main, "notes_303");
+        QTRY_VERIFY(noted);
+        QTRY_COMPARE(attribute(main, "notes_303"), QStringLiteral("查看笔记"));
+        QCOMPARE(main.Error_Problem_Id, QStringLiteral("303"));
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=303 and TREE_ID=30"), 1);
+
+        bool reported = false;
+        whenModal<TFrm_Feedback>(reported, [](TFrm_Feedback *feedback) {
+            QCOMPARE(feedback->question.levelId, 303);
+            QCOMPARE(feedback->question.treeId, 30);
+        });
+        click(main, "errorProblem_303");
+        QTRY_VERIFY(reported);
     }
 };
 
