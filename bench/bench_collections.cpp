@@ -9,6 +9,7 @@
 #include "lcdb/SyntheticBank.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
+#include "render/QuestionPages.h"
 #include "store/Collections.h"
 #include "store/DmSqlite.h"
 #include "tools/ProblemSearch.h"
@@ -117,22 +118,26 @@ void benchCollection(lc::TDm_Sqlite &dm)
     std::printf("collection of %d questions, the largest chapter holding %d\n", kCollected, kLargestChapter);
     // The engine's first start is not the view's cost: the last round counts.
     for (int round = 0; round < 3; ++round) {
-        double entered = 0, shown = 0;
         bool loaded = false;
-        entered = bench::msOf([&] { main.Img_MySCClick(); });
+        const double entered = bench::msOf([&] { main.Img_MySCClick(); });
         if (!selectChapter(main, dm, largest)) {
             std::printf("  the largest chapter is not in the tree\n");
             return;
         }
-        shown = bench::msOf([&] {
+        const double shown = bench::msOf([&] {
             main.dxDBTreeView3Click();
             loaded = main.wb2->waitUntilLoaded(30000);
         });
         if (round == 2) {
+            const double fragment = bench::msOf([&] {
+                lc::collectionFragment(dm, lc::QuestionKind::SingleChoice, QString::number(largest),
+                                       lc::CollectionKind::Collected);
+            });
             std::printf("  entering 我的收藏 (tree of %d nodes):      %8.2f ms\n",
                         main.dxDBTreeView3->topLevelItemCount() ? dm.Qry_Tree_KsProblem.recordCount() : 0, entered);
             std::printf("  its largest chapter page, until shown:   %8.2f ms%s\n", shown,
                         loaded ? "" : " (not loaded)");
+            std::printf("    of which the page fragment:            %8.2f ms\n", fragment);
             std::printf("  both together:                           %8.2f ms (target: under 300)\n", entered + shown);
         }
     }
