@@ -185,16 +185,29 @@ private slots:
                                   << QStringList{"当前还没有学习笔记！"};
         QTest::newRow("错题集: no message")
             << Entry(&TFrm_Main::Img_ErrorProblemClick) << MainView::WrongAnswers << QStringList();
+        QTest::newRow("试题搜索 without a hit") << Entry(&TFrm_Main::Img_ProblemSearchClick) << MainView::SearchResults
+                                                << QStringList{"没有查询到符合条件的记录！"};
     }
 
-    // An empty collection disables the tree and says so; another
-    // collection's rows do not count.
+    // An empty collection disables the tree and says so; the other
+    // collections' rows do not count.
     void emptyCollection()
     {
         QFETCH(Entry, entry);
         QFETCH(MainView, view);
         QFETCH(QStringList, messages);
-        addToCollection(CollectionKind::SearchResults, 101, QuestionKind::SingleChoice, 10);
+        for (const CollectionKind other : {CollectionKind::Collected, CollectionKind::Notes,
+                                           CollectionKind::WrongAnswers, CollectionKind::SearchResults})
+            if (code(other) != int(view))
+                addToCollection(other, 101, QuestionKind::SingleChoice, 10);
+        TFrm_Problem_Search search;
+        bool searched = false;
+        if (view == MainView::SearchResults)
+            whenModal<TFrm_Problem_Search>(searched, [](TFrm_Problem_Search *w) {
+                w->RadioProblem->setChecked(true);
+                w->Edit1->setText(QStringLiteral("白血病"));
+                w->Button1->click();
+            });
         TFrm_Main main;
         main.show();
         (main.*entry)();
