@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 #include "app/Splash.h"
 #include "base/ProgramFolder.h"
+#include "exam/CandidateWindow.h"
+#include "exam/LoginWindow.h"
+#include "exam/ScoreWindow.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
 #include "shell/PlainWindow.h"
@@ -23,13 +26,15 @@ Startup::Startup()
     // A missing or unreadable database is reported; start-up goes on with the
     // connection closed, and every later statement reports it again.
     guard([this] { data->DataModuleCreate(); });
+    windows.push_back(std::make_unique<TFrm_PeopleMachineLogin>());
+    windows.push_back(std::make_unique<TFrm_PeopleMachineType>());
     windows.push_back(std::make_unique<TFrm_data_bak>());
     windows.push_back(std::make_unique<TFrm_data_huiF>());
-    windows.push_back(std::make_unique<TFrm_SetDate>(main));
     windows.push_back(std::make_unique<TFrm_Problem_Search>());
-    for (const char *name :
-         {"Frm_PeopleMachineLogin", "Frm_PeopleMachineType", "Frm_Knowledge", "Frm_Feedback", "Frm_Problem"})
-        windows.push_back(std::make_unique<PlainWindow>(QLatin1String(name)));
+    windows.push_back(std::make_unique<TFrm_Knowledge>());
+    windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Feedback")));
+    windows.push_back(std::make_unique<TFrm_SetDate>(main));
+    windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Problem")));
 }
 
 Startup::~Startup()

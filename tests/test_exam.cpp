@@ -1,74 +1,25 @@
 // The mock exam without its windows: paper assembly and numbering, the
 // navigation panel, the exam page, the part rules, answering, the clock,
 // hand-in and scoring, on a small bank built here.
+#include "ExamBank.h"
 #include "TestFolder.h"
 #include "exam/ExamClock.h"
 #include "exam/ExamSession.h"
 #include "render/ExamPage.h"
 #include "store/DmSqlite.h"
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 #include <numeric>
 
 using namespace lc;
+using lc::test::BankSize;
+using lc::test::examBank;
 
 Q_DECLARE_METATYPE(lc::PartCounts)
 Q_DECLARE_METATYPE(lc::PartFlags)
 
 namespace {
-
-QJsonObject choice(const QString &stem, int options, const QString &answer)
-{
-    QJsonArray texts;
-    for (int i = 0; i < options; ++i)
-        texts.append(stem + QStringLiteral("选项") + QChar(u'A' + i));
-    return {{"stem", stem}, {"options", texts}, {"answer", answer}, {"explain", stem + QStringLiteral("解析")}};
-}
-
-// A group: `mode` 0 single-answer sub-questions (answer A of five), 1 case
-// sub-questions (answer BD of six).
-QJsonObject group(const QString &stem, int mode, int subs)
-{
-    QJsonArray list;
-    for (int i = 1; i <= subs; ++i)
-        list.append(mode == 0 ? choice(stem + QStringLiteral("小题%1").arg(i), 5, "A")
-                              : choice(stem + QStringLiteral("小题%1").arg(i), 6, "BD"));
-    return {{"mode", mode}, {"stem", stem}, {"subs", list}};
-}
-
-struct BankSize {
-    int single, multiple;
-    QVector<int> sharedStemSubs;  // sub-questions of each shared stem
-    int cases, subsPerCase;
-};
-
-// One top-level node, one question set, a chapter per kind: single choice
-// (answer B), multiple choice (answer AC), and the groups.
-QJsonObject bank(const BankSize &size)
-{
-    QJsonArray single, multiple, groups;
-    for (int i = 1; i <= size.single; ++i)
-        single.append(choice(QStringLiteral("单选%1").arg(i), 5, "B"));
-    for (int i = 1; i <= size.multiple; ++i)
-        multiple.append(choice(QStringLiteral("多选%1").arg(i), 5, "AC"));
-    for (int i = 0; i < size.sharedStemSubs.size(); ++i)
-        groups.append(group(QStringLiteral("共用题干%1").arg(i + 1), 0, size.sharedStemSubs[i]));
-    for (int i = 1; i <= size.cases; ++i)
-        groups.append(group(QStringLiteral("病例%1").arg(i), 1, size.subsPerCase));
-    QJsonArray chapters;
-    if (!single.isEmpty())
-        chapters.append(QJsonObject{{"title", "单选章"}, {"kind", 1}, {"questions", single}});
-    if (!multiple.isEmpty())
-        chapters.append(QJsonObject{{"title", "多选章"}, {"kind", 2}, {"questions", multiple}});
-    if (!groups.isEmpty())
-        chapters.append(QJsonObject{{"title", "病例章"}, {"kind", 3}, {"questions", groups}});
-    return {{"title", "内科"},
-            {"subject", 1},
-            {"sets", QJsonArray{QJsonObject{{"title", "练习"}, {"chapters", chapters}}}}};
-}
 
 // Exactly 20 single-choice questions, so that every associate-senior paper
 // holds all of them; 32 case sub-questions on the associate-senior paper,
@@ -88,7 +39,7 @@ class TestExam : public QObject {
         dm_.reset();
         folder_.reset();
         folder_ = std::make_unique<test::TestFolder>();
-        folder_->buildDatabase({bank(size)});
+        folder_->buildDatabase({examBank(size)});
         dm_ = std::make_unique<TDm_Sqlite>();
         dm_->DataModuleCreate();
     }
