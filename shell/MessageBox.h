@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPropertyAnimation;
@@ -39,7 +40,8 @@ private:
     void FormShow();
     const Kind kind_;
     void fade(qreal to, const std::function<void()> &then);
-    QPropertyAnimation *fade_ = nullptr;
+    // The running fade; it deletes itself when it stops.
+    QPointer<QPropertyAnimation> fade_;
     bool closing_ = false;
 };
 

@@ -7,11 +7,11 @@
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/QueryGrid.h"
 #include "mainwin/QuestionBank.h"
 #include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
+#include "shell/QueryGrid.h"
 #include "store/DmSqlite.h"
 #include "tools/ExamDate.h"
 #include <QJsonDocument>
