@@ -2,7 +2,7 @@
 #include <QDialog>
 
 class QLabel;
-class QPropertyAnimation;
+class QVariantAnimation;
 
 namespace lc {
 
@@ -37,9 +37,13 @@ protected:
 
 private:
     void FormShow();
+    void fade(qreal to);
+    void showOpacity(qreal opacity);
     const Kind kind_;
-    void fade(qreal to, const std::function<void()> &then);
-    QPropertyAnimation *fade_ = nullptr;
+    // The fade in and out: 300 ms on every platform, owned by the box; when
+    // the fade-out ends, the box closes with the result chosen.
+    QVariantAnimation *fade_;
+    qreal opacity_ = 1.0;
     bool closing_ = false;
 };
 

@@ -11,12 +11,15 @@
 #include "mainwin/QuestionBank.h"
 #include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
 #include "tools/ExamDate.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
+#include <QVariantAnimation>
 #include <QtTest>
 #include <memory>
 
@@ -111,6 +114,27 @@ private slots:
         QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
         QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
+    }
+
+    // The exit question in the program's own box, answered with Enter as a
+    // user does, after its fade-in has ended: the main window ends its run.
+    void exitQuestionAnsweredAfterTheFadeIn()
+    {
+        folder_->linkImages();
+        TFrm_Main main;
+        main.show();
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isActiveWindow());
+            const QPointer<QVariantAnimation> fade = FrmMessageBox->findChild<QVariantAnimation *>();
+            QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
+            if (!fade)  // gone with the fade-in: the box would use it when closing
+                FrmMessageBox->QDialog::done(TFrmMessageBox::CancelResult);
+            QVERIFY(fade);
+            QTest::keyClick(FrmMessageBox->windowHandle(), Qt::Key_Return);
+        });
+        main.imgCloseClick();
+        QVERIFY(!main.isVisible());
+        QTRY_VERIFY(FrmMessageBox == nullptr);
     }
 
     void noExamDateShowsZero()

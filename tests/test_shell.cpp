@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QVariantAnimation>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -33,12 +35,15 @@ QByteArray readAll(const QString &file)
     return f.readAll();
 }
 
-// Acts on the box as soon as it is up, then lets OKCancelDlg return.
+// Acts on the box as soon as it is up; a failed check closes it at once, so
+// that OKCancelDlg returns either way.
 void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
 {
-    QTimer::singleShot(50, [act] {
+    QTimer::singleShot(0, [act] {
         QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isVisible());
         act(FrmMessageBox);
+        if (QTest::currentTestFailed() && FrmMessageBox)
+            FrmMessageBox->QDialog::done(TFrmMessageBox::CancelResult);
     });
 }
 
@@ -95,30 +100,45 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each way of answering, while the box fades in and after the fade-in
+    // has ended; the box fades out and frees itself either way.
     void okCancelResults_data()
     {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("afterFadeIn");
         QTest::addColumn<int>("result");
-        QTest::newRow("是") << "yes" << 1;
-        QTest::newRow("Enter") << "enter" << 1;
-        QTest::newRow("取消") << "cancel" << 2;
-        QTest::newRow("close picture") << "close" << 2;
+        for (const bool after : {false, true}) {
+            const char *when = after ? "after the fade-in" : "during the fade-in";
+            QTest::addRow("是, %s", when) << "yes" << after << 1;
+            QTest::addRow("Enter, %s", when) << "enter" << after << 1;
+            QTest::addRow("取消, %s", when) << "cancel" << after << 2;
+            QTest::addRow("close picture, %s", when) << "close" << after << 2;
+        }
     }
 
     void okCancelResults()
     {
         QFETCH(QString, action);
+        QFETCH(bool, afterFadeIn);
         QFETCH(int, result);
         test::TestFolder folder;
-        whenBoxIsUp([action](TFrmMessageBox *box) {
+        whenBoxIsUp([action, afterFadeIn](TFrmMessageBox *box) {
             QVERIFY(!box->imgNo->isVisible());
             QCOMPARE(box->imgYes->pos(), QPoint(200, 222));
             QCOMPARE(box->imgCancel->pos(), QPoint(330, 222));
             QCOMPARE(box->lblCaption->text(), QStringLiteral("确认"));
+            // The box owns its fade for its whole life.
+            const QPointer<QVariantAnimation> fade = box->findChild<QVariantAnimation *>();
+            QVERIFY(fade && fade->state() == QAbstractAnimation::Running);
+            if (afterFadeIn) {
+                QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
+                QVERIFY(fade);
+            }
             if (action == "enter")
                 QTest::keyClick(box, Qt::Key_Return);
             else
                 click(action == "yes" ? box->imgYes : action == "cancel" ? box->imgCancel : box->imgClose);
+            QVERIFY(box->isVisible());  // fading out
         });
         QCOMPARE(OKCancelDlg(QStringLiteral("确定退出系统？")), result);
         QTRY_VERIFY(FrmMessageBox == nullptr);  // freed after closing
