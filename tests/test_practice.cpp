@@ -304,7 +304,10 @@ private slots:
             acted = false;
             auto *poll = new QTimer;
             QObject::connect(poll, &QTimer::timeout, [poll, act, &acted] {
-                auto *window = qobject_cast<TStudyWindow *>(QApplication::activeModalWidget());
+                TStudyWindow *window = nullptr;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && qobject_cast<TStudyWindow *>(top))
+                        window = static_cast<TStudyWindow *>(top);
                 if (!window || !window->questionPage->waitUntilLoaded(20000))
                     return;
                 poll->deleteLater();
