@@ -30,7 +30,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
@@ -123,9 +122,7 @@ TFrm_Main::TFrm_Main()
     setObjectName(QStringLiteral("Frm_Main"));
     setWindowTitle(QStringLiteral("岚川考典"));
     setFont(tahoma(11));
-    resize(kWidth, kHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fixFrameSize(this, {kWidth, kHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -362,7 +359,7 @@ void TFrm_Main::initPanel()
 void TFrm_Main::Img_HomePageClick()
 {
     if (isMaximized())
-        showNormal();
+        setFrameMaximized(this, false);
     main_function_type = MainView::Home;
     showPanel(rzpnlMain_Home);
 }
@@ -512,13 +509,9 @@ void TFrm_Main::imgMaxClick()
         InfoDlg(QStringLiteral("首页不允许最大化！"));
         return;
     }
-    if (isMaximized()) {
-        showNormal();
-        ImageDown(QStringLiteral("max1.png"), imgMax);
-    } else {
-        showMaximized();
-        ImageDown(QStringLiteral("max2.png"), imgMax);
-    }
+    const bool maximize = !isMaximized();
+    setFrameMaximized(this, maximize);
+    ImageDown(maximize ? QStringLiteral("max2.png") : QStringLiteral("max1.png"), imgMax);
 }
 
 void TFrm_Main::imgCloseClick()

@@ -175,6 +175,85 @@ private slots:
         DialogAutomation::stop();
     }
 
+    // The frameless main and practice windows keep their size, fitted into
+    // the screen's available area, unless maximised; the suite also runs on a
+    // screen of 1024 x 768, which both windows overflow.
+    void framesKeepTheirSizeWithinTheScreen_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("main window") << false << QSize(1033, 706);
+        QTest::newRow("practice window") << true << QSize(1050, 712);
+    }
+
+    void framesKeepTheirSizeWithinTheScreen()
+    {
+        QFETCH(bool, practice);
+        QFETCH(QSize, design);
+        folder_->linkImages();
+        DialogAutomation::start();
+        TFrm_Main main;
+        std::unique_ptr<TFrm_Problem> problem;
+        QWidget *window = &main;
+        std::function<void()> maximize = [&main] { main.imgMaxClick(); };
+        if (practice) {
+            problem = std::make_unique<TFrm_Problem>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+            problem->setAttribute(Qt::WA_DeleteOnClose, false);
+            window = problem.get();
+            maximize = [&problem] { problem->imgMaxClick(); };
+        } else {
+            main.show();
+            main.Img_KaoSTKClick();  // the home page keeps its size
+        }
+        window->show();
+        const QRect area = window->screen()->availableGeometry();
+        const QSize fixed = design.boundedTo(area.size());
+        auto keepsItsSize = [&] {
+            QCOMPARE(window->size(), fixed);
+            QCOMPARE(window->minimumSize(), fixed);
+            QCOMPARE(window->maximumSize(), fixed);
+        };
+        keepsItsSize();
+        QVERIFY(area.contains(window->geometry()));
+        maximize();
+        QTRY_VERIFY(window->isMaximized());
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        maximize();
+        QTRY_VERIFY(!window->isMaximized());
+        keepsItsSize();
+        DialogAutomation::stop();
+    }
+
+    // Minimising hides every window; whichever of them the user brings back,
+    // the others come back with it.
+    void minimisedWindowsComeBackTogether_data()
+    {
+        QTest::addColumn<int>("restored");  // 0 the main window, else a practice window
+        QTest::newRow("main window") << 0;
+        QTest::newRow("practice window") << 2;
+    }
+
+    void minimisedWindowsComeBackTogether()
+    {
+        QFETCH(int, restored);
+        TFrm_Main main;
+        main.show();
+        std::vector<std::unique_ptr<TFrm_Problem>> practice;
+        QList<QWidget *> windows{&main};
+        for (int i = 0; i < 2; ++i) {
+            practice.push_back(std::make_unique<TFrm_Problem>(ChapterRow{i, QStringLiteral("章"), {}, 0}, QString()));
+            practice.back()->setAttribute(Qt::WA_DeleteOnClose, false);
+            practice.back()->show();
+            windows << practice.back().get();
+        }
+        main.imgMinClick();
+        for (QWidget *w : windows)
+            QTRY_VERIFY(w->isMinimized());
+        windows[restored]->showNormal();  // as the task bar does
+        for (QWidget *w : windows)
+            QTRY_VERIFY(!w->isMinimized() && w->isVisible());
+    }
+
     void missingSwapPictureIsReportedAndKeepsThePicture()
     {
         TFrm_Main main;

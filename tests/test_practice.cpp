@@ -265,7 +265,7 @@ private slots:
         const ChapterRow a = chapter("章甲");
         choose(*w, question(a, 1), "B");
         QTRY_COMPARE(face(*w, 1), 1);
-        w->resize(w->width(), 300);  // short enough for the page to scroll
+        w->setFixedHeight(300);  // short enough for the page to scroll
         const QString scrolled = QStringLiteral("scrolled");
         w->wb1->runScript(
             "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
