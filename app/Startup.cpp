@@ -9,9 +9,9 @@
 
 namespace lc {
 
-Startup::Startup()
+Startup::Startup(std::chrono::milliseconds splashDelay)
 {
-    splash = new TfrmSplash(main);
+    splash = new TfrmSplash(main, splashDelay);
     main = new TFrm_Main;
     data = std::make_unique<TDm_Sqlite>();
     // A missing or unreadable database is reported; start-up goes on with the

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QVariantAnimation>
 #include <QtTest>
@@ -241,24 +243,23 @@ private slots:
     }
 
     // The whole start: a missing database is reported once, the splash hands
-    // over to the main window after five seconds, closing it ends the run.
-    // The main window runs modally, so the checks run from inside its loop.
+    // over to the main window when its delay has passed (at once when the
+    // event loop starts later than that), closing it ends the run. The main
+    // window runs modally, so the checks run from inside its loop.
     void startupHandsOverToTheMainWindow()
     {
         test::TestFolder folder;
         DialogAutomation::start();
         {
-            Startup run;
+            Startup run(std::chrono::milliseconds(0));
             QCOMPARE(DialogAutomation::shown().size(), 1);  // the missing database
             QVERIFY(!run.data->UniConnection_Lc.isOpen());
-            QElapsedTimer clock;
-            qint64 shownAfter = -1;
             bool splashHidden = false, survivedCancel = false;
             QTimer poll;
             connect(&poll, &QTimer::timeout, [&] {
-                if (!run.main->isVisible() || shownAfter >= 0)
+                if (!run.main->isVisible())
                     return;
-                shownAfter = clock.elapsed();
+                poll.stop();
                 splashHidden = frmSplash && !frmSplash->isVisible();
                 DialogAutomation::queueAnswer(2);
                 run.main->imgCloseClick();
@@ -266,11 +267,10 @@ private slots:
                 DialogAutomation::queueAnswer(1);
                 run.main->imgCloseClick();
             });
-            poll.start(20);
-            clock.start();
+            poll.start(0);
             run.splash->show();
+            QVERIFY(!run.main->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
-            QVERIFY2(shownAfter >= 4500 && shownAfter < 7000, qPrintable(QString::number(shownAfter)));
             QVERIFY(splashHidden);
             QVERIFY(survivedCancel);
             QVERIFY(!run.main->isVisible());
@@ -280,6 +280,48 @@ private slots:
             QVERIFY(shown[1].contains(QStringLiteral("未连接")));
             QCOMPARE(shown.mid(2), (QStringList{"确定退出系统？", "确定退出系统？"}));
         }
+        DialogAutomation::stop();
+    }
+
+    void splashHandsOverAfterFiveSeconds()
+    {
+        test::TestFolder folder;
+        TFrm_Main *main = nullptr;
+        auto *splash = new TfrmSplash(main);
+        QVERIFY(splash->Timer1.isActive());
+        QCOMPARE(splash->Timer1.interval(), 5000);
+        delete splash;
+    }
+
+    // The report of a missing database stays in front and answerable: the
+    // splash's time passes while it is open, and the main window, which
+    // would cover and block it, waits until it is answered.
+    void startupErrorStaysInFrontUntilAnswered()
+    {
+        test::TestFolder folder;
+        QPointer<QMessageBox> report;
+        bool mainWaited = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            QTRY_VERIFY(frmSplash && !frmSplash->Timer1.isActive());  // its time has passed
+            mainWaited = Frm_Main && !Frm_Main->isVisible() && QApplication::activeModalWidget() == report;
+            report->button(QMessageBox::Ok)->click();
+        });
+        Startup run(std::chrono::milliseconds(0));
+        QVERIFY(report.isNull());
+        QVERIFY(mainWaited);
+        DialogAutomation::start();  // the main window's own report, and the exit question
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!run.main->isVisible())
+                return;
+            poll.stop();
+            run.main->imgCloseClick();
+        });
+        poll.start(0);
+        run.splash->show();
+        QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
+        QCOMPARE(DialogAutomation::shown().size(), 2);
         DialogAutomation::stop();
     }
 
