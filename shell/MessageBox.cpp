@@ -80,11 +80,11 @@ TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *p
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    imgClose = new PictureButton(this, programFile(QStringLiteral("Images/MsgClose.png")));
+    imgClose = new PictureButton(this, QStringLiteral("关闭"), programFile(QStringLiteral("Images/MsgClose.png")));
     imgClose->setGeometry(449, 0, 27, 22);
-    imgYes = new PictureButton(this, programFile(QStringLiteral("Images/MsgYes.png")));
-    imgNo = new PictureButton(this, programFile(QStringLiteral("Images/MsgNo.png")));
-    imgCancel = new PictureButton(this, programFile(QStringLiteral("Images/MsgCancel.png")));
+    imgYes = new PictureButton(this, QStringLiteral("是"), programFile(QStringLiteral("Images/MsgYes.png")));
+    imgNo = new PictureButton(this, QStringLiteral("否"), programFile(QStringLiteral("Images/MsgNo.png")));
+    imgCancel = new PictureButton(this, QStringLiteral("取消"), programFile(QStringLiteral("Images/MsgCancel.png")));
     for (PictureButton *b : {imgYes, imgNo, imgCancel})
         b->resize(120, 35);
     connect(imgYes, &PictureButton::clicked, this, [this] { done(YesReturn); });

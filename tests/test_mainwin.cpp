@@ -14,7 +14,12 @@
 #include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
+#include "tools/DataFileWindows.h"
 #include "tools/ExamDate.h"
+#include "tools/FeedbackWindow.h"
+#include "tools/NotesWindow.h"
+#include "tools/SetDateWindow.h"
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -24,6 +29,28 @@
 #include <memory>
 
 using namespace lc;
+
+namespace {
+
+// The clickable controls under `window` as an assistive tool finds them by
+// walking the accessibility tree: their interfaces by name ("" for a
+// control without one).
+QMultiMap<QString, QAccessibleInterface *> clickableControls(QWidget *window)
+{
+    static const QList<QAccessible::Role> clickable{QAccessible::Button, QAccessible::CheckBox,
+                                                    QAccessible::RadioButton, QAccessible::Link};
+    QMultiMap<QString, QAccessibleInterface *> found;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (clickable.contains(node->role()))
+            found.insert(node->text(QAccessible::Name), node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
+}
+
+}  // namespace
 
 class TestMainWin : public QObject {
     Q_OBJECT
@@ -252,6 +279,87 @@ private slots:
         windows[restored]->showNormal();  // as the task bar does
         for (QWidget *w : windows)
             QTRY_VERIFY(!w->isMinimized() && w->isVisible());
+    }
+
+    // Every control a user clicks carries a name; the picture buttons and
+    // links carry the word on their picture.
+    void clickableControlsCarryNames_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("names");
+        const QStringList titleBar{"最小化", "最大化", "关闭"};
+        QTest::newRow("main") << "main"
+                              << QStringList{"首页",
+                                             "考试题库",
+                                             "考试大纲",
+                                             "我的收藏",
+                                             "模拟考试",
+                                             "试题搜索",
+                                             "错题集",
+                                             "软件升级",
+                                             "进入题库练习",
+                                             "在线题库",
+                                             "官方网站",
+                                             "学习笔记",
+                                             "数据备份",
+                                             "数据恢复",
+                                             "访问官网",
+                                             "在线客服",
+                                             "在这里设置[考试]天数"}
+                                     + titleBar;
+        QTest::newRow("practice") << "practice" << titleBar;
+        QTest::newRow("notes") << "notes" << QStringList{"确定", "取消"};
+        QTest::newRow("feedback") << "feedback" << QStringList{"确定", "取消", "试题图片不显示", "试题与其他试题重复"};
+        QTest::newRow("backup") << "backup" << QStringList{"浏览", "确定", "取消"};
+        QTest::newRow("restore") << "restore" << QStringList{"浏览", "确定", "取消"};
+        QTest::newRow("exam date") << "date" << QStringList{"确定", "取消"};
+        QTest::newRow("message box") << "box" << QStringList{"是", "否", "取消", "关闭"};
+    }
+
+    void clickableControlsCarryNames()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, names);
+        folder_->linkImages();
+        const QuestionRef question{1, QuestionKind::SingleChoice, 1};
+        std::unique_ptr<QWidget> w;
+        if (window == "main")
+            w = std::make_unique<TFrm_Main>();
+        else if (window == "practice")
+            w = std::make_unique<TFrm_Problem>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+        else if (window == "notes")
+            w = std::make_unique<TFrm_Notes>(question);
+        else if (window == "feedback")
+            w = std::make_unique<TFrm_Feedback>(question);
+        else if (window == "backup")
+            w = std::make_unique<TFrm_data_bak>();
+        else if (window == "restore")
+            w = std::make_unique<TFrm_data_huiF>();
+        else if (window == "date")
+            w = std::make_unique<TFrm_SetDate>();
+        else
+            w = std::make_unique<TFrmMessageBox>(TFrmMessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        const QMultiMap<QString, QAccessibleInterface *> controls = clickableControls(w.get());
+        QVERIFY2(!controls.contains(QString()), "a clickable control without a name");
+        for (const QString &name : names)
+            QVERIFY2(controls.contains(name), qPrintable(name));
+    }
+
+    // A picture button pressed through the accessibility interface acts as
+    // a click does.
+    void pictureButtonPressedByAnAssistiveTool()
+    {
+        TFrm_Main main;
+        main.show();
+        QAccessibleInterface *questionBank = clickableControls(&main).value(QStringLiteral("考试题库"));
+        QVERIFY(questionBank && questionBank->actionInterface());
+        QCOMPARE(questionBank->role(), QAccessible::Button);
+        QVERIFY(questionBank->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        questionBank->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(main.main_function_type, MainView::QuestionBank);
+        QVERIFY(main.rzpnlKaoSProblem->isVisible());
     }
 
     void missingSwapPictureIsReportedAndKeepsThePicture()
