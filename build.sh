@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds the program folder,
-# then starts the program (run) or runs the whole test suite (test).
+# then starts the program (run), runs the whole test suite (test) or makes
+# the Debian package (package).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake qt6-base-dev qt6-webengine-dev libsqlcipher-dev sqlcipher
+packages=(build-essential dpkg-dev cmake qt6-base-dev qt6-webengine-dev libsqlcipher-dev sqlcipher
           libgl-dev fonts-noto-cjk xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
@@ -29,6 +30,8 @@ case "${1:-run}" in
   test)
     # Window suites run on virtual X displays of their own, the others offscreen.
     cd build && ctest --output-on-failure -j2 ;;
+  package)
+    cd build && cpack ;;
   *)
-    echo "usage: $0 [run|test]" >&2; exit 2 ;;
+    echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
 esac

@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "base/ProgramFolder.h"
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -18,7 +19,9 @@ bool IsOneInstance()
     // the kernel drops it when its owner dies however it dies, so whatever
     // the file holds never matters. The descriptor stays open for the life of
     // the process (and is closed on exec, so no child process inherits it).
-    const QByteArray path = QFile::encodeName(QDir::temp().filePath(QLatin1String(APP_MUTEX_NAME) + ".lock"));
+    const QString folder = writablePath();
+    QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(folder + QLatin1String(APP_MUTEX_NAME) + QLatin1String(".lock"));
     const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return true;

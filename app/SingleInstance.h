@@ -2,10 +2,11 @@
 
 namespace lc {
 
-// True when this process is the first running copy of the program. The lock
-// on "LC_MUTEX.lock" in the temporary folder is held until the process ends,
-// and only a running copy holds it; a lock file that cannot be opened at all
-// counts as the first copy.
+// True when this process is the first running copy of the program on its
+// data. The lock on "LC_MUTEX.lock" in the folder the program writes to
+// (created when missing) is held until the process ends, and only a running
+// copy holds it; a lock file that cannot be opened at all counts as the first
+// copy.
 bool IsOneInstance();
 
 }  // namespace lc

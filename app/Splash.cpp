@@ -65,7 +65,7 @@ void TfrmSplash::Timer1Timer()
 {
     Timer1.stop();
     // A message still open (the start-up error) is answered first: the main
-    // window, modal, would cover it and block it.
+    // window would cover it, and the message blocks the main window.
     if (QWidget *message = QApplication::activeModalWidget()) {
         connect(message, &QObject::destroyed, this, guarded([this] { Timer1Timer(); }), Qt::QueuedConnection);
         return;

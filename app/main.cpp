@@ -2,22 +2,29 @@
 #include "app/SingleInstance.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "base/ProgramFolder.h"
 #include "browser/WebBrowser.h"
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    if (!lc::IsOneInstance())
-        return 0;
     // Chromium refuses its sandbox for root; the pages are the program's own.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
+    // The name also names the user's data folder of an installed program.
     QApplication::setApplicationName(QStringLiteral("Lc_Pc"));
+    // The single-instance lock lies in the folder the program writes to, which
+    // takes the application's folder and name to find.
+    if (!lc::IsOneInstance())
+        return 0;
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
+    QApplication::setDesktopFileName(QStringLiteral("lanchuan-kaodian"));
+    QApplication::setWindowIcon(QIcon(lc::programFile(QStringLiteral("Images/AppIcon.png"))));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});

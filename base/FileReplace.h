@@ -8,4 +8,9 @@ namespace lc {
 // folder. False, and both files as they were, when the rename fails.
 bool replaceFile(const QString &from, const QString &to);
 
+// Copies `source` to `target`: written under a temporary name beside the
+// target, flushed to disk, then renamed into place. Throws std::runtime_error
+// naming the file that failed; the target is then as it was.
+void copyFileDurably(const QString &source, const QString &target);
+
 }  // namespace lc

@@ -1,7 +1,10 @@
 #include "base/ProgramFolder.h"
+#include "base/FileReplace.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <stdexcept>
 
 namespace lc {
 
@@ -40,6 +43,35 @@ QString programFile(const QString &relative)
     }
     path.chop(1);
     return path;
+}
+
+bool isWritableFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isDir() && info.isWritable() && (info.permissions() & anyWrite);
+}
+
+QString writablePath()
+{
+    const QString program = sExePath();
+    if (isWritableFolder(program))
+        return program;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+}
+
+void prepareWritablePath()
+{
+    const QString folder = writablePath();
+    if (folder == sExePath())
+        return;
+    const QString database = folder + kDatabaseFile;
+    if (!QDir(folder).mkpath(kLogFolder) || !QDir(folder).mkpath(QFileInfo(database).path()))
+        throw std::runtime_error(
+            QStringLiteral("无法创建数据文件夹 %1").arg(QDir::toNativeSeparators(folder)).toStdString());
+    const QString delivered = sExePath() + kDatabaseFile;
+    if (!QFileInfo::exists(database) && QFileInfo::exists(delivered))
+        copyFileDurably(delivered, database);
 }
 
 }  // namespace lc

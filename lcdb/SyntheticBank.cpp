@@ -95,7 +95,9 @@ public:
         QJsonArray list;
         for (int made = 0; made < questions;) {
             const int left = questions - made;
-            const int type = kind == 4 ? exerciseType(made, left) : kind;
+            // Case chapters alternate groups of single-answer sub-questions
+            // and cases with one or more answers: the mock exam draws both.
+            const int type = kind == 4 ? exerciseType(made, left) : kind == 3 ? (list.size() % 2 ? 7 : 3) : kind;
             QJsonObject q = question(type, left);
             q.insert("type", type);
             made += (type == 1 || type == 2) ? 1 : int(q.value("subs").toArray().size());

@@ -2,9 +2,9 @@
 #include "base/ProgramFolder.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
+#include "exam/LoginWindow.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
-#include "mainwin/QueryGrid.h"
 #include "mainwin/QuestionBank.h"
 #include "mainwin/RightClickFilter.h"
 #include "mainwin/SiteAddresses.h"
@@ -15,6 +15,7 @@
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
+#include "shell/QueryGrid.h"
 #include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
@@ -48,18 +49,6 @@ constexpr int kCountdownMinWidth = 28;
 // Opens an address with the desktop's handler (web browser, chat client); a
 // missing handler is not reported.
 void openAddress(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
-
-// A label that shows a picture file of the program's "images" folder, stretched.
-QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {})
-{
-    auto *l = new QLabel(parent);
-    l->setScaledContents(true);
-    const QPixmap p(programFile(QStringLiteral("images/") + file));
-    l->setPixmap(p);
-    l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.size()) : place);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 QIcon treePicture(int index) { return QIcon(programFile(QStringLiteral("images/Tree%1.png").arg(index))); }
 
@@ -192,6 +181,7 @@ void TFrm_Main::buildToolBar()
     connect(Img_HomePage, &PictureButton::clicked, this, guarded([this] { Img_HomePageClick(); }));
     connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
+    connect(ImgPeopleMachine, &PictureButton::clicked, this, guarded([this] { ImgPeopleMachineClick(); }));
     connect(Img_SoftUpdate, &PictureButton::clicked, this, guarded([this] { Img_SoftUpdateClick(); }));
 }
 
@@ -368,6 +358,16 @@ void TFrm_Main::Img_KaoSTKClick()
     dxDBTreeView2Click();
 }
 
+// The exam's login screen, not modal.
+void TFrm_Main::ImgPeopleMachineClick()
+{
+    if (!Frm_PeopleMachineLogin)
+        return;
+    Frm_PeopleMachineLogin->show();
+    Frm_PeopleMachineLogin->raise();
+    Frm_PeopleMachineLogin->activateWindow();
+}
+
 void TFrm_Main::Img_KaoSTGClick()
 {
     initPanel();
@@ -516,9 +516,11 @@ void TFrm_Main::imgCloseClick()
     endModal();
 }
 
+// The window's own loop, as a modal show runs it. It blocks no window: the
+// splash is hidden by then, and the practice windows opened from this one
+// must take input beside it.
 void TFrm_Main::ShowModal()
 {
-    setWindowModality(Qt::ApplicationModal);
     show();
     QEventLoop loop;
     modalLoop_ = &loop;

@@ -71,6 +71,7 @@ public:
     void Img_HomePageClick();
     void Img_KaoSTKClick();
     void Img_KaoSTGClick();
+    void ImgPeopleMachineClick();
     void dxDBTreeView1Click();
     void dxDBTreeView2Click();
     void CRDBGrid1DblClick();

@@ -7,6 +7,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/Collections.h"
@@ -30,21 +31,6 @@ namespace {
 
 constexpr int kWidth = 1050, kHeight = 712;
 
-// The colour of a navigation button tells the answer state of its question.
-enum class Face { Unanswered, Right, Wrong };
-
-// One style sheet on the panel colours every button by its "face".
-const char kFaces[] = "QPushButton { color: black; }"
-                      "QPushButton[face=\"1\"] { background: rgb(0,128,0); border: 1px solid #004d00; }"
-                      "QPushButton[face=\"2\"] { background: rgb(255,0,0); border: 1px solid #990000; }";
-
-void setFace(QPushButton *button, Face face)
-{
-    button->setProperty("face", int(face));
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-}
-
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
 {
     auto *l = new QLabel(text, parent);
@@ -53,14 +39,6 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QStr
     l->move(at);
     l->adjustSize();
     return l;
-}
-
-QWidget *swatch(QWidget *parent, const QString &colour, const QPoint &at)
-{
-    auto *w = new QWidget(parent);
-    w->setGeometry(QRect(at, QSize(25, 17)));
-    w->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #8aa4bb;").arg(colour));
-    return w;
 }
 
 }  // namespace
@@ -130,15 +108,15 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
     Lbl_Result = label(side, QStringLiteral("已完成： 0 题"), {22, 14}, QStringLiteral("color: green;"));
     Lbl_Not_Result = label(side, QStringLiteral("未完成： 0 题"), {22, 33}, QStringLiteral("color: red;"));
     LblTotal = label(side, QStringLiteral("共    计： 0 题"), {22, 52}, QStringLiteral("color: black;"));
-    swatch(side, QStringLiteral("rgb(0,128,0)"), {8, 76});
+    faceSwatch(side, ButtonFace::Green, {8, 76});
     label(side, QStringLiteral("正确"), {39, 78}, {});
-    swatch(side, QStringLiteral("rgb(255,0,0)"), {72, 76});
+    faceSwatch(side, ButtonFace::Red, {72, 76});
     label(side, QStringLiteral("错误"), {103, 78}, {});
-    swatch(side, QApplication::palette().color(QPalette::Button).name(), {136, 76});
+    faceSwatch(side, ButtonFace::Plain, {136, 76});
     label(side, QStringLiteral("未答"), {167, 78}, {});
     side->setMinimumSize(220, 100);
     buttons_ = new QWidget(side);
-    buttons_->setStyleSheet(QLatin1String(kFaces));
+    colourNavigationButtons(buttons_);
 }
 
 // Builds the page, the navigation buttons and the counters of the chapter.
@@ -161,7 +139,7 @@ void TFrm_Problem::generalPanel(int total)
         auto *b = new QPushButton(QString::number(i + 1), buttons_);
         b->setObjectName(QStringLiteral("Dy_panel%1").arg(i + 1));
         b->setGeometry(places.at(i));
-        b->setProperty("face", int(Face::Unanswered));
+        setFace(b, ButtonFace::Plain);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, guarded([this, i] { BtnOnclick(i + 1); }));
         b->show();
@@ -196,9 +174,9 @@ void TFrm_Problem::answered(int number, qint64 levelId)
         wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
     if (QPushButton *button = navigationButton(number)) {
         if (verdict == QLatin1String("right"))
-            setFace(button, Face::Right);
+            setFace(button, ButtonFace::Green);
         else if (verdict == QLatin1String("error"))
-            setFace(button, Face::Wrong);
+            setFace(button, ButtonFace::Red);
     }
     const int open = unansweredCount();
     Lbl_Result->setText(QStringLiteral("已完成：%1题").arg(chapter.problemCount - open));
@@ -209,9 +187,8 @@ void TFrm_Problem::answered(int number, qint64 levelId)
 
 int TFrm_Problem::unansweredCount() const
 {
-    return int(std::count_if(navigation_.cbegin(), navigation_.cend(), [](const QPushButton *button) {
-        return button->property("face").toInt() == int(Face::Unanswered);
-    }));
+    return int(std::count_if(navigation_.cbegin(), navigation_.cend(),
+                             [](const QPushButton *button) { return faceOf(button) == ButtonFace::Plain; }));
 }
 
 void TFrm_Problem::collectOrUncollect(qint64 levelId)

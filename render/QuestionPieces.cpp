@@ -42,7 +42,9 @@ QString optionInput(InputKind kind, const OptionForm &form, const QString &quest
 {
     const bool radio = kind == InputKind::Radio;
     const QString letter = option.letter();
-    return QStringLiteral("<input  style=\"cursor:hand;\" onclick=")
+    const bool ticked = !letter.isEmpty() && form.ticked.contains(letter.toUpper());
+    return QStringLiteral("<input ") + (ticked ? QStringLiteral("checked=\"true\" ") : QString())
+           + QStringLiteral(" style=\"cursor:hand;\" onclick=") + form.onclickOpening
            + (radio ? QStringLiteral("selectAnswer(this)") : QStringLiteral("selectCheckboxAnswer(this)"))
            + form.onclickTail + form.nameOpening + questionId + QStringLiteral("\"  id=\"answer_select_")
            + option.rows.asString(option.id) + QStringLiteral("\" type=\"")
@@ -51,11 +53,13 @@ QString optionInput(InputKind kind, const OptionForm &form, const QString &quest
            + QStringLiteral("</br></br>");
 }
 
-QString answerBlock(const QString &background, const QString &id, const QString &value, const QString &text)
+QString answerBlock(const QString &background, const QString &id, const QString &value, const QString &text,
+                    bool hidden = true)
 {
-    return QStringLiteral("<DIV style=\"DISPLAY: none;background-color:") + background
-           + QStringLiteral("\" id=answer_result_") + id + QStringLiteral(" class=Answer value=\"") + value
-           + QStringLiteral("\">") + text + QStringLiteral("</DIV></TD></TR>");
+    return QStringLiteral("<DIV style=\"") + (hidden ? QStringLiteral("DISPLAY: none;") : QString())
+           + QStringLiteral("background-color:") + background + QStringLiteral("\" id=answer_result_") + id
+           + QStringLiteral(" class=Answer value=\"") + value + QStringLiteral("\">") + text
+           + QStringLiteral("</DIV></TD></TR>");
 }
 
 QString explanationParagraph(const QString &explain)
@@ -101,10 +105,15 @@ QString commandScript(const QString &link)
 
 QString numberedStem(const QString &code, const QString &stem) { return code + QStringLiteral("、&nbsp&nbsp") + stem; }
 
+QString hiddenValue(const QString &element, const QString &id, const QString &value)
+{
+    return QStringLiteral("<div  style=\"DISPLAY: none\" value=\"") + value + QStringLiteral("\" id=\"") + element + id
+           + QStringLiteral("\"></div>");
+}
+
 QString resultMarker(const QString &id)
 {
-    return QStringLiteral("<div  style=\"DISPLAY: none\" value=\"error\" id=\"result_") + id
-           + QStringLiteral("\"></div></span>");
+    return hiddenValue(QStringLiteral("result_"), id, QStringLiteral("error")) + QStringLiteral("</span>");
 }
 
 QString stemSpan(const QString &spanOpening, const QString &id, const QString &code, const QString &stem)
@@ -147,6 +156,14 @@ QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString
                        QStringLiteral("正确答案：") + answer + explanationParagraph(explain));
 }
 
+QString examAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain, bool handedIn)
+{
+    const QString text = QStringLiteral("正确答案：") + rightCodes;
+    return handedIn
+               ? answerBlock(QStringLiteral("#eff9ff"), id, rightCodes, text, false)
+               : answerBlock(QStringLiteral("#eff9ff"), id, rightCodes, text + QStringLiteral("&nbsp&nbsp") + explain);
+}
+
 QString subjectiveAnswerBlock(const QString &id, const QString &explain)
 {
     return answerBlock(QStringLiteral("#eff9ff"), id, QString(), QStringLiteral("答案解析：") + explain);
@@ -171,17 +188,24 @@ QString choiceQuestionRest(PageContext &page, const Query &question, const QStri
                            const OptionForm &form)
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
-    QString html;
-    QString rightCodes;
-    Query &options = page.options.open(optionsSql, {id});
+    const ChoiceOptions options = choiceOptions(page.options, optionsSql, id, id, inputs, form);
+    const QString answer =
+        choiceAnswerBlock(id, options.rightCodes, question.asString(QStringLiteral("EXPLAIN_VALUE")));
+    return options.inputs + questionTail(page, id, answer, true);
+}
+
+ChoiceOptions choiceOptions(Query &options, const QString &optionsSql, const QString &levelId, const QString &inputId,
+                            InputKind inputs, const OptionForm &form)
+{
+    ChoiceOptions result;
+    options.open(optionsSql, {levelId});
     for (const OptionRow option(options); !options.eof(); options.next()) {
         if (inputs != InputKind::None)
-            html += optionInput(inputs, form, id, option);
+            result.inputs += optionInput(inputs, form, inputId, option);
         if (option.isRight())
-            rightCodes += option.letter();
+            result.rightCodes += option.letter();
     }
-    const QString answer = choiceAnswerBlock(id, rightCodes, question.asString(QStringLiteral("EXPLAIN_VALUE")));
-    return html + questionTail(page, id, answer, true);
+    return result;
 }
 
 QString eachSubQuestion(PageContext &page, const QString &subsSql, const QString &stemId,

@@ -30,6 +30,10 @@ QString commandScript(const QString &link);
 // "number、&nbsp&nbsp" + stem, the visible text of every question.
 QString numberedStem(const QString &code, const QString &stem);
 
+// A hidden element whose "value" a page script sets and the window reads:
+// `element` + id, starting as `value`.
+QString hiddenValue(const QString &element, const QString &id, const QString &value);
+
 // The hidden element the answer scripts mark "right" or "error", followed by
 // the closing tag of the span the question head opened.
 QString resultMarker(const QString &id);
@@ -49,10 +53,14 @@ QString plainStemSpan(const Query &question);
 InputKind answerModeInputs(const Query &row);
 
 // How the option inputs of one question are written: what follows the
-// answer script in the click handler and the name attribute's opening.
+// answer script in the click handler and the name attribute's opening; the
+// click handler's opening quote, if it has one (its tail then closes it); the
+// letters whose inputs are ticked when the page is built (upper case).
 struct OptionForm {
     QString onclickTail;
     QString nameOpening;
+    QString onclickOpening = {};
+    QString ticked = {};
 };
 // The collections view's form: no command link, one blank before name=.
 OptionForm sharedOptionForm();
@@ -62,6 +70,9 @@ OptionForm sharedOptionForm();
 QString choiceAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain);
 // B-type: the letter of the right shared option, always with the explanation.
 QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString &explain);
+// The mock exam's: while answering hidden, with the explanation after the
+// right letters; once handed in shown, without the explanation.
+QString examAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain, bool handedIn);
 // Subjective: the explanation only, with an empty value.
 QString subjectiveAnswerBlock(const QString &id, const QString &explain);
 
@@ -84,6 +95,16 @@ struct PageContext {
 // as tbl_collect says, the answer block, and "</div>" when the question was
 // opened in its own box.
 QString questionTail(PageContext &page, const QString &id, const QString &answerBlock, bool closesBox);
+
+// The inputs of a choice question, one per option row of `optionsSql` with
+// the question's LEVEL_ID bound (none for InputKind::None), named "answer_" +
+// `inputId`; and the letters of the options marked right, in option order.
+struct ChoiceOptions {
+    QString inputs;
+    QString rightCodes;
+};
+ChoiceOptions choiceOptions(Query &options, const QString &optionsSql, const QString &levelId, const QString &inputId,
+                            InputKind inputs, const OptionForm &form);
 
 // A choice question after its head: one input per option row of
 // `optionsSql` (none for InputKind::None), then the question tail with the

@@ -63,6 +63,17 @@ void stretchedBackground(QWidget *panel, const QString &name, const QString &fil
                              .arg(name, programFile(QStringLiteral("images/") + file)));
 }
 
+QLabel *picture(QWidget *parent, const QString &file, const QRect &place)
+{
+    auto *l = new QLabel(parent);
+    l->setScaledContents(true);
+    const QPixmap p(programFile(QStringLiteral("images/") + file));
+    l->setPixmap(p);
+    l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.size()) : place);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
 void ImageDown(const QString &file, QLabel *control)
 {
     const QString path = programFile(QStringLiteral("images/") + file);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -22,6 +23,11 @@ QWidget *statusBar(QWidget *parent, QLabel *(&panels)[4]);
 
 // A picture of the "images" folder stretched over the whole of a panel.
 void stretchedBackground(QWidget *panel, const QString &name, const QString &file);
+
+// A label that shows the picture "images/" + file of the program folder,
+// stretched over `place` (its own size at the top left when none is given),
+// and lets mouse presses through to what lies below.
+QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {});
 
 // Loads the picture "images/" + file of the program folder into a control;
 // a missing file is an error, and the control keeps its picture.

@@ -44,6 +44,17 @@ void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question)
     tx.commit();
 }
 
+void collectWrongAnswer(TDm_Sqlite &dm, qint64 levelId, int partKind, qint64 chapterId)
+{
+    if (inCollection(dm, levelId, CollectionKind::WrongAnswers))
+        return;
+    Query(dm.UniConnection_Lc)
+        .exec(QStringLiteral(
+                  "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (?, ?, ?, ?)"),
+              {levelId, partKind, chapterId, code(CollectionKind::WrongAnswers)});
+    addCollectChain(dm, chapterId, CollectionKind::WrongAnswers);
+}
+
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
 {
     Connection &db = dm.UniConnection_Lc;

@@ -12,6 +12,11 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection
 // Collects a question: one tbl_collect row of kind 1, and the chapter chain.
 void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
 
+// Adds a question answered wrongly in the mock exam to the wrong answers:
+// one tbl_collect row of kind 3 carrying the paper part's kind (1, 2, 3 or
+// 7), and the chapter chain. A question already there is left as it is.
+void collectWrongAnswer(TDm_Sqlite &dm, qint64 levelId, int partKind, qint64 chapterId);
+
 // Uncollects a question: every collect row of it, and the chapter, parent
 // and top-level nodes that no longer hold a collected question.
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId);

@@ -18,7 +18,7 @@ TDm_Sqlite::~TDm_Sqlite()
         Dm_Sqlite = nullptr;
 }
 
-QString TDm_Sqlite::databasePath() { return sExePath() + QStringLiteral("data/Lc_Data.db3"); }
+QString TDm_Sqlite::databasePath() { return writablePath() + kDatabaseFile; }
 
 void TDm_Sqlite::DataModuleCreate()
 {

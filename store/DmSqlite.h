@@ -12,9 +12,9 @@ namespace lc {
 // so that no piece of work moves the rows another one is walking.
 class TDm_Sqlite {
 public:
-    // Opens data/Lc_Data.db3 of the program folder. A missing file or a wrong
-    // key is thrown after the module is complete, so the caller can report it
-    // and go on with the connection closed.
+    // Opens data/Lc_Data.db3 of the folder the program writes to. A missing
+    // file or a wrong key is thrown after the module is complete, so the
+    // caller can report it and go on with the connection closed.
     TDm_Sqlite();
     ~TDm_Sqlite();
     TDm_Sqlite(const TDm_Sqlite &) = delete;

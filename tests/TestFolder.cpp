@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <sys/stat.h>
 
 namespace lc::test {
 
@@ -41,6 +42,24 @@ void TestFolder::linkImages() const
 {
     QDir(path()).rmdir(QStringLiteral("Images"));
     QFile::link(qEnvironmentVariable("LC_IMAGES"), path(QStringLiteral("Images")));
+}
+
+bool lockHeldBy(const QString &file, qint64 pid)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
+    QFile locks(QStringLiteral("/proc/locks"));
+    locks.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        // "1: FLOCK  ADVISORY  WRITE 4242 fd:01:1234 0 EOF"; a blocked waiter's
+        // line has "->" after the number and never matches.
+        if (f.size() > 5 && f[4].toLongLong() == pid && f[5].endsWith(inode))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace lc::test

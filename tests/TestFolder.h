@@ -22,4 +22,8 @@ private:
     QByteArray oldHome_;
 };
 
+// Whether process `pid` holds a kernel lock (flock or a byte-range lock) on
+// `file`. Read from /proc/locks, so looking never takes the lock itself.
+bool lockHeldBy(const QString &file, qint64 pid);
+
 }  // namespace lc::test

@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <QVariantAnimation>
 #include <QtTest>
-#include <sys/stat.h>
 
 using namespace lc;
 
@@ -51,35 +50,19 @@ void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
 
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
-// Whether process `pid` holds a kernel lock on `file`. Read from /proc/locks,
-// so looking never takes the lock itself.
-bool lockHeldBy(const QString &file, qint64 pid)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-        return false;
-    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
-    for (const QByteArray &line : readAll(QStringLiteral("/proc/locks")).split('\n')) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() > 5 && f[1] == "FLOCK" && f[4].toLongLong() == pid && f[5].endsWith(inode))
-            return true;
-    }
-    return false;
-}
+using test::lockHeldBy;
 
-// Copies of the real program with a program folder and a temporary folder
-// of their own, so they share their lock with no other program; all are
-// killed at the end.
+// Copies of the real program with a program folder of their own, which holds
+// their lock, so they share it with no other program; all are killed at the
+// end.
 struct ProgramCopies {
     test::TestFolder folder;
-    QTemporaryDir tmp;
     std::vector<std::unique_ptr<QProcess>> all;
 
-    QString lockFile() const { return tmp.filePath(QStringLiteral("LC_MUTEX.lock")); }
+    QString lockFile() const { return folder.path(QStringLiteral("LC_MUTEX.lock")); }
     QProcess &start()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), tmp.path());
         env.insert(QStringLiteral("LC_HOME"), folder.path());
         auto &p = all.emplace_back(std::make_unique<QProcess>());
         p->setProcessEnvironment(env);

@@ -4,7 +4,6 @@
 #include "store/DmSqlite.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <filesystem>
 
@@ -13,24 +12,6 @@ namespace lc {
 namespace {
 
 QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
-
-// Copies a file to `target` (created anew, flushed to disk, renamed into place).
-void copyDurably(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("无法读取 %1：%2").arg(shown(source), in.errorString()));
-    if (!out.open(QIODevice::WriteOnly))
-        throw DbError(QStringLiteral("无法写入 %1：%2").arg(shown(target), out.errorString()));
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-            throw DbError(QStringLiteral("复制 %1 失败").arg(shown(source)));
-    }
-    if (!out.commit())
-        throw DbError(QStringLiteral("无法写入 %1：%2").arg(shown(target), out.errorString()));
-}
 
 // A second name for the database file, to put it back if the restore fails
 // after the rename: a hard link, or a copy where links are not supported.
@@ -43,7 +24,7 @@ void keepPrevious(const QString &database, const QString &previous)
     std::filesystem::create_hard_link(QFile::encodeName(database).toStdString(),
                                       QFile::encodeName(previous).toStdString(), error);
     if (error)
-        copyDurably(database, previous);
+        copyFileDurably(database, previous);
 }
 
 }  // namespace
@@ -64,7 +45,7 @@ void restoreBackup(TDm_Sqlite &dm, const QString &source)
         QFile::remove(previous);
     });
     Connection().open(source);  // no database of this program: nothing is copied
-    copyDurably(source, staged);
+    copyFileDurably(source, staged);
     requireQuestionDatabase(staged);
     keepPrevious(database, previous);
 

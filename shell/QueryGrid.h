@@ -7,12 +7,14 @@ namespace lc {
 
 class Query;
 
-// A column of a grid over a query: the field, its title, width and alignment.
+// A column of a grid over a query: the field, its title, width and alignment,
+// and a unit shown after each value (such as "%").
 struct GridColumn {
     QString field, title;
     int width;
     Qt::Alignment align;
     Qt::Alignment titleAlign = Qt::AlignLeft;
+    QString suffix = {};
 };
 
 // Where a grid's rows come from: the data module may not exist yet when the

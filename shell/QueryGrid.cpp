@@ -1,4 +1,4 @@
-#include "mainwin/QueryGrid.h"
+#include "shell/QueryGrid.h"
 #include "store/Query.h"
 #include <QHeaderView>
 
@@ -18,7 +18,7 @@ void QueryTableModel::refresh()
         for (query->first(); !query->eof(); query->next()) {
             QStringList row;
             for (const GridColumn &c : columns_)
-                row << query->asString(c.field);
+                row << query->asString(c.field) + c.suffix;
             rows_ << row;
         }
         query->setRecNo(current);

@@ -1,0 +1,95 @@
+// The exam window on a generated bank of 100,000 questions: opening it (the
+// paper, the navigation panel's widgets and page 1 loaded in the web engine),
+// and a page move with 下一题 or a navigation button until the new page has
+// loaded, beside the move's own work without the window (part rules, page
+// text, panel colours).
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_exam_window
+#include "browser/WebBrowser.h"
+#include "exam/ExamWindow.h"
+#include "lcdb/SyntheticBank.h"
+#include "store/DmSqlite.h"
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double msOf(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void print(const char *what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%-52s median %7.2f ms, slowest %7.2f ms (%zu moves)\n", what, times[times.size() / 2], times.back(),
+                times.size());
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    lc::WebBrowser::prepareApplication();
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    qputenv("LC_HOME", dir.path().toUtf8());
+    std::printf("generating 100,000 questions ...\n");
+    lcdb::SyntheticBank::write({100000}, dir.filePath(QStringLiteral("data/Lc_Data.db3")));
+    lc::TDm_Sqlite dm;
+    dm.DataModuleCreate();
+
+    // The web engine starts with the first page it loads; warm it once.
+    {
+        lc::WebBrowser warm;
+        warm.loadPage(QStringLiteral("<html><body></body></html>"));
+        warm.waitUntilLoaded(30000);
+    }
+    lc::TFrm_PeopleMachineMain *exam = nullptr;
+    const double open = msOf([&] {
+        exam = new lc::TFrm_PeopleMachineMain(lc::TitleLevel::AssociateSenior);
+        exam->FormShow();
+        exam->show();
+        exam->wb1->waitUntilLoaded(30000);
+    });
+    std::printf("exam window opened, page 1 loaded:                   %7.2f ms (%d items)\n", open,
+                exam->session().paper().total());
+
+    // Within the single-choice part every move is allowed: 下一题 to its end,
+    // then navigation buttons back and forth.
+    const int part = exam->session().paper().parts.first().items;
+    std::vector<double> onScreen, ownWork;
+    auto move = [&](const std::function<void()> &command) {
+        onScreen.push_back(msOf([&] {
+            command();
+            exam->wb1->waitUntilLoaded(30000);
+        }));
+    };
+    for (int page = 2; page <= part; ++page)
+        move([&] { exam->btn_NextClick(); });
+    for (int i = 0; i < part; ++i)
+        move([&, tag = 1 + (i * 7) % part] { exam->BtnOnclick(tag); });
+    lc::ExamSession &session = exam->session();
+    for (int i = 0; i < 2 * part; ++i)
+        ownWork.push_back(msOf([&, tag = 1 + (i * 7) % part] {
+            session.moveTo(tag);
+            session.PageStatus();
+        }));
+    print("page move until the page has loaded:", onScreen);
+    print("the move's own work (rules, page text, colours):", ownWork);
+    std::sort(onScreen.begin(), onScreen.end());
+    std::sort(ownWork.begin(), ownWork.end());
+    std::printf("ratio of the medians: %.1f\n", onScreen[onScreen.size() / 2] / ownWork[ownWork.size() / 2]);
+    delete exam;
+    return 0;
+}

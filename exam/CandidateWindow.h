@@ -1,0 +1,54 @@
+#pragma once
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace lc {
+
+class PictureButton;
+
+// The candidate-information screen: a sample candidate card and the choice of
+// the title level. Created once at start, so the choice is kept from one
+// exam to the next; shown modally by the login window.
+class TFrm_PeopleMachineType : public QDialog {
+    Q_OBJECT
+public:
+    TFrm_PeopleMachineType();
+    ~TFrm_PeopleMachineType() override;
+
+    QLabel *Label1;                     // the heading 卫生专业技术资格考试
+    QLabel *Image1, *Image2, *Image3;   // photo, decoration, card background
+    QVector<QLabel *> candidateLabels;  // the sample candidate's card
+    QGroupBox *RzRadioGroup1;           // 选择职称
+    QRadioButton *titleChoices[2];      // 正高级职称 (index 0), 副高级职称 (index 1)
+    PictureButton *SpeedButton1, *SpeedButton2;
+
+    // The index of the chosen title: 1 the associate-senior paper, 0 the senior one.
+    int ItemIndex() const;
+    void setItemIndex(int index);
+
+    // 重新登录: back to the login window.
+    void SpeedButton1Click();
+    // 开始考试: closes both entry windows, starts a new exam and shows its
+    // first instructions.
+    void SpeedButton2Click();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void buildCard();
+    void buildTitleChoice();
+    // Places the controls from half the window's width.
+    void FormShow();
+
+    QButtonGroup *choices_;
+};
+
+extern TFrm_PeopleMachineType *Frm_PeopleMachineType;
+
+}  // namespace lc

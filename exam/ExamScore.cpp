@@ -1,0 +1,77 @@
+#include "exam/ExamScore.h"
+#include "store/Collections.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+namespace {
+
+// numerator / denominator, a half rounding away from zero (both positive).
+int roundedHalfUp(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
+
+// numerator / denominator, a half rounding to the even neighbour (both positive).
+int roundedHalfEven(int numerator, int denominator)
+{
+    const int quotient = numerator / denominator, twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+}  // namespace
+
+int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previousCents)
+{
+    if (items <= 0)
+        return previousCents;
+    switch (subjectTypeId) {
+    case 1: return 100;
+    case 2: return 200;
+    case 3: return roundedHalfUp(2400, items);
+    case 7: return roundedHalfUp(level == TitleLevel::AssociateSenior ? 3600 : 5000, items);
+    }
+    return previousCents;
+}
+
+int accuracyPercent(int right, int items) { return items > 0 ? roundedHalfEven(100 * right, items) : 0; }
+
+QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper)
+{
+    Connection &db = dm.UniConnection_Lc;
+    Transaction tx(db);
+    Query(db).exec(QStringLiteral("delete from TBL_KNOWLEDGE_SCORE"));
+    Query items(db), write(db);
+    QVector<ScoreRow> rows;
+    int cents = 0;
+    for (const PaperPart &part : paper.parts) {
+        ScoreRow row{part.subjectTypeId, part.title};
+        for (items.open(QStringLiteral("select IF_TRUE, LEVEL_ID, TREE_ID from ICOM_Person_Machine where "
+                                       "level_type=? order by LSID"),
+                        {part.realTypeId});
+             !items.eof(); items.next()) {
+            ++row.problemTotal;
+            const QString state = items.asString(0);
+            if (state == QLatin1String("1"))
+                ++row.rightTotal;
+            else if (state == QLatin1String("2"))
+                collectWrongAnswer(dm, items.asInt(1), part.subjectTypeId, items.asInt(2));
+        }
+        // A part without items has no score; the parts after it still do.
+        if (row.problemTotal == 0)
+            continue;
+        cents = pointsPerItemCents(part.subjectTypeId, row.problemTotal, paper.level, cents);
+        row.scoreTotal = row.problemTotal * cents / 100.0;
+        row.score = row.rightTotal * cents / 100.0;
+        row.accuracy = accuracyPercent(row.rightTotal, row.problemTotal);
+        write.exec(
+            QStringLiteral("insert into TBL_KNOWLEDGE_SCORE (SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE, "
+                           "PROBLEM_TOTAL, RIGHT_TOTAL, SCORE_TOTAL, SCORE, ACCURACY) values (?, ?, ?, ?, ?, "
+                           "?, ?)"),
+            {row.subjectTypeId, row.title, row.problemTotal, row.rightTotal, row.scoreTotal, row.score, row.accuracy});
+        rows << row;
+    }
+    tx.commit();
+    return rows;
+}
+
+}  // namespace lc

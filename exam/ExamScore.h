@@ -1,0 +1,39 @@
+#pragma once
+#include "exam/ExamPaper.h"
+#include <QString>
+#include <QVector>
+
+namespace lc {
+
+class TDm_Sqlite;
+
+// One row of TBL_KNOWLEDGE_SCORE: the score of one part.
+struct ScoreRow {
+    int subjectTypeId = 0;  // SUBJECT_TYPE_ID
+    QString title;          // SUBJECT_TYPE_TITLE
+    int problemTotal = 0;   // PROBLEM_TOTAL: answerable items
+    int rightTotal = 0;     // RIGHT_TOTAL: items answered right
+    double scoreTotal = 0;  // SCORE_TOTAL: items x points per item
+    double score = 0;       // SCORE: right items x points per item
+    int accuracy = 0;       // ACCURACY: whole percent right
+};
+
+// Points per item of a part, in hundredths: 1 for single choice, 2 for
+// multiple choice, 24/n for shared stems, 36/n (associate senior) or 50/n
+// (senior) for cases, n being the part's items, to two decimals with a half
+// rounding away from zero. Another part kind keeps `previousCents`, the
+// points of the part scored before it.
+int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previousCents);
+
+// right / items to two decimals, a half rounding to the even neighbour, as
+// whole percent: 2 of 16 gives 12, 20 of 30 gives 67.
+int accuracyPercent(int right, int items);
+
+// Scores the paper in the working table: in one transaction the score table
+// is emptied and gets a row per part that has items, and every item answered
+// wrongly is added to the wrong-answer collection (once per question, with its
+// chapter chain). On failure the transaction is rolled back, the previous
+// score table stays, and DbError is thrown.
+QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper);
+
+}  // namespace lc

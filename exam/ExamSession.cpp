@@ -1,0 +1,128 @@
+#include "exam/ExamSession.h"
+#include "render/ExamPage.h"
+#include "render/PageSkeleton.h"
+#include "store/DmSqlite.h"
+
+namespace lc {
+
+namespace {
+
+const QString kAnswerStatesSql =
+    QStringLiteral("select LSID, IF_TRUE from ICOM_Person_Machine where LEVEL_TYPE <>3 and level_type<>7");
+
+QString examPage(TDm_Sqlite &dm, int item, bool handedIn)
+{
+    return pageText(examPageFragment(dm, item, handedIn), PageHead::Exam);
+}
+
+}  // namespace
+
+ExamSession::ExamSession(TDm_Sqlite &dm, TitleLevel level) : dm_(dm), level_(level) {}
+
+std::optional<QString> ExamSession::start()
+{
+    paper_ = assemblePaper(dm_, level_);
+    page_ = 1;
+    flags_ = {};
+    handedIn_ = false;
+    if (paper_.empty())
+        return std::nullopt;
+    return examPage(dm_, page_, handedIn_);
+}
+
+PageMove ExamSession::moveTo(int page)
+{
+    PageMove move;
+    if (page < 1 || page > paper_.total())
+        return move;
+    // The part rules guard answers; a handed-in paper is reviewed freely.
+    if (!handedIn_) {
+        const MoveVerdict verdict = answerStatus(partCounts(dm_), page_, page, flags_);
+        flags_ = verdict.flags;
+        move.instructions = verdict.instructions;
+        move.refused = verdict.refused;
+        if (move.refused)
+            return move;
+    }
+    // A page that cannot be built abandons the move silently.
+    try {
+        move.page = examPage(dm_, page, handedIn_);
+        page_ = page;
+    } catch (const DbError &) {
+    }
+    return move;
+}
+
+QString ExamSession::currentPage() const { return examPage(dm_, page_, handedIn_); }
+
+PanelStatus ExamSession::PageStatus() const
+{
+    PanelStatus status;
+    status.colours.fill(ButtonColour::Face, paper_.total());
+    Query q(dm_.UniConnection_Lc);
+    for (q.open(kAnswerStatesSql); !q.eof(); q.next()) {
+        const qint64 tag = q.asInt(0);
+        const QString state = q.asString(1);
+        if (tag >= 1 && tag <= status.colours.size() && (state == QLatin1String("1") || state == QLatin1String("2")))
+            status.colours[tag - 1] = ButtonColour::Green;
+    }
+    if (page_ >= 1 && page_ <= status.colours.size())
+        status.colours[page_ - 1] = ButtonColour::Red;
+    status.prevEnabled = page_ >= 2;
+    status.nextEnabled = page_ < paper_.total();
+    return status;
+}
+
+QMap<int, ButtonColour> ExamSession::reviewColours() const
+{
+    QMap<int, ButtonColour> colours;
+    Query q(dm_.UniConnection_Lc);
+    for (q.open(kAnswerStatesSql); !q.eof(); q.next()) {
+        const QString state = q.asString(1);
+        if (state == QLatin1String("1"))
+            colours.insert(int(q.asInt(0)), ButtonColour::Green);
+        else if (state == QLatin1String("2"))
+            colours.insert(int(q.asInt(0)), ButtonColour::Red);
+    }
+    return colours;
+}
+
+RecordedAnswer ExamSession::AnswerScore(int ProblemId, const QString &Answer_Code, const QString &verdict)
+{
+    Connection &db = dm_.UniConnection_Lc;
+    RecordedAnswer recorded;
+    if (!handedIn_) {
+        recorded.state = verdict == QLatin1String("right") ? 1 : verdict == QLatin1String("error") ? 2 : 0;
+        Query(db).exec(QStringLiteral("update ICOM_Person_Machine set IF_TRUE=?, USER_ANSWER=? where "
+                                      "LEVEL_TYPE<>3 and LEVEL_TYPE<>7 and LSID=?"),
+                       {recorded.state, Answer_Code.toUpper(), ProblemId});
+    }
+    recorded.answered =
+        int(Query(db).open(QStringLiteral("select count(*) from ICOM_Person_Machine where IF_TRUE in (1,2)")).asInt(0));
+    return recorded;
+}
+
+HandInResult ExamSession::handIn()
+{
+    if (handedIn_)
+        return {true, {}};
+    HandInResult result{false, scorePaper(dm_, paper_)};
+    handedIn_ = true;
+    return result;
+}
+
+std::optional<int> answerLinkItem(const QUrl &url)
+{
+    // "http://scbt_" + item + "/" as the browser reports it.
+    static const QString prefix = QStringLiteral("http://scbt_");
+    const QString address = url.toString();
+    if (!address.startsWith(prefix) || !address.endsWith(QLatin1Char('/')))
+        return std::nullopt;
+    bool ok = false;
+    const int item = address.mid(prefix.size(), address.size() - prefix.size() - 1).toInt(&ok);
+    if (!ok || item < 1)
+        return std::nullopt;
+    return item;
+}
+
+}  // namespace lc

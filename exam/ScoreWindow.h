@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+
+namespace lc {
+
+class PictureButton;
+class QueryGrid;
+
+// 考试成绩: the score table of the last hand-in, one row per part. Created
+// once at start and shown modally after each hand-in; both ways out (查看试卷
+// 答题情况 and the close picture) lead to the review of the paper.
+class TFrm_Knowledge : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrm_Knowledge(QWidget *parent = nullptr);
+    ~TFrm_Knowledge() override;
+
+    QWidget *rzpnlTop;
+    QLabel *Label1;
+    PictureButton *imgClose;
+    QueryGrid *RzDBGrid1;
+    PictureButton *SpeedButton1;  // 查看试卷答题情况
+
+    void SpeedButton1Click();
+    void imgCloseClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // Each showing: the rows just written.
+    void FormShow();
+};
+
+extern TFrm_Knowledge *Frm_Knowledge;
+
+}  // namespace lc

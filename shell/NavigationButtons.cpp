@@ -1,0 +1,46 @@
+#include "shell/NavigationButtons.h"
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+
+namespace lc {
+
+namespace {
+
+const char kGreen[] = "rgb(0,128,0)", kRed[] = "rgb(255,0,0)";
+
+}  // namespace
+
+void colourNavigationButtons(QWidget *panel)
+{
+    panel->setStyleSheet(QStringLiteral("QPushButton { color: black; }"
+                                        "QPushButton[face=\"1\"] { background: %1; border: 1px solid #004d00; }"
+                                        "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }")
+                             .arg(QLatin1String(kGreen), QLatin1String(kRed)));
+}
+
+void setFace(QPushButton *button, ButtonFace face)
+{
+    const QVariant old = button->property("face");
+    if (old.isValid() && old.toInt() == int(face))
+        return;
+    button->setProperty("face", int(face));
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
+ButtonFace faceOf(const QPushButton *button) { return ButtonFace(button->property("face").toInt()); }
+
+QWidget *faceSwatch(QWidget *parent, ButtonFace face, const QPoint &at)
+{
+    const QString colour = face == ButtonFace::Green ? QLatin1String(kGreen)
+                           : face == ButtonFace::Red ? QLatin1String(kRed)
+                                                     : QApplication::palette().color(QPalette::Button).name();
+    auto *w = new QWidget(parent);
+    w->setGeometry(QRect(at, QSize(25, 17)));
+    w->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #8aa4bb;").arg(colour));
+    return w;
+}
+
+}  // namespace lc

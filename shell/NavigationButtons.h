@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class QPoint;
+class QPushButton;
+class QWidget;
+
+namespace lc {
+
+// The colour of a numbered navigation button (practice and exam windows):
+// the plain button face, green or red. Stored in the button's "face" property.
+enum class ButtonFace { Plain = 0, Green = 1, Red = 2 };
+
+// Makes the navigation buttons below `panel` show their face: black captions,
+// green and red backgrounds.
+void colourNavigationButtons(QWidget *panel);
+void setFace(QPushButton *button, ButtonFace face);
+ButtonFace faceOf(const QPushButton *button);
+
+// A small sample of a face for a legend, 25 x 17 pixels.
+QWidget *faceSwatch(QWidget *parent, ButtonFace face, const QPoint &at);
+
+}  // namespace lc

@@ -1,0 +1,501 @@
+// The mock exam's windows in the real web engine: entry, answering by
+// clicking options in the page, moving between parts, the clock, hand-in,
+// the score window and the review; the calculator and its logic key by key.
+#include "ExamBank.h"
+#include "TestFolder.h"
+#include "WebTestMain.h"
+#include "browser/WebBrowser.h"
+#include "exam/Calculator.h"
+#include "exam/CalculatorWindow.h"
+#include "exam/CandidateWindow.h"
+#include "exam/ExamWindow.h"
+#include "exam/LoginWindow.h"
+#include "exam/ScoreWindow.h"
+#include "mainwin/MainWindow.h"
+#include "shell/Dialogs.h"
+#include "shell/NavigationButtons.h"
+#include "shell/PictureButton.h"
+#include "shell/QueryGrid.h"
+#include "store/DmSqlite.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace lc;
+
+namespace {
+
+// A short paper: items 1-2 single choice (answer B), 3-4 multiple choice
+// (AC), 5-6 under one shared stem (A), 7-8 under one case (BD).
+const test::BankSize kSmallBank{2, 2, {2}, 1, 2};
+
+// Runs `steps` once the next modal window is up, then `run`, which opens it.
+void whileModal(const std::function<void()> &steps, const std::function<void()> &run)
+{
+    QTimer::singleShot(0, steps);
+    run();
+}
+
+}  // namespace
+
+class TestExamWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestFolder> folder_;
+    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<TFrm_Knowledge> score_;
+
+    void openBank(const test::BankSize &size)
+    {
+        folder_ = std::make_unique<test::TestFolder>();
+        folder_->linkImages();
+        folder_->buildDatabase({test::examBank(size)});
+        dm_ = std::make_unique<TDm_Sqlite>();
+        dm_->DataModuleCreate();
+    }
+
+    qint64 count(const QString &sql) { return Query(dm_->UniConnection_Lc).open(sql).asInt(0); }
+
+    // The stored state and letters of an item.
+    QPair<int, QString> stored(int item)
+    {
+        Query q(dm_->UniConnection_Lc);
+        q.open(QStringLiteral("select IF_TRUE, USER_ANSWER from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7) "
+                              "and LSID=?"),
+               {item});
+        return {int(q.asInt(0)), q.asString(1)};
+    }
+
+    // A new exam as 开始考试 starts it, its first page loaded.
+    TFrm_PeopleMachineMain *startedExam(TitleLevel level)
+    {
+        startExam(level);
+        TFrm_PeopleMachineMain *exam = Frm_PeopleMachineMain;
+        if (!exam || !exam->wb1->waitUntilLoaded(20000))
+            return nullptr;
+        return exam;
+    }
+
+    // Clicks the option with `letter` in the page, as the candidate does.
+    static void click(TFrm_PeopleMachineMain *exam, const QString &letter)
+    {
+        exam->wb1->runScript(QStringLiteral("document.querySelector('input[value=\"%1\"]').click();").arg(letter));
+    }
+
+    // Runs a move and waits for its page: true when page `item` is on show.
+    static bool moved(TFrm_PeopleMachineMain *exam, const std::function<void()> &move, int item)
+    {
+        move();
+        return exam->session().NowPageCount() == item && exam->wb1->waitUntilLoaded(20000);
+    }
+
+    // The page element of an item's option.
+    QString optionId(int item, const QString &letter)
+    {
+        Query q(dm_->UniConnection_Lc);
+        q.open(QStringLiteral("select a.QUESTION_ID from ICOM_Person_Machine_Answer a join ICOM_Person_Machine m on "
+                              "a.LEVEL_ID=m.LEVEL_ID where m.LSID=? and m.LEVEL_TYPE not in (3, 7) and "
+                              "a.QUESTION_CODE=?"),
+               {item, letter});
+        return QStringLiteral("answer_select_") + q.asString(0);
+    }
+
+    static ButtonFace face(TFrm_PeopleMachineMain *exam, int tag) { return faceOf(exam->navigationButton(tag)); }
+
+private slots:
+    void init()
+    {
+        openBank(kSmallBank);
+        score_ = std::make_unique<TFrm_Knowledge>();
+        DialogAutomation::start();
+    }
+
+    void cleanup()
+    {
+        DialogAutomation::stop();
+        delete Frm_PeopleMachineMain;
+        score_.reset();
+        dm_.reset();
+        folder_.reset();
+    }
+
+    // 模拟考试 → 登录考场 → 开始考试: both entry windows close, the exam window
+    // opens on page 1 and the two instructions of the level are shown. The
+    // title choice is kept for the next exam, whose window replaces the first.
+    void entryStartsAnExam()
+    {
+        TFrm_PeopleMachineLogin login;
+        TFrm_PeopleMachineType candidate;
+        TFrm_Main main;
+        main.ImgPeopleMachineClick();  // 模拟考试
+        QVERIFY(login.isVisible());
+        login.Edit1->setText(QStringLiteral("12345"));  // read by nothing
+        bool preselected = false;
+        whileModal(
+            [&] {
+                preselected =
+                    candidate.isVisible() && candidate.ItemIndex() == 1 && candidate.titleChoices[1]->isChecked();
+                candidate.SpeedButton2Click();
+            },
+            [&] { login.RzBitBtn1Click(); });
+        QVERIFY(preselected);
+        QVERIFY(!login.isVisible());
+        QVERIFY(!candidate.isVisible());
+        QPointer<TFrm_PeopleMachineMain> first = Frm_PeopleMachineMain;
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->navigationButton(1)->text(), QStringLiteral("1"));
+        QCOMPARE(first->navigationButton(5)->text(), QStringLiteral("5.1"));  // the stem follows the questions
+        const QStringList shown = DialogAutomation::shown();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.at(0).startsWith(QStringLiteral("第一部分单选题")));
+        QVERIFY(shown.at(0).contains(QStringLiteral("缩短")));  // the small bank gives a short paper
+        QVERIFY(shown.at(1).startsWith(QStringLiteral("单选题：")));
+
+        // 重新登录 goes back; the senior title is chosen and stays chosen.
+        whileModal(
+            [&] {
+                candidate.titleChoices[0]->click();
+                candidate.SpeedButton1Click();
+            },
+            [&] { login.RzBitBtn1Click(); });
+        QCOMPARE(candidate.ItemIndex(), 0);
+        whileModal([&] { candidate.SpeedButton2Click(); }, [&] { login.RzBitBtn1Click(); });
+        QCOMPARE(candidate.ItemIndex(), 0);
+        QVERIFY(DialogAutomation::shown().at(2).startsWith(QStringLiteral("第一部分是多选题")));
+        QTRY_VERIFY(!first);  // the first exam's window has gone
+        QVERIFY(Frm_PeopleMachineMain);
+        QCOMPARE(Frm_PeopleMachineMain->session().paper().parts.size(), 2);
+    }
+
+    void emptyBankGivesNoExamWindow()
+    {
+        for (const char *table : {"ICOM_RADIO_LEVEL_TABLE", "ICOM_CHECK_LEVEL_TABLE", "ICOM_ALL_LEVEL_TABLE"})
+            Query(dm_->UniConnection_Lc).exec(QStringLiteral("delete from ") + QLatin1String(table));
+        startExam(TitleLevel::AssociateSenior);
+        QVERIFY(!Frm_PeopleMachineMain);
+        QCOMPARE(DialogAutomation::shown(), QStringList{kEmptyBankMessage});
+    }
+
+    // Options clicked in the page are stored at once; the part rules hold the
+    // candidate in an unfinished part; the score window shows each part; its
+    // button leads to the review with right and wrong on the panel.
+    void answerMoveHandInReview()
+    {
+        TFrm_PeopleMachineMain *exam = startedExam(TitleLevel::AssociateSenior);
+        QVERIFY(exam);
+        QVERIFY(!exam->btn_Prev->isEnabled());
+        QCOMPARE(face(exam, 1), ButtonFace::Red);
+        click(exam, "B");
+        QTRY_COMPARE(stored(1), qMakePair(1, QString("B")));
+        QCOMPARE(face(exam, 1), ButtonFace::Green);
+        QCOMPARE(exam->Lbl_Curr_Total->text(), QStringLiteral("1"));
+        QCOMPARE(exam->ProgressBar1->value(), 1);
+        click(exam, "A");  // answered again: letters and state replaced
+        QTRY_COMPARE(stored(1), qMakePair(2, QString("A")));
+
+        // Part 1 is unfinished: part 2 is refused and the page stays.
+        exam->BtnOnclick(3);
+        QCOMPARE(DialogAutomation::shown().last(), kPartRefusal);
+        QCOMPARE(exam->session().NowPageCount(), 1);
+        QVERIFY(moved(
+            exam, [&] { exam->btn_NextClick(); }, 2));
+        QCOMPARE(face(exam, 2), ButtonFace::Red);
+        QVERIFY(exam->btn_Prev->isEnabled());
+        click(exam, "B");
+        QTRY_COMPARE(stored(2).first, 1);
+
+        // Into part 2 with its instructions: A, then C ticked is right;
+        // clearing both stores an empty answer, wrong, and the button stays green.
+        QVERIFY(moved(
+            exam, [&] { exam->btn_NextClick(); }, 3));
+        QCOMPARE(DialogAutomation::shown().last(), kMultiInstructions);
+        click(exam, "A");
+        QTRY_COMPARE(stored(3), qMakePair(2, QString("A")));
+        click(exam, "C");
+        QTRY_COMPARE(stored(3), qMakePair(1, QString("AC")));
+        click(exam, "C");
+        QTRY_COMPARE(stored(3), qMakePair(2, QString("A")));
+        click(exam, "A");
+        QTRY_COMPARE(stored(3), qMakePair(2, QString()));
+        QCOMPARE(face(exam, 3), ButtonFace::Green);
+        QVERIFY(moved(
+            exam, [&] { exam->btn_NextClick(); }, 4));
+        click(exam, "A");
+        QTRY_COMPARE(stored(4).first, 2);
+
+        // Back into a complete part: the stored choice is ticked again.
+        QVERIFY(moved(
+            exam, [&] { exam->BtnOnclick(1); }, 1));
+        QCOMPARE(exam->wb1->elementAttributeSync(optionId(1, "A"), QStringLiteral("checked")), QStringLiteral("true"));
+        QCOMPARE(exam->wb1->elementAttributeSync(optionId(1, "B"), QStringLiteral("checked")), QString());
+
+        // Part 3 from a navigation button, with its instructions; leaving it
+        // unfinished is refused.
+        QVERIFY(moved(
+            exam, [&] { exam->BtnOnclick(5); }, 5));
+        QCOMPARE(DialogAutomation::shown().last(), kCommonInstructions);
+        click(exam, "A");
+        QTRY_COMPARE(stored(5).first, 1);
+        QVERIFY(moved(
+            exam, [&] { exam->btn_NextClick(); }, 6));
+        exam->btn_NextClick();
+        QCOMPARE(DialogAutomation::shown().last(), kPartRefusal);
+        click(exam, "B");
+        QTRY_COMPARE(stored(6).first, 2);
+        QVERIFY(moved(
+            exam, [&] { exam->btn_NextClick(); }, 7));
+        QCOMPARE(DialogAutomation::shown().last(), kReadInstructions);
+        QVERIFY(moved(
+            exam, [&] { exam->btn_NextClick(); }, 8));
+        QVERIFY(!exam->btn_Next->isEnabled());
+        click(exam, "B");  // BD is right; B alone is wrong
+        QTRY_COMPARE(stored(8), qMakePair(2, QString("B")));
+
+        // Hand-in: the score window lists the parts; 查看试卷答题情况 closes it.
+        QStringList titles, accuracies;
+        whileModal(
+            [&] {
+                QAbstractItemModel *rows = score_->RzDBGrid1->model();
+                for (int row = 0; row < rows->rowCount(); ++row) {
+                    titles << rows->index(row, 1).data().toString();
+                    accuracies << rows->index(row, 6).data().toString();
+                }
+                score_->SpeedButton1Click();
+            },
+            [&] { exam->btn5Click(); });
+        QCOMPARE(titles, (QStringList{"单选题", "多选题", "共用题干单选题", "案例分析题"}));
+        QCOMPARE(accuracies, (QStringList{"50%", "0%", "50%", "0%"}));
+        QVERIFY(score_->RzDBGrid1->isColumnHidden(0));
+        QCOMPARE(exam->Lbl_right->text(), QStringLiteral("正确"));
+        QCOMPARE(exam->Lbl_Error->text(), QStringLiteral("错误"));
+        const ButtonFace R = ButtonFace::Red, G = ButtonFace::Green, P = ButtonFace::Plain;
+        const QList<ButtonFace> review{R, G, R, R, G, R, P, R};
+        for (int tag = 1; tag <= 8; ++tag)
+            QCOMPARE(face(exam, tag), review.at(tag - 1));
+        QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=3"), 5);
+        QVERIFY(!exam->tmr1->isActive());
+
+        // The review: the page shows its right answer, a click stores nothing,
+        // moves keep right and wrong, and a second hand-in is refused.
+        QVERIFY(exam->wb1->waitUntilLoaded(20000));
+        const QString answerBlock = QStringLiteral("answer_result_8");
+        QCOMPARE(exam->wb1->elementAttributeSync(answerBlock, QStringLiteral("value")), QStringLiteral("BD"));
+        QVERIFY(
+            !exam->wb1->elementAttributeSync(answerBlock, QStringLiteral("style")).contains(QStringLiteral("none")));
+        QSignalSpy navigations(exam->wb1, &WebBrowser::beforeNavigate);
+        click(exam, "D");
+        QTRY_COMPARE(navigations.size(), 1);
+        QCOMPARE(stored(8), qMakePair(2, QString("B")));
+        QVERIFY(moved(
+            exam, [&] { exam->BtnOnclick(2); }, 2));
+        QCOMPARE(face(exam, 2), ButtonFace::Green);
+        QCOMPARE(face(exam, 8), ButtonFace::Red);
+        exam->btn5Click();
+        QCOMPARE(DialogAutomation::shown().last(), kAlreadyHandedIn);
+    }
+
+    // Each minute counts down; at 0 the clock hands in once and stops.
+    void clockHandsInOnce()
+    {
+        TFrm_PeopleMachineMain *exam = startedExam(TitleLevel::AssociateSenior);
+        QVERIFY(exam);
+        QVERIFY(exam->tmr1->isActive());
+        QCOMPARE(exam->tmr1->interval(), 60000);
+        int scoreShown = 0;
+        connect(score_.get(), &QDialog::finished, this, [&] { ++scoreShown; });
+        for (int minute = 1; minute < ExamClock::kMinutes; ++minute)
+            exam->tmrtime1Timer();
+        QCOMPARE(exam->Label9->text(), QStringLiteral("1"));
+        QCOMPARE(scoreShown, 0);
+        whileModal([&] { score_->imgCloseClick(); }, [&] { exam->tmrtime1Timer(); });
+        QCOMPARE(exam->Label9->text(), QStringLiteral("0"));
+        QCOMPARE(scoreShown, 1);
+        QVERIFY(exam->session().JiaoJuan_Flag());
+        QVERIFY(!exam->tmr1->isActive());
+        QCOMPARE(exam->Lbl_right->text(), QStringLiteral("正确"));  // the close picture reviews too
+        exam->tmrtime1Timer();
+        QCOMPARE(scoreShown, 1);
+        QVERIFY(!DialogAutomation::shown().contains(kAlreadyHandedIn));
+    }
+
+    // Every control a user clicks is named by its caption or picture word.
+    void accessibleNames()
+    {
+        TFrm_PeopleMachineLogin login;
+        TFrm_PeopleMachineType candidate;
+        TFrm_PeopleMachineMain *exam = startedExam(TitleLevel::AssociateSenior);
+        QVERIFY(exam);
+        const struct {
+            QWidget *control;
+            const char *name;
+        } controls[] = {
+            {login.RzBitBtn1, "登录考场"},
+            {login.RzBitBtn2, "退出考场"},
+            {candidate.titleChoices[0], "正高级职称"},
+            {candidate.titleChoices[1], "副高级职称"},
+            {candidate.SpeedButton1, "重新登录"},
+            {candidate.SpeedButton2, "开始考试"},
+            {exam->btn_Prev, "上一题"},
+            {exam->btn_Next, "下一题"},
+            {exam->btn3, "计算器"},
+            {exam->btn5, "交卷"},
+            {exam->img2, "关闭"},
+            {exam->navigationButton(6), "5.2"},
+            {score_->SpeedButton1, "查看试卷答题情况"},
+            {score_->imgClose, "关闭"},
+        };
+        for (const auto &c : controls)
+            QCOMPARE(c.control->accessibleName(), QString::fromUtf8(c.name));
+    }
+
+    // The entry windows place their controls from half the window's width.
+    void placements()
+    {
+        TFrm_PeopleMachineLogin login;
+        TFrm_PeopleMachineType candidate;
+        login.show();
+        candidate.show();
+        const int H = login.width() / 2;
+        QCOMPARE(candidate.width() / 2, H);
+        const struct {
+            QWidget *control;
+            int left;
+        } lefts[] = {
+            {login.Label1, H - 190},
+            {login.Image1, H - 380},
+            {login.Image2, H - 379},
+            {login.Image3, H + 10},
+            {login.Label2, H - 77},
+            {login.Edit1, H},
+            {login.RzBitBtn1, H},
+            {login.RzBitBtn2, H + 106},
+            {candidate.candidateLabels.first(), H - 86},
+            {candidate.Image3, H - 106},
+            {candidate.Image1, H - 328},
+            {candidate.Image2, H - 328},
+            {candidate.Label1, H - 328},
+            {candidate.RzRadioGroup1, H + 65},
+            {candidate.SpeedButton1, H + 60},
+            {candidate.SpeedButton2, H + 180},
+        };
+        for (const auto &l : lefts)
+            QCOMPARE(l.control->x(), l.left);
+    }
+
+    void calculatorKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("nothing typed") << ""
+                                       << "0";
+        QTest::newRow("sum") << "12+3="
+                             << "15";
+        QTest::newRow("typed order, not precedence") << "2+3*4="
+                                                     << "20";
+        QTest::newRow("running result on the next operation") << "2+3*"
+                                                              << "5";
+        QTest::newRow("negative result") << "7-10="
+                                         << "-3";
+        QTest::newRow("fraction") << "1/4="
+                                  << "0.25";
+        QTest::newRow("no binary noise") << "0.1+0.2="
+                                         << "0.3";
+        QTest::newRow("one decimal point") << "1..5"
+                                           << "1.5";
+        QTest::newRow("point first") << ".5*2="
+                                     << "1";
+        QTest::newRow("leading zeros") << "0007"
+                                       << "7";
+        QTest::newRow("second operation replaces the first") << "5+*3="
+                                                             << "15";
+        QTest::newRow("equals repeats the number on show") << "5+="
+                                                           << "10";
+        QTest::newRow("equals without operation") << "5=="
+                                                  << "5";
+        QTest::newRow("result goes on") << "12+3=*2="
+                                        << "30";
+        QTest::newRow("digit after a result starts anew") << "12+3=4"
+                                                          << "4";
+        QTest::newRow("divide by zero") << "9/0=" << kDivideByZero;
+        QTest::newRow("operation keeps the message") << "9/0=+" << kDivideByZero;
+        QTest::newRow("a digit ends the message") << "9/0=7"
+                                                  << "7";
+        QTest::newRow("clear") << "12+3=C"
+                               << "0";
+        QTest::newRow("clear forgets the operation") << "12+C3="
+                                                     << "3";
+        QTest::newRow("backspace") << "123\b"
+                                   << "12";
+        QTest::newRow("backspace to nothing") << "5\b\b"
+                                              << "0";
+        QTest::newRow("backspace leaves a result") << "2*3=\b"
+                                                   << "6";
+        QTest::newRow("fifteen digits at most") << "1234567890123456"
+                                                << "123456789012345";
+        QTest::newRow("other keys ignored") << "1e5"
+                                            << "15";
+    }
+
+    void calculatorKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        Calculator c;
+        c.type(keys);
+        QCOMPARE(c.display(), display);
+    }
+
+    void calculatorWindowTakesKeysAndClicks()
+    {
+        QWidget exam;
+        CalculatorWindow w(&exam);
+        w.show();
+        QTest::keyClicks(&w, "12+3");
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(w.display->text(), QStringLiteral("15"));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(w.display->text(), QStringLiteral("0"));
+        for (char key : {'7', '*', '6', '='})
+            w.button(QLatin1Char(key))->click();
+        QCOMPARE(w.display->text(), QStringLiteral("42"));
+        QTest::keyClick(&w, Qt::Key_Backspace);
+        QCOMPARE(w.display->text(), QStringLiteral("42"));
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            QCOMPARE(b->accessibleName(), b->text());
+    }
+
+    // 计算器 starts the program folder's calculator when there is one, and
+    // opens the window of its own otherwise.
+    void calculatorProgramOrWindow()
+    {
+        test::TestFolder folder;
+        QWidget exam;
+        openCalculator(&exam);
+        QVERIFY(exam.findChild<CalculatorWindow *>());
+        openCalculator(&exam);
+        QCOMPARE(exam.findChildren<CalculatorWindow *>().size(), 1);
+
+        QFile program(folder.path("calc"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\ntouch \"$0.started\"\n");
+        program.close();
+        QCOMPARE(calculatorProgram(), QString());  // not executable
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+        QCOMPARE(calculatorProgram(), folder.path("calc"));
+        QWidget exam2;
+        openCalculator(&exam2);
+        QVERIFY(!exam2.findChild<CalculatorWindow *>());
+        QTRY_VERIFY(QFile::exists(folder.path("calc.started")));
+    }
+};
+
+LC_WEB_TEST_MAIN(TestExamWindows)
+#include "test_exam_windows.moc"
