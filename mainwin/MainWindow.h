@@ -120,13 +120,12 @@ private:
     void buildToolBar();
     void buildContent();
     void buildHomePanel();
-    PictureButton *toolButton(const QString &name, int left);
+    PictureButton *toolButton(const QString &name, const QString &word, int left);
     void connectHomePanel();
     void showSubject();
     void showQuestionCount();
     void descriptorDownloaded(bool stored);
     void endModal();
-    void nameToolButtons();
     void enterCollection(CollectionKind collection);
     void showCollectionTree(CollectionKind collection);
     std::optional<QuestionRef> questionOfPage(qint64 levelId) const;

@@ -47,9 +47,9 @@ TFrm_Problem_Search::TFrm_Problem_Search() : QDialog(nullptr, Qt::Dialog | Qt::F
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2->move(11, 9);
     Label2->adjustSize();
-    imgClose = new PictureButton(rzpnlTop, programFile(QStringLiteral("images/imgClose_1.png")));
+    imgClose =
+        new PictureButton(rzpnlTop, QStringLiteral("关闭"), programFile(QStringLiteral("images/imgClose_1.png")));
     imgClose->setObjectName(QStringLiteral("imgClose"));
-    imgClose->setAccessibleName(QStringLiteral("关闭"));
     imgClose->setGeometry(422, 6, 27, 22);
     swapPictures(imgClose, QStringLiteral("imgClose_2.jpg"), QStringLiteral("imgClose_3.jpg"),
                  QStringLiteral("imgClose_1.png"));
