@@ -3,7 +3,8 @@
 // kinds with its hits stored, beside the bare LIKE statements as they are
 // usually written (a join of questions and options) and beside the search's
 // own statements alone; then entering a collection of 1,000 collected
-// questions and opening its largest chapter page in the main window.
+// questions and opening its largest chapter page in the main window, once
+// with a whole chapter of the bank, once with 500 of a 1,000-question chapter.
 #include "Timing.h"
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kRuns = 15;
 constexpr int kCollected = 1000;
-constexpr int kLargestChapter = 500;  // collected questions of the first chapter
 const QList<lc::QuestionKind> kAllKinds{lc::QuestionKind::SingleChoice, lc::QuestionKind::MultipleChoice,
                                         lc::QuestionKind::CaseAnalysis};
 
@@ -76,18 +76,22 @@ void benchSearch(lc::TDm_Sqlite &dm, const QString &phrase)
     std::printf("  ratio search / joined LIKE statements:   %8.2f (aim: within 2)\n", ms[0] / ms[1]);
 }
 
-// Collects kLargestChapter questions of the first chapter and the rest
-// spread over the single- and multiple-choice chapters of the bank.
-qint64 collectQuestions(lc::TDm_Sqlite &dm)
+// Replaces the collected questions by kCollected: `largest` of the first
+// chapter, the rest five to a chapter over the single- and multiple-choice
+// chapters of the bank.
+qint64 collectQuestions(lc::TDm_Sqlite &dm, int largest)
 {
     lc::Query chapters(dm.UniConnection_Lc), questions(dm.UniConnection_Lc);
+    for (const char *table : {"tbl_collect", "COLLECT_TREE"})
+        questions.exec(QStringLiteral("delete from %1 where FUNCTION_TYPE=?").arg(QLatin1String(table)),
+                       {lc::code(lc::CollectionKind::Collected)});
     chapters.open(QStringLiteral("select TREE_ID, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE in (1, 2) "
                                  "order by ORDERNUMBER"));
     const qint64 first = chapters.asInt(0);
     int collected = 0;
     for (; !chapters.eof() && collected < kCollected; chapters.next()) {
         const auto kind = lc::questionKind(chapters.asInt(1)).value();
-        const int wanted = collected == 0 ? kLargestChapter : 5;
+        const int wanted = collected == 0 ? largest : 5;
         questions.open(QStringLiteral("select LEVEL_ID from ") + lc::questionTables(kind).levels
                            + QStringLiteral(" where TREE_ID=? order by LEVEL_CODE limit ?"),
                        {chapters.asInt(0), std::min(wanted, kCollected - collected)});
@@ -109,13 +113,10 @@ bool selectChapter(lc::TFrm_Main &main, lc::TDm_Sqlite &dm, qint64 treeId)
     return false;
 }
 
-void benchCollection(lc::TDm_Sqlite &dm)
+void benchCollection(lc::TDm_Sqlite &dm, lc::TFrm_Main &main, int largestChapter)
 {
-    const qint64 largest = collectQuestions(dm);
-    lc::TFrm_Main main;
-    main.show();
-    main.Timer2->stop();  // no update check
-    std::printf("collection of %d questions, the largest chapter holding %d\n", kCollected, kLargestChapter);
+    const qint64 largest = collectQuestions(dm, largestChapter);
+    std::printf("collection of %d questions, the largest chapter holding %d\n", kCollected, largestChapter);
     // The engine's first start is not the view's cost: the last round counts.
     for (int round = 0; round < 3; ++round) {
         bool loaded = false;
@@ -160,6 +161,10 @@ int main(int argc, char **argv)
     benchSearch(dm, QStringLiteral("心动过"));
     benchSearch(dm, QStringLiteral("白血病"));
     benchSearch(dm, QStringLiteral("CT见"));  // an ASCII letter: compared by LIKE
-    benchCollection(dm);
+    lc::TFrm_Main main;
+    main.show();
+    main.Timer2->stop();             // no update check
+    benchCollection(dm, main, 20);   // a whole chapter of the bank
+    benchCollection(dm, main, 500);  // half of a chapter of 1,000 questions
     return 0;
 }
