@@ -13,13 +13,13 @@
 
 namespace lc {
 
-Startup::Startup()
+Startup::Startup(std::chrono::milliseconds splashDelay)
 {
     // At the first start of an installed program the user's data folder gets
     // its copy of the delivered database; a failure is reported, and the data
     // module then reports the missing database.
     guard([] { prepareWritablePath(); });
-    splash = new TfrmSplash(main);
+    splash = new TfrmSplash(main, splashDelay);
     main = new TFrm_Main;
     data = std::make_unique<TDm_Sqlite>();
     // A missing or unreadable database is reported; start-up goes on with the

@@ -31,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
@@ -112,9 +111,7 @@ TFrm_Main::TFrm_Main()
     setObjectName(QStringLiteral("Frm_Main"));
     setWindowTitle(QStringLiteral("岚川考典"));
     setFont(tahoma(11));
-    resize(kWidth, kHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fixFrameSize(this, {kWidth, kHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,20 +164,20 @@ void TFrm_Main::buildToolBar()
     pnlTool->setFixedHeight(113);
     stretchedBackground(pnlTool, QStringLiteral("pnlTool"), QStringLiteral("MainTool.jpg"));
     int left = 0;
-    auto next = [&](const char *name) {
-        PictureButton *b = toolButton(QLatin1String(name), left);
+    auto next = [&](const char *name, const char *word) {
+        PictureButton *b = toolButton(QLatin1String(name), QString::fromUtf8(word), left);
         left += 110;
         return b;
     };
-    Img_HomePage = next("Img_HomePage");
-    Img_KaoSTK = next("Img_KaoSTK");
+    Img_HomePage = next("Img_HomePage", "首页");
+    Img_KaoSTK = next("Img_KaoSTK", "考试题库");
     Img_KaoSTK->setToolTip(QStringLiteral("这是我的提示"));
-    Img_KaoSTG = next("Img_KaoSTG");
-    Img_MySC = next("Img_MySC");
-    ImgPeopleMachine = next("ImgPeopleMachine");
-    Img_ProblemSearch = next("Img_ProblemSearch");
-    Img_ErrorProblem = next("Img_ErrorProblem");
-    Img_SoftUpdate = next("Img_SoftUpdate");
+    Img_KaoSTG = next("Img_KaoSTG", "考试大纲");
+    Img_MySC = next("Img_MySC", "我的收藏");
+    ImgPeopleMachine = next("ImgPeopleMachine", "模拟考试");
+    Img_ProblemSearch = next("Img_ProblemSearch", "试题搜索");
+    Img_ErrorProblem = next("Img_ErrorProblem", "错题集");
+    Img_SoftUpdate = next("Img_SoftUpdate", "软件升级");
     connect(Img_HomePage, &PictureButton::clicked, this, guarded([this] { Img_HomePageClick(); }));
     connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
@@ -188,9 +185,10 @@ void TFrm_Main::buildToolBar()
     connect(Img_SoftUpdate, &PictureButton::clicked, this, guarded([this] { Img_SoftUpdateClick(); }));
 }
 
-PictureButton *TFrm_Main::toolButton(const QString &name, int left)
+PictureButton *TFrm_Main::toolButton(const QString &name, const QString &word, int left)
 {
-    auto *b = new PictureButton(pnlTool, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
+    auto *b =
+        new PictureButton(pnlTool, word, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
     b->setObjectName(name);
     b->setScaledContents(false);
     b->setAlignment(Qt::AlignCenter);
@@ -226,22 +224,23 @@ void TFrm_Main::buildHomePanel()
 {
     rzpnlMain_Home = new QWidget(content_);
     stretchedBackground(rzpnlMain_Home, QStringLiteral("rzpnlMain_Home"), QStringLiteral("HomeBack.jpg"));
-    auto button = [this](const char *name, const char *file, const QRect &place) {
-        auto *b = new PictureButton(rzpnlMain_Home, programFile(QStringLiteral("images/") + QLatin1String(file)));
+    auto button = [this](const char *name, const char *word, const char *file, const QRect &place) {
+        auto *b = new PictureButton(rzpnlMain_Home, QString::fromUtf8(word),
+                                    programFile(QStringLiteral("images/") + QLatin1String(file)));
         b->setObjectName(QLatin1String(name));
         b->setGeometry(place);
         return b;
     };
-    on_line_problem = button("on_line_problem", "on_line_problem.png", {752, 49, 206, 35});
-    Img_phone = button("Img_phone", "Img_phone.png", {752, 126, 206, 35});
-    img_study_notes = button("img_study_notes", "img_study_notes.png", {752, 204, 206, 35});
-    Image1 = button("Image1", "Image1.png", {752, 282, 206, 35});
-    Image12 = button("Image12", "Image12.png", {752, 360, 206, 35});
-    Image14 = button("Image14", "Image14.png", {598, 185, 82, 26});
-    Image15 = button("Image15", "Image15.png", {598, 225, 82, 26});
-    Img_Mnks = button("Img_Mnks", "Img_Mnks.png", {319, 329, 261, 68});
-    Image10 = button("Image10", "HomeLine.png", {245, 102, 485, 1});
-    Image17 = button("Image17", "HomeLine.png", {245, 148, 485, 1});
+    on_line_problem = button("on_line_problem", "在线题库", "on_line_problem.png", {752, 49, 206, 35});
+    Img_phone = button("Img_phone", "官方网站", "Img_phone.png", {752, 126, 206, 35});
+    img_study_notes = button("img_study_notes", "学习笔记", "img_study_notes.png", {752, 204, 206, 35});
+    Image1 = button("Image1", "数据备份", "Image1.png", {752, 282, 206, 35});
+    Image12 = button("Image12", "数据恢复", "Image12.png", {752, 360, 206, 35});
+    Image14 = button("Image14", "访问官网", "Image14.png", {598, 185, 82, 26});
+    Image15 = button("Image15", "在线客服", "Image15.png", {598, 225, 82, 26});
+    Img_Mnks = button("Img_Mnks", "进入题库练习", "Img_Mnks.png", {319, 329, 261, 68});
+    Image10 = button("Image10", "数据备份", "HomeLine.png", {245, 102, 485, 1});
+    Image17 = button("Image17", "数据备份", "HomeLine.png", {245, 148, 485, 1});
 
     picture(rzpnlMain_Home, QStringLiteral("HomeWords.png"))->move(244, 62);
     Image13 = picture(rzpnlMain_Home, QStringLiteral("HomeDays.png"));
@@ -250,10 +249,10 @@ void TFrm_Main::buildHomePanel()
     picture(rzpnlMain_Home, QStringLiteral("Image7.png"))->move(231, 185);
     picture(rzpnlMain_Home, QStringLiteral("Image8.png"))->move(231, 230);
     const QString shadow = QStringLiteral("color: #696969; background: transparent;");
-    Label2 = new PictureButton(rzpnlMain_Home);
+    const QString setDate = QStringLiteral("在这里设置[考试]天数");
+    Label2 = new PictureButton(rzpnlMain_Home, setDate);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setText(QStringLiteral("在这里设置[考试]天数"));
-    Label2->setAccessibleName(Label2->text());
+    Label2->setText(setDate);
     Label2->setCursor(Qt::ArrowCursor);
     Label2->setFont(tahoma(11));
     Label2->setStyleSheet(shadow);
@@ -271,24 +270,16 @@ void TFrm_Main::connectHomePanel()
 {
     const struct {
         PictureButton *control;
-        const char *name;
         void (TFrm_Main::*handler)();
     } entries[] = {
-        {Img_Mnks, "进入题库练习", &TFrm_Main::Img_KaoSTKClick},
-        {on_line_problem, "在线题库", &TFrm_Main::on_line_problemClick},
-        {Img_phone, "官方网站", &TFrm_Main::Img_phoneClick},
-        {Image1, "数据备份", &TFrm_Main::Image1Click},
-        {Image10, "数据备份", &TFrm_Main::Image1Click},
-        {Image17, "数据备份", &TFrm_Main::Image1Click},
-        {Image12, "数据恢复", &TFrm_Main::Image12Click},
-        {Image14, "访问官网", &TFrm_Main::Image14Click},
-        {Image15, "在线客服", &TFrm_Main::Image15Click},
-        {Label2, "在这里设置[考试]天数", &TFrm_Main::Label2Click},
+        {Img_Mnks, &TFrm_Main::Img_KaoSTKClick}, {on_line_problem, &TFrm_Main::on_line_problemClick},
+        {Img_phone, &TFrm_Main::Img_phoneClick}, {Image1, &TFrm_Main::Image1Click},
+        {Image10, &TFrm_Main::Image1Click},      {Image17, &TFrm_Main::Image1Click},
+        {Image12, &TFrm_Main::Image12Click},     {Image14, &TFrm_Main::Image14Click},
+        {Image15, &TFrm_Main::Image15Click},     {Label2, &TFrm_Main::Label2Click},
     };
-    for (const auto &e : entries) {
-        e.control->setAccessibleName(QString::fromUtf8(e.name));
+    for (const auto &e : entries)
         connect(e.control, &PictureButton::clicked, this, guarded([this, h = e.handler] { (this->*h)(); }));
-    }
 }
 
 void TFrm_Main::FormCreate()
@@ -352,7 +343,7 @@ void TFrm_Main::initPanel()
 void TFrm_Main::Img_HomePageClick()
 {
     if (isMaximized())
-        showNormal();
+        setFrameMaximized(this, false);
     main_function_type = MainView::Home;
     showPanel(rzpnlMain_Home);
 }
@@ -503,13 +494,9 @@ void TFrm_Main::imgMaxClick()
         InfoDlg(QStringLiteral("首页不允许最大化！"));
         return;
     }
-    if (isMaximized()) {
-        showNormal();
-        ImageDown(QStringLiteral("max1.png"), imgMax);
-    } else {
-        showMaximized();
-        ImageDown(QStringLiteral("max2.png"), imgMax);
-    }
+    const bool maximize = !isMaximized();
+    setFrameMaximized(this, maximize);
+    ImageDown(maximize ? QStringLiteral("max2.png") : QStringLiteral("max1.png"), imgMax);
 }
 
 void TFrm_Main::imgCloseClick()

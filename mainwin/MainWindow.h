@@ -106,7 +106,7 @@ private:
     void buildToolBar();
     void buildContent();
     void buildHomePanel();
-    PictureButton *toolButton(const QString &name, int left);
+    PictureButton *toolButton(const QString &name, const QString &word, int left);
     void connectHomePanel();
     void showSubject();
     void showQuestionCount();

@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -52,9 +51,7 @@ TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusTe
     Frm_Problem = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(chapter.title);
-    resize(kWidth, kHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fixFrameSize(this, {kWidth, kHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -258,13 +255,9 @@ void TFrm_Problem::imgCloseClick() { close(); }
 
 void TFrm_Problem::imgMaxClick()
 {
-    if (isMaximized()) {
-        showNormal();
-        ImageDown(QStringLiteral("Max1.png"), imgMax);
-    } else {
-        showMaximized();
-        ImageDown(QStringLiteral("max2.png"), imgMax);
-    }
+    const bool maximize = !isMaximized();
+    setFrameMaximized(this, maximize);
+    ImageDown(maximize ? QStringLiteral("max2.png") : QStringLiteral("Max1.png"), imgMax);
 }
 
 void TFrm_Problem::imgMinClick() { minimizeApplication(); }

@@ -8,9 +8,9 @@ namespace lc {
 namespace {
 
 // A title-bar button: "_1.png" at rest, "_2.jpg" under the pointer, "_3.jpg" pressed.
-PictureButton *titleButton(QWidget *bar, const QString &name)
+PictureButton *titleButton(QWidget *bar, const QString &name, const QString &word)
 {
-    auto *b = new PictureButton(bar, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.png")));
+    auto *b = new PictureButton(bar, word, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.png")));
     b->setObjectName(name);
     b->resize(27, 22);
     swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.png"));
@@ -24,9 +24,9 @@ TitleBar::TitleBar(QWidget *window, const QString &background, int designWidth, 
 {
     setFixedHeight(34);
     stretchedBackground(this, QStringLiteral("rzpnlTop"), background);
-    imgMin = titleButton(this, QStringLiteral("imgMin"));
-    imgMax = titleButton(this, QStringLiteral("imgMax"));
-    imgClose = titleButton(this, QStringLiteral("imgClose"));
+    imgMin = titleButton(this, QStringLiteral("imgMin"), QStringLiteral("最小化"));
+    imgMax = titleButton(this, QStringLiteral("imgMax"), QStringLiteral("最大化"));
+    imgClose = titleButton(this, QStringLiteral("imgClose"), QStringLiteral("关闭"));
     makeDragHandle(this);
 }
 

@@ -363,7 +363,7 @@ private slots:
             const ChapterRow a = chapter("章甲");
             clickElement(*w, QStringLiteral("answer_select_%1").arg(option(question(a, 1), "B")));
             QTRY_COMPARE(face(*w, 1), 1);
-            w->resize(w->width(), 300);  // short enough for the page to scroll
+            w->setFixedHeight(300);  // short enough for the page to scroll
             const QString scrolled = QStringLiteral("scrolled");
             w->wb1->runScript(
                 "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
@@ -408,7 +408,10 @@ private slots:
             acted = false;
             auto *poll = new QTimer;
             QObject::connect(poll, &QTimer::timeout, [poll, act, &acted] {
-                auto *window = qobject_cast<TStudyWindow *>(QApplication::activeModalWidget());
+                TStudyWindow *window = nullptr;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && qobject_cast<TStudyWindow *>(top))
+                        window = static_cast<TStudyWindow *>(top);
                 if (!window || !window->questionPage->waitUntilLoaded(20000))
                     return;
                 poll->deleteLater();
