@@ -28,7 +28,8 @@ case "${1:-run}" in
     fi
     exec build/program/Lc_Pc ;;
   test)
-    cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 ;;
+    # Window suites run on virtual X displays of their own, the others offscreen.
+    cd build && ctest --output-on-failure -j2 ;;
   package)
     cd build && cpack ;;
   *)

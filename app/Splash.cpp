@@ -13,7 +13,8 @@ namespace lc {
 
 TfrmSplash *frmSplash = nullptr;
 
-TfrmSplash::TfrmSplash(TFrm_Main *&mainWindow) : QWidget(nullptr, Qt::FramelessWindowHint), main_(mainWindow)
+TfrmSplash::TfrmSplash(TFrm_Main *&mainWindow, std::chrono::milliseconds delay)
+    : QWidget(nullptr, Qt::FramelessWindowHint), main_(mainWindow)
 {
     frmSplash = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -23,7 +24,7 @@ TfrmSplash::TfrmSplash(TFrm_Main *&mainWindow) : QWidget(nullptr, Qt::FramelessW
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(Panel1->rect());
     Image1->setScaledContents(true);
-    Timer1.setInterval(5000);
+    Timer1.setInterval(delay);
     connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
     Timer1.start();
     guard([this] { FormCreate(); });
@@ -63,6 +64,12 @@ void TfrmSplash::FormShow()
 void TfrmSplash::Timer1Timer()
 {
     Timer1.stop();
+    // A message still open (the start-up error) is answered first: the main
+    // window would cover it, and the message blocks the main window.
+    if (QWidget *message = QApplication::activeModalWidget()) {
+        connect(message, &QObject::destroyed, this, guarded([this] { Timer1Timer(); }), Qt::QueuedConnection);
+        return;
+    }
     hide();
     if (main_) {
         main_->ShowModal();

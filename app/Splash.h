@@ -1,6 +1,7 @@
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 class QLabel;
 
@@ -13,7 +14,10 @@ class TFrm_Main;
 class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmSplash(TFrm_Main *&mainWindow);
+    static constexpr std::chrono::milliseconds kHandOverDelay{5000};
+
+    // Hands over `delay` after its creation (tests give a shorter one).
+    explicit TfrmSplash(TFrm_Main *&mainWindow, std::chrono::milliseconds delay = kHandOverDelay);
     ~TfrmSplash() override;
 
     QWidget *Panel1;

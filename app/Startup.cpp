@@ -9,17 +9,18 @@
 #include "shell/PlainWindow.h"
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
+#include "tools/ProblemSearchWindow.h"
 #include "tools/SetDateWindow.h"
 
 namespace lc {
 
-Startup::Startup()
+Startup::Startup(std::chrono::milliseconds splashDelay)
 {
     // At the first start of an installed program the user's data folder gets
     // its copy of the delivered database; a failure is reported, and the data
     // module then reports the missing database.
     guard([] { prepareWritablePath(); });
-    splash = new TfrmSplash(main);
+    splash = new TfrmSplash(main, splashDelay);
     main = new TFrm_Main;
     data = std::make_unique<TDm_Sqlite>();
     // A missing or unreadable database is reported; start-up goes on with the
@@ -29,7 +30,7 @@ Startup::Startup()
     windows.push_back(std::make_unique<TFrm_PeopleMachineType>());
     windows.push_back(std::make_unique<TFrm_data_bak>());
     windows.push_back(std::make_unique<TFrm_data_huiF>());
-    windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Problem_Search")));
+    windows.push_back(std::make_unique<TFrm_Problem_Search>());
     windows.push_back(std::make_unique<TFrm_Knowledge>());
     windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Feedback")));
     windows.push_back(std::make_unique<TFrm_SetDate>(main));

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Splash.h"
 #include <memory>
 #include <vector>
 
@@ -8,12 +9,12 @@ namespace lc {
 
 class TDm_Sqlite;
 class TFrm_Main;
-class TfrmSplash;
 
 // The long-lived objects of a run, created in the fixed start-up order:
 // splash, main window, data module, then the other windows.
 struct Startup {
-    Startup();
+    // `splashDelay`: the splash's hand-over delay (tests give a shorter one).
+    explicit Startup(std::chrono::milliseconds splashDelay = TfrmSplash::kHandOverDelay);
     ~Startup();
     TfrmSplash *splash = nullptr;  // frees itself when closed
     TFrm_Main *main = nullptr;

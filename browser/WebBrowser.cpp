@@ -74,14 +74,17 @@ PageStore &pageStore()
 // A page that asks its browser before every navigation.
 class FilteredPage : public QWebEnginePage {
 public:
-    using Filter = std::function<bool(const QUrl &)>;
+    using Filter = std::function<bool(const QUrl &, bool isMainFrame)>;
 
     FilteredPage(Filter filter, QObject *parent)
         : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), filter_(std::move(filter))
     {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override { return filter_(url); }
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        return filter_(url, isMainFrame);
+    }
 
 private:
     Filter filter_;
@@ -129,10 +132,16 @@ void WebBrowser::prepareApplication()
 
 WebBrowser::WebBrowser(QWidget *parent)
     : QWidget(parent), view_(new QWebEngineView(this)),
-      page_(new FilteredPage([this](const QUrl &url) { return acceptNavigation(url); }, view_))
+      page_(new FilteredPage([this](const QUrl &url, bool isMainFrame) { return acceptNavigation(url, isMainFrame); },
+                             view_))
 {
     view_->setPage(page_);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
+    // The view gets its rendering child with the first load. A window that is
+    // already on screen when that child comes is made anew by Qt for the
+    // child's kind of surface, and a modal window loses its modality with it:
+    // load the blank page now, before any window shows.
+    page_->load(QUrl(QStringLiteral("about:blank")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(view_);
@@ -206,8 +215,11 @@ void WebBrowser::setElementAttribute(const QString &id, const QString &name, con
                   .arg(jsString(id), jsString(name), jsString(value)));
 }
 
-bool WebBrowser::acceptNavigation(const QUrl &url)
+bool WebBrowser::acceptNavigation(const QUrl &url, bool isMainFrame)
 {
+    // A frame inside a page loads nothing from the web and raises no command.
+    if (!isMainFrame)
+        return !isCommandAddress(url);
     if (isInPageAddress(url)) {
         runScript(QStringLiteral("location.hash=%1;").arg(jsString(url.fragment(QUrl::FullyDecoded))));
         return false;

@@ -10,8 +10,9 @@ class QWebEngineView;
 namespace lc {
 
 // The embedded browser of the windows. Pages are page texts served from
-// memory; navigations to http and https addresses (the command links of the
-// pages) are offered to the window through beforeNavigate before they happen.
+// memory; navigations of the page to http and https addresses (the command
+// links of the pages) are offered to the window through beforeNavigate
+// before they happen, and a frame inside a page loads no such address.
 // An in-page address "#name" scrolls the current page to that anchor.
 class WebBrowser : public QWidget {
     Q_OBJECT
@@ -53,7 +54,7 @@ signals:
 private:
     enum class LoadState { NoPage, Loading, Loaded, Failed };
 
-    bool acceptNavigation(const QUrl &url);
+    bool acceptNavigation(const QUrl &url, bool isMainFrame);
     void offerNavigation(const QUrl &url);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void completeDocument(const QUrl &url);

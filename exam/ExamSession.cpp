@@ -1,7 +1,9 @@
 #include "exam/ExamSession.h"
+#include "render/CommandLink.h"
 #include "render/ExamPage.h"
 #include "render/PageSkeleton.h"
 #include "store/DmSqlite.h"
+#include <limits>
 
 namespace lc {
 
@@ -113,16 +115,11 @@ HandInResult ExamSession::handIn()
 
 std::optional<int> answerLinkItem(const QUrl &url)
 {
-    // "http://scbt_" + item + "/" as the browser reports it.
-    static const QString prefix = QStringLiteral("http://scbt_");
-    const QString address = url.toString();
-    if (!address.startsWith(prefix) || !address.endsWith(QLatin1Char('/')))
+    const std::optional<QString> payload = commandPayload(url, QLatin1String("scbt_"));
+    const std::optional<qint64> item = payload ? commandId(*payload) : std::nullopt;
+    if (!item || *item < 1 || *item > std::numeric_limits<int>::max())
         return std::nullopt;
-    bool ok = false;
-    const int item = address.mid(prefix.size(), address.size() - prefix.size() - 1).toInt(&ok);
-    if (!ok || item < 1)
-        return std::nullopt;
-    return item;
+    return int(*item);
 }
 
 }  // namespace lc

@@ -102,8 +102,9 @@ private:
     bool handedIn_ = false;
 };
 
-// The item whose option requested "http://scbt_" + item (reported with a "/"
-// appended); none for any other address or an item that is not a number.
+// The item whose option requested "http://scbt_" + item (with or without the
+// "/" the browser appends); none for any other address or an item that is
+// not exactly a number of an item.
 std::optional<int> answerLinkItem(const QUrl &url);
 
 }  // namespace lc

@@ -6,6 +6,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/ModalWindow.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
@@ -314,7 +315,6 @@ void TFrm_PeopleMachineMain::btn3Click() { openCalculator(this); }
 // The clock stops with the hand-in: the paper is in.
 void TFrm_PeopleMachineMain::btn5Click()
 {
-    QPointer<TFrm_PeopleMachineMain> self(this);
     const HandInResult result = session_.handIn();
     if (result.refused) {
         InfoDlg(kAlreadyHandedIn);
@@ -322,10 +322,7 @@ void TFrm_PeopleMachineMain::btn5Click()
     }
     tmr1->stop();
     wb1->loadPage(session_.currentPage());
-    if (Frm_Knowledge)
-        Frm_Knowledge->exec();
-    if (self)
-        showReview();
+    runModal(Frm_Knowledge, this, [this](int) { showReview(); });
 }
 
 // Right and wrong on the panel, and the legend says so; the items not

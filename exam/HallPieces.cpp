@@ -32,9 +32,8 @@ void maximiseOnScreen(QWidget *window)
 
 PictureButton *hallButton(QWidget *parent, const QString &objectName, const QString &file, const QString &word)
 {
-    auto *b = new PictureButton(parent, programFile(QStringLiteral("images/") + file));
+    auto *b = new PictureButton(parent, word, programFile(QStringLiteral("images/") + file));
     b->setObjectName(objectName);
-    b->setAccessibleName(word);
     b->setToolTip(word);
     b->resize(b->pixmap().size());
     return b;

@@ -3,6 +3,7 @@
 #include "exam/HallPieces.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -81,11 +82,7 @@ void TFrm_PeopleMachineLogin::FormShow()
     Image3->move(H + 10, top + 300);
 }
 
-void TFrm_PeopleMachineLogin::RzBitBtn1Click()
-{
-    if (Frm_PeopleMachineType)
-        Frm_PeopleMachineType->exec();
-}
+void TFrm_PeopleMachineLogin::RzBitBtn1Click() { runModal(Frm_PeopleMachineType, this); }
 
 void TFrm_PeopleMachineLogin::RzBitBtn2Click() { close(); }
 

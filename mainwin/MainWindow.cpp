@@ -3,6 +3,7 @@
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "exam/LoginWindow.h"
+#include "mainwin/CollectionsView.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/QuestionBank.h"
@@ -10,16 +11,22 @@
 #include "mainwin/SiteAddresses.h"
 #include "mainwin/UpdateCheck.h"
 #include "mainwin/UpdateNetwork.h"
+#include "practice/PageCommand.h"
 #include "practice/ProblemWindow.h"
+#include "render/PracticePage.h"
+#include "render/QuestionPages.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
 #include "shell/TitleBar.h"
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
 #include "tools/ExamDate.h"
+#include "tools/ProblemSearchWindow.h"
+#include "tools/QuestionCommands.h"
 #include "tools/SetDateWindow.h"
 #include "tools/StudyStatsWindow.h"
 #include <QApplication>
@@ -31,8 +38,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
@@ -56,10 +61,24 @@ QIcon treePicture(int index) { return QIcon(programFile(QStringLiteral("images/T
 
 // The outline and question-bank trees: levels 1 and 2 with picture 2, the
 // selected node with picture 3, the top level with the default picture.
-DataTree *tree(TreeFields fields)
+const TreePictures &browsingPictures()
 {
-    auto *t = new DataTree(nullptr, std::move(fields),
-                           {{treePicture(0), treePicture(2), treePicture(2), treePicture(0)}, treePicture(3)});
+    static const TreePictures pictures{{treePicture(0), treePicture(2), treePicture(2), treePicture(0)},
+                                       treePicture(3)};
+    return pictures;
+}
+
+// The collections tree: level n with picture n, the selected node without
+// a picture, the top level with the default picture.
+const TreePictures &collectionPictures()
+{
+    static const TreePictures pictures{{treePicture(0), treePicture(1), treePicture(2), treePicture(3)}, QIcon()};
+    return pictures;
+}
+
+DataTree *tree(TreeFields fields, const TreePictures &pictures)
+{
+    auto *t = new DataTree(nullptr, std::move(fields), pictures);
     t->setIndentation(19);
     t->setFrameShape(QFrame::NoFrame);
     t->setMouseTracking(true);
@@ -113,9 +132,7 @@ TFrm_Main::TFrm_Main()
     setObjectName(QStringLiteral("Frm_Main"));
     setWindowTitle(QStringLiteral("岚川考典"));
     setFont(tahoma(11));
-    resize(kWidth, kHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fixFrameSize(this, {kWidth, kHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -168,30 +185,34 @@ void TFrm_Main::buildToolBar()
     pnlTool->setFixedHeight(113);
     stretchedBackground(pnlTool, QStringLiteral("pnlTool"), QStringLiteral("MainTool.jpg"));
     int left = 0;
-    auto next = [&](const char *name) {
-        PictureButton *b = toolButton(QLatin1String(name), left);
+    auto next = [&](const char *name, const char *word) {
+        PictureButton *b = toolButton(QLatin1String(name), QString::fromUtf8(word), left);
         left += 110;
         return b;
     };
-    Img_HomePage = next("Img_HomePage");
-    Img_KaoSTK = next("Img_KaoSTK");
+    Img_HomePage = next("Img_HomePage", "首页");
+    Img_KaoSTK = next("Img_KaoSTK", "考试题库");
     Img_KaoSTK->setToolTip(QStringLiteral("这是我的提示"));
-    Img_KaoSTG = next("Img_KaoSTG");
-    Img_MySC = next("Img_MySC");
-    ImgPeopleMachine = next("ImgPeopleMachine");
-    Img_ProblemSearch = next("Img_ProblemSearch");
-    Img_ErrorProblem = next("Img_ErrorProblem");
-    Img_SoftUpdate = next("Img_SoftUpdate");
+    Img_KaoSTG = next("Img_KaoSTG", "考试大纲");
+    Img_MySC = next("Img_MySC", "我的收藏");
+    ImgPeopleMachine = next("ImgPeopleMachine", "模拟考试");
+    Img_ProblemSearch = next("Img_ProblemSearch", "试题搜索");
+    Img_ErrorProblem = next("Img_ErrorProblem", "错题集");
+    Img_SoftUpdate = next("Img_SoftUpdate", "软件升级");
     connect(Img_HomePage, &PictureButton::clicked, this, guarded([this] { Img_HomePageClick(); }));
     connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
     connect(ImgPeopleMachine, &PictureButton::clicked, this, guarded([this] { ImgPeopleMachineClick(); }));
     connect(Img_SoftUpdate, &PictureButton::clicked, this, guarded([this] { Img_SoftUpdateClick(); }));
+    connect(Img_MySC, &PictureButton::clicked, this, guarded([this] { Img_MySCClick(); }));
+    connect(Img_ProblemSearch, &PictureButton::clicked, this, guarded([this] { Img_ProblemSearchClick(); }));
+    connect(Img_ErrorProblem, &PictureButton::clicked, this, guarded([this] { Img_ErrorProblemClick(); }));
 }
 
-PictureButton *TFrm_Main::toolButton(const QString &name, int left)
+PictureButton *TFrm_Main::toolButton(const QString &name, const QString &word, int left)
 {
-    auto *b = new PictureButton(pnlTool, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
+    auto *b =
+        new PictureButton(pnlTool, word, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
     b->setObjectName(name);
     b->setScaledContents(false);
     b->setAlignment(Qt::AlignCenter);
@@ -208,17 +229,23 @@ void TFrm_Main::buildContent()
     buildHomePanel();
     WebBrowser1 = new WebBrowser;
     dxDBTreeView1 =
-        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")});
+        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")},
+             browsingPictures());
     rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
     CRDBGrid1 = chapterGrid();
-    dxDBTreeView2 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
+    const TreeFields questionTree{QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"),
+                                  QStringLiteral("TREE_TITLE")};
+    dxDBTreeView2 = tree(questionTree, browsingPictures());
     rzpnlKaoSProblem = treePanel(content_, dxDBTreeView2, CRDBGrid1);
     wb2 = new WebBrowser;
-    dxDBTreeView3 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
+    dxDBTreeView3 = tree(questionTree, collectionPictures());
     rzpnlCommon = treePanel(content_, dxDBTreeView3, wb2);
     connect(dxDBTreeView1, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView1Click(); }));
     connect(dxDBTreeView2, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView2Click(); }));
     connect(CRDBGrid1, &QTableView::doubleClicked, this, guarded([this] { CRDBGrid1DblClick(); }));
+    connect(dxDBTreeView3, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView3Click(); }));
+    connect(wb2, &WebBrowser::beforeNavigate, this,
+            [this](const QUrl &url, bool *cancel) { guard([&] { wb2BeforeNavigate2(url, cancel); }); });
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         stack->addWidget(panel);
 }
@@ -227,23 +254,24 @@ void TFrm_Main::buildHomePanel()
 {
     rzpnlMain_Home = new QWidget(content_);
     stretchedBackground(rzpnlMain_Home, QStringLiteral("rzpnlMain_Home"), QStringLiteral("HomeBack.jpg"));
-    auto button = [this](const char *name, const char *file, const QRect &place) {
-        auto *b = new PictureButton(rzpnlMain_Home, programFile(QStringLiteral("images/") + QLatin1String(file)));
+    auto button = [this](const char *name, const char *word, const char *file, const QRect &place) {
+        auto *b = new PictureButton(rzpnlMain_Home, QString::fromUtf8(word),
+                                    programFile(QStringLiteral("images/") + QLatin1String(file)));
         b->setObjectName(QLatin1String(name));
         b->setGeometry(place);
         return b;
     };
-    on_line_problem = button("on_line_problem", "on_line_problem.png", {752, 49, 206, 35});
-    Img_phone = button("Img_phone", "Img_phone.png", {752, 126, 206, 35});
-    img_study_notes = button("img_study_notes", "img_study_notes.png", {752, 204, 206, 35});
-    Image1 = button("Image1", "Image1.png", {752, 282, 206, 35});
-    Image12 = button("Image12", "Image12.png", {752, 360, 206, 35});
-    img_study_stats = button("img_study_stats", "img_study_stats.png", {752, 438, 206, 35});
-    Image14 = button("Image14", "Image14.png", {598, 185, 82, 26});
-    Image15 = button("Image15", "Image15.png", {598, 225, 82, 26});
-    Img_Mnks = button("Img_Mnks", "Img_Mnks.png", {319, 329, 261, 68});
-    Image10 = button("Image10", "HomeLine.png", {245, 102, 485, 1});
-    Image17 = button("Image17", "HomeLine.png", {245, 148, 485, 1});
+    on_line_problem = button("on_line_problem", "在线题库", "on_line_problem.png", {752, 49, 206, 35});
+    Img_phone = button("Img_phone", "官方网站", "Img_phone.png", {752, 126, 206, 35});
+    img_study_notes = button("img_study_notes", "学习笔记", "img_study_notes.png", {752, 204, 206, 35});
+    Image1 = button("Image1", "数据备份", "Image1.png", {752, 282, 206, 35});
+    Image12 = button("Image12", "数据恢复", "Image12.png", {752, 360, 206, 35});
+    img_study_stats = button("img_study_stats", "学习统计", "img_study_stats.png", {752, 438, 206, 35});
+    Image14 = button("Image14", "访问官网", "Image14.png", {598, 185, 82, 26});
+    Image15 = button("Image15", "在线客服", "Image15.png", {598, 225, 82, 26});
+    Img_Mnks = button("Img_Mnks", "进入题库练习", "Img_Mnks.png", {319, 329, 261, 68});
+    Image10 = button("Image10", "数据备份", "HomeLine.png", {245, 102, 485, 1});
+    Image17 = button("Image17", "数据备份", "HomeLine.png", {245, 148, 485, 1});
 
     picture(rzpnlMain_Home, QStringLiteral("HomeWords.png"))->move(244, 62);
     Image13 = picture(rzpnlMain_Home, QStringLiteral("HomeDays.png"));
@@ -252,10 +280,10 @@ void TFrm_Main::buildHomePanel()
     picture(rzpnlMain_Home, QStringLiteral("Image7.png"))->move(231, 185);
     picture(rzpnlMain_Home, QStringLiteral("Image8.png"))->move(231, 230);
     const QString shadow = QStringLiteral("color: #696969; background: transparent;");
-    Label2 = new PictureButton(rzpnlMain_Home);
+    const QString setDate = QStringLiteral("在这里设置[考试]天数");
+    Label2 = new PictureButton(rzpnlMain_Home, setDate);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setText(QStringLiteral("在这里设置[考试]天数"));
-    Label2->setAccessibleName(Label2->text());
+    Label2->setText(setDate);
     Label2->setCursor(Qt::ArrowCursor);
     Label2->setFont(tahoma(11));
     Label2->setStyleSheet(shadow);
@@ -273,25 +301,23 @@ void TFrm_Main::connectHomePanel()
 {
     const struct {
         PictureButton *control;
-        const char *name;
         void (TFrm_Main::*handler)();
     } entries[] = {
-        {Img_Mnks, "进入题库练习", &TFrm_Main::Img_KaoSTKClick},
-        {on_line_problem, "在线题库", &TFrm_Main::on_line_problemClick},
-        {Img_phone, "官方网站", &TFrm_Main::Img_phoneClick},
-        {Image1, "数据备份", &TFrm_Main::Image1Click},
-        {Image10, "数据备份", &TFrm_Main::Image1Click},
-        {Image17, "数据备份", &TFrm_Main::Image1Click},
-        {Image12, "数据恢复", &TFrm_Main::Image12Click},
-        {img_study_stats, "学习统计", &TFrm_Main::img_study_statsClick},
-        {Image14, "访问官网", &TFrm_Main::Image14Click},
-        {Image15, "在线客服", &TFrm_Main::Image15Click},
-        {Label2, "在这里设置[考试]天数", &TFrm_Main::Label2Click},
+        {Img_Mnks, &TFrm_Main::Img_KaoSTKClick},
+        {img_study_notes, &TFrm_Main::img_study_notesClick},
+        {on_line_problem, &TFrm_Main::on_line_problemClick},
+        {Img_phone, &TFrm_Main::Img_phoneClick},
+        {Image1, &TFrm_Main::Image1Click},
+        {Image10, &TFrm_Main::Image1Click},
+        {Image17, &TFrm_Main::Image1Click},
+        {Image12, &TFrm_Main::Image12Click},
+        {img_study_stats, &TFrm_Main::img_study_statsClick},
+        {Image14, &TFrm_Main::Image14Click},
+        {Image15, &TFrm_Main::Image15Click},
+        {Label2, &TFrm_Main::Label2Click},
     };
-    for (const auto &e : entries) {
-        e.control->setAccessibleName(QString::fromUtf8(e.name));
+    for (const auto &e : entries)
         connect(e.control, &PictureButton::clicked, this, guarded([this, h = e.handler] { (this->*h)(); }));
-    }
 }
 
 void TFrm_Main::FormCreate()
@@ -350,12 +376,13 @@ void TFrm_Main::initPanel()
     if (Dm_Sqlite)
         Dm_Sqlite->Qry_Temp.close();
     WBLoadHTML(wb2, QString());
+    shownChapter_.reset();
 }
 
 void TFrm_Main::Img_HomePageClick()
 {
     if (isMaximized())
-        showNormal();
+        setFrameMaximized(this, false);
     main_function_type = MainView::Home;
     showPanel(rzpnlMain_Home);
 }
@@ -453,23 +480,114 @@ void TFrm_Main::img_study_statsClick()
     studyStats_->activateWindow();
 }
 
-// Shows a long-lived tool window modally. True when it was accepted and this
-// window is still there to show the result.
-bool TFrm_Main::acceptedByTool(QDialog *tool)
+void TFrm_Main::Img_MySCClick() { enterCollection(CollectionKind::Collected); }
+void TFrm_Main::Img_ErrorProblemClick() { enterCollection(CollectionKind::WrongAnswers); }
+
+// The notes keep the page last shown until a chapter is chosen.
+void TFrm_Main::img_study_notesClick()
 {
-    if (!tool)
-        return false;
-    QPointer<TFrm_Main> self(this);
-    const int result = tool->exec();
-    return self && result == QDialog::Accepted;
+    main_function_type = MainView::Notes;
+    showPanel(rzpnlCommon);
+    showCollectionTree(CollectionKind::Notes);
 }
 
-void TFrm_Main::Image1Click() { acceptedByTool(Frm_data_bak); }
+void TFrm_Main::enterCollection(CollectionKind collection)
+{
+    initPanel();
+    main_function_type = MainView(code(collection));
+    showPanel(rzpnlCommon);
+    showCollectionTree(collection);
+}
+
+// The search window first; whatever was done there, its results afterwards.
+void TFrm_Main::Img_ProblemSearchClick()
+{
+    initPanel();
+    main_function_type = MainView::SearchResults;
+    showPanel(rzpnlCommon);
+    initPanel();
+    runModal(Frm_Problem_Search, this, [this](int) { showCollectionTree(CollectionKind::SearchResults); });
+}
+
+// The tree of a collection; an empty one is disabled and, but for the wrong
+// answers, says so.
+void TFrm_Main::showCollectionTree(CollectionKind collection)
+{
+    const bool any = openCollectionTree(*Dm_Sqlite, collection);
+    dxDBTreeView3->fill(Dm_Sqlite->Qry_Tree_KsProblem);
+    dxDBTreeView3->setEnabled(any);
+    if (!any && !emptyCollectionMessage(collection).isEmpty())
+        InfoDlg(emptyCollectionMessage(collection));
+}
+
+// A chapter shows its questions of the collection in view; a chapter of a
+// kind without a page leaves the page as it is. A page that cannot be built
+// is reported as an empty collection.
+void TFrm_Main::dxDBTreeView3Click()
+{
+    const int row = dxDBTreeView3->selectedRow();
+    const std::optional<CollectionKind> collection = collectionKind(int(main_function_type));
+    if (row < 0 || dxDBTreeView3->selectedHasChildren() || !collection)
+        return;
+    ChapterRow chapter;
+    std::optional<QString> page;
+    try {
+        chapter = collectionChapter(*Dm_Sqlite, row);
+        if (chapter.kind)
+            page = collectionFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId), *collection);
+    } catch (const std::exception &) {
+        PlainMessage(QStringLiteral("无收藏！"));
+        return;
+    }
+    if (!page)
+        return;
+    WBLoadHTML(wb2, *page);
+    shownChapter_ = chapter;
+}
+
+void TFrm_Main::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
+{
+    const PageCommand command = parsePageCommand(url);
+    *cancel = true;
+    if (command.word == PageCommand::NotACommand) {
+        QDesktopServices::openUrl(url);  // a link in a question's text
+        return;
+    }
+    const std::optional<QuestionRef> question = questionOfPage(command.levelId);
+    if (command.word == PageCommand::Ignored || !question)
+        return;
+    switch (command.word) {
+    case PageCommand::Collect: collectOrUncollect(wb2, *question); break;
+    case PageCommand::Feedback:
+        Error_Problem_Id = QString::number(question->levelId);
+        openFeedback(*question, this);
+        break;
+    case PageCommand::Note:
+        Error_Problem_Id = QString::number(question->levelId);
+        openNotes(wb2, *question);
+        break;
+    default: break;  // the view's pages send no answers
+    }
+}
+
+// A question of the chapter whose page is shown, with that chapter's kind;
+// none for a question of another chapter.
+std::optional<QuestionRef> TFrm_Main::questionOfPage(qint64 levelId) const
+{
+    if (!shownChapter_ || !shownChapter_->kind
+        || !onPracticePage(*Dm_Sqlite, *shownChapter_->kind, shownChapter_->treeId, levelId))
+        return std::nullopt;
+    return QuestionRef{levelId, *shownChapter_->kind, shownChapter_->treeId};
+}
+
+void TFrm_Main::Image1Click() { runModal(Frm_data_bak, this); }
 
 void TFrm_Main::Image12Click()
 {
-    if (acceptedByTool(Frm_data_huiF))
-        databaseRestored();
+    runModal(Frm_data_huiF, this, [this](int result) {
+        if (result == QDialog::Accepted)
+            databaseRestored();
+    });
 }
 
 void TFrm_Main::Label2Click()
@@ -478,7 +596,7 @@ void TFrm_Main::Label2Click()
         return;
     const QMetaObject::Connection follow =
         connect(Frm_SetDate, &TFrm_SetDate::examDateStored, this, guarded([this] { showCountdown(); }));
-    acceptedByTool(Frm_SetDate);
+    runModal(Frm_SetDate, this);
     QObject::disconnect(follow);
 }
 
@@ -536,13 +654,9 @@ void TFrm_Main::imgMaxClick()
         InfoDlg(QStringLiteral("首页不允许最大化！"));
         return;
     }
-    if (isMaximized()) {
-        showNormal();
-        ImageDown(QStringLiteral("max1.png"), imgMax);
-    } else {
-        showMaximized();
-        ImageDown(QStringLiteral("max2.png"), imgMax);
-    }
+    const bool maximize = !isMaximized();
+    setFrameMaximized(this, maximize);
+    ImageDown(maximize ? QStringLiteral("max2.png") : QStringLiteral("max1.png"), imgMax);
 }
 
 void TFrm_Main::imgCloseClick()

@@ -4,11 +4,12 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
-class QDialog;
 class QEventLoop;
 class QLabel;
 class QTimer;
+class QUrl;
 
 namespace lc {
 
@@ -78,6 +79,18 @@ public:
     void dxDBTreeView1Click();
     void dxDBTreeView2Click();
     void CRDBGrid1DblClick();
+    // The collections view: collected questions, notes, wrong answers, and
+    // the search window followed by its results.
+    void Img_MySCClick();
+    void img_study_notesClick();
+    void Img_ErrorProblemClick();
+    void Img_ProblemSearchClick();
+    // A chapter of the collections tree shows its page.
+    void dxDBTreeView3Click();
+    // The command links of the collections page: collect or uncollect, error
+    // feedback and notes for a question of the page; a web link opens in the
+    // desktop's browser and the page stays.
+    void wb2BeforeNavigate2(const QUrl &url, bool *cancel);
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();
@@ -115,18 +128,22 @@ private:
     void buildToolBar();
     void buildContent();
     void buildHomePanel();
-    PictureButton *toolButton(const QString &name, int left);
+    PictureButton *toolButton(const QString &name, const QString &word, int left);
     void connectHomePanel();
     void showSubject();
     void showQuestionCount();
     void descriptorDownloaded(bool stored);
-    bool acceptedByTool(QDialog *tool);
     void endModal();
+    void enterCollection(CollectionKind collection);
+    void showCollectionTree(CollectionKind collection);
+    std::optional<QuestionRef> questionOfPage(qint64 levelId) const;
 
     QWidget *content_;
     DescriptorDownload *download_;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
+    // The chapter of the page the collections view shows, if any.
+    std::optional<ChapterRow> shownChapter_;
     QPointer<TFrm_StudyStats> studyStats_;
 };
 

@@ -1,36 +1,42 @@
 #include "practice/PageCommand.h"
+#include "render/CommandLink.h"
+#include <QStringList>
+#include <limits>
 
 namespace lc {
+
+namespace {
+
+// "stat": the question's number, "_" and its id.
+PageCommand answerCommand(const QString &argument)
+{
+    const QStringList parts = argument.split(QLatin1Char('_'));
+    const std::optional<qint64> number = commandId(parts.value(0));
+    const std::optional<qint64> id = commandId(parts.value(1));
+    if (parts.size() != 2 || !number || !id || *number > std::numeric_limits<int>::max())
+        return {PageCommand::Ignored};
+    return {PageCommand::Answer, *id, int(*number)};
+}
+
+}  // namespace
 
 PageCommand parsePageCommand(const QUrl &url)
 {
     static const struct {
-        const char *text;
+        QLatin1String text;
         PageCommand::Word word;
-    } words[] = {{"ctfk", PageCommand::Collect},
-                 {"ctsc", PageCommand::Feedback},
-                 {"note", PageCommand::Note},
-                 {"stat", PageCommand::Answer}};
-    const QString address = url.toString();
+    } words[] = {{QLatin1String("ctfk"), PageCommand::Collect},
+                 {QLatin1String("ctsc"), PageCommand::Feedback},
+                 {QLatin1String("note"), PageCommand::Note},
+                 {QLatin1String("stat"), PageCommand::Answer}};
     for (const auto &w : words) {
-        if (!address.contains(QLatin1String(w.text)))
+        const std::optional<QString> argument = commandPayload(url, w.text);
+        if (!argument)
             continue;
-        // The argument: the address without "http://" and the word, and
-        // without the slash the browser appends.
-        const QString argument = address.mid(11, address.size() - 12);
-        bool ok = false;
-        PageCommand command;
-        if (w.word == PageCommand::Answer) {
-            const QStringList parts = argument.split(QLatin1Char('_'));
-            bool numberOk = false;
-            command.number = parts.value(0).toInt(&numberOk);
-            command.levelId = parts.value(1).toLongLong(&ok);
-            ok = ok && numberOk && parts.size() == 2;
-        } else {
-            command.levelId = argument.toLongLong(&ok);
-        }
-        command.word = ok ? w.word : PageCommand::None;
-        return command;
+        if (w.word == PageCommand::Answer)
+            return answerCommand(*argument);
+        const std::optional<qint64> id = commandId(*argument);
+        return id ? PageCommand{w.word, *id} : PageCommand{PageCommand::Ignored};
     }
     return {};
 }

@@ -4,18 +4,20 @@
 
 namespace lc {
 
-// A command link of a practice page, as the browser reports it:
-// "http://" + a four-letter word + its argument + "/".
+// A command link of a practice page: "http://" + a four-letter word + its
+// argument, with or without the "/" the browser appends.
 struct PageCommand {
-    enum Word { None, Collect, Feedback, Note, Answer };
-    Word word = None;
+    // NotACommand: an address of no command word (an ordinary web link).
+    // Ignored: a link of a command word whose argument is not as expected.
+    enum Word { NotACommand, Ignored, Collect, Feedback, Note, Answer };
+    Word word = NotACommand;
     qint64 levelId = 0;  // the question
     int number = 0;      // "stat": the question's number in the chapter
 };
 
-// Recognises the words "ctfk", "ctsc", "note" and "stat", in this order, anywhere
-// in the address. An argument that is not the expected number gives a command
-// with the word None: such a link is ignored.
+// Recognises the words "ctfk", "ctsc", "note" and "stat", in this order. The
+// argument is the question's id, for "stat" its number, "_" and its id, each
+// exactly a decimal number.
 PageCommand parsePageCommand(const QUrl &url);
 
 }  // namespace lc

@@ -4,21 +4,18 @@
 #include "browser/WebBrowser.h"
 #include "practice/PageCommand.h"
 #include "render/PracticePage.h"
-#include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
-#include "store/Collections.h"
 #include "store/DmSqlite.h"
-#include "tools/FeedbackWindow.h"
-#include "tools/NotesWindow.h"
+#include "tools/QuestionCommands.h"
 #include <QApplication>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -51,9 +48,7 @@ TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusTe
     Frm_Problem = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(chapter.title);
-    resize(kWidth, kHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fixFrameSize(this, {kWidth, kHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,11 +159,24 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     // address it asks for is cancelled, whether or not it is a command.
     *cancel = true;
     const PageCommand command = parsePageCommand(url);
+    if (command.word == PageCommand::NotACommand) {
+        // A link in a question's text: the desktop's web browser shows it.
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    if (command.word == PageCommand::Ignored || !onPage(command.levelId))
+        return;
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;
-    case PageCommand::Collect: collectOrUncollect(command.levelId); break;
-    case PageCommand::Feedback: openFeedback(command.levelId); break;
-    case PageCommand::Note: openNotes(command.levelId); break;
+    case PageCommand::Collect: collectOrUncollect(wb1, questionOf(command.levelId)); break;
+    case PageCommand::Feedback:
+        Error_Problem_Id = QString::number(command.levelId);
+        openFeedback(questionOf(command.levelId), this);
+        break;
+    case PageCommand::Note:
+        Error_Problem_Id = QString::number(command.levelId);
+        openNotes(wb1, questionOf(command.levelId));
+        break;
     default: break;
     }
 }
@@ -198,44 +206,28 @@ int TFrm_Problem::unansweredCount() const
                              [](const QPushButton *button) { return faceOf(button) == ButtonFace::Plain; }));
 }
 
-void TFrm_Problem::collectOrUncollect(qint64 levelId)
+// Whether a command's question is one of this window's page: one of its
+// list, or a row of its chapter; a chapter without a kind has no page.
+bool TFrm_Problem::onPage(qint64 levelId) const
 {
-    const QString button = QStringLiteral("scbt_%1").arg(levelId);
-    const QString caption = wb1->elementAttributeSync(button, QStringLiteral("value"));
-    if (caption == QStringLiteral("收藏本题")) {
-        collectQuestion(*Dm_Sqlite, questionOf(levelId));
-        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
-        PlainMessage(QStringLiteral("收藏成功"));
-    } else {
-        uncollectQuestion(*Dm_Sqlite, levelId, questionOf(levelId).treeId);
-        PlainMessage(QStringLiteral("取消收藏成功！"));
-        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
-    }
+    if (!questions.isEmpty())
+        return listed(levelId) != questions.cend();
+    return chapter.kind && onPracticePage(*Dm_Sqlite, *chapter.kind, chapter.treeId, levelId);
 }
 
-// A question of this window's list, or of its chapter. Commands come from
-// the page, and only a chapter with a kind has one.
+QVector<QuestionRef>::const_iterator TFrm_Problem::listed(qint64 levelId) const
+{
+    return std::find_if(questions.cbegin(), questions.cend(),
+                        [levelId](const QuestionRef &q) { return q.levelId == levelId; });
+}
+
+// A question of this window's page, with the kind and chapter it is
+// practised under.
 QuestionRef TFrm_Problem::questionOf(qint64 levelId) const
 {
-    const auto listed = std::find_if(questions.cbegin(), questions.cend(),
-                                     [levelId](const QuestionRef &q) { return q.levelId == levelId; });
-    return listed != questions.cend() ? *listed : QuestionRef{levelId, chapter.kind.value(), chapter.treeId};
-}
-
-void TFrm_Problem::openFeedback(qint64 levelId)
-{
-    Error_Problem_Id = QString::number(levelId);
-    (new TFrm_Feedback(questionOf(levelId)))->exec();
-}
-
-// After the notes window the notes button follows the database.
-void TFrm_Problem::openNotes(qint64 levelId)
-{
-    Error_Problem_Id = QString::number(levelId);
-    (new TFrm_Notes(questionOf(levelId)))->exec();
-    wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
-                             inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
-                                                                                      : QStringLiteral("添加笔记"));
+    if (const auto q = listed(levelId); q != questions.cend())
+        return *q;
+    return {levelId, chapter.kind.value(), chapter.treeId};
 }
 
 // Scrolls the page to the question with that number.
@@ -249,13 +241,9 @@ void TFrm_Problem::imgCloseClick() { close(); }
 
 void TFrm_Problem::imgMaxClick()
 {
-    if (isMaximized()) {
-        showNormal();
-        ImageDown(QStringLiteral("Max1.png"), imgMax);
-    } else {
-        showMaximized();
-        ImageDown(QStringLiteral("max2.png"), imgMax);
-    }
+    const bool maximize = !isMaximized();
+    setFrameMaximized(this, maximize);
+    ImageDown(maximize ? QStringLiteral("max2.png") : QStringLiteral("Max1.png"), imgMax);
 }
 
 void TFrm_Problem::imgMinClick() { minimizeApplication(); }

@@ -59,10 +59,9 @@ private:
     void generalPanel(int total);
     void BtnOnclick(int number);
     void answered(int number, qint64 levelId);
-    void collectOrUncollect(qint64 levelId);
+    bool onPage(qint64 levelId) const;
+    QVector<QuestionRef>::const_iterator listed(qint64 levelId) const;
     QuestionRef questionOf(qint64 levelId) const;
-    void openFeedback(qint64 levelId);
-    void openNotes(qint64 levelId);
     void buildTitleBar();
     void buildSidePanel(QWidget *side);
 

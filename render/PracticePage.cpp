@@ -313,6 +313,13 @@ QString questionListFragment(TDm_Sqlite &dm, const QVector<QuestionRef> &questio
     return html;
 }
 
+bool onPracticePage(TDm_Sqlite &dm, QuestionKind kind, qint64 treeId, qint64 levelId)
+{
+    const QString sql = QStringLiteral("select count(*) from ") + questionTables(kind).levels
+                        + QStringLiteral(" where LEVEL_ID=? and TREE_ID=?");
+    return Query(dm.UniConnection_Lc).open(sql, {levelId, treeId}).asInt(0) != 0;
+}
+
 QVector<QRect> navigationButtons(int total)
 {
     const NavigationRows rows = *std::find_if(std::begin(kNavigationRows), std::end(kNavigationRows),

@@ -22,6 +22,10 @@ QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeI
 // number stays unused. Database errors throw DbError.
 QString questionListFragment(TDm_Sqlite &dm, const QVector<QuestionRef> &questions);
 
+// Whether question `levelId` is on the practice page of chapter `treeId` of
+// `kind`: a row of the chapter (sub-questions carry their chapter too).
+bool onPracticePage(TDm_Sqlite &dm, QuestionKind kind, qint64 treeId, qint64 levelId);
+
 // Where the practice window places its navigation buttons, one per question
 // in question order: six to a row, 30 pixels apart, 27 x 27 pixels; the first
 // row's top and the row pitch depend on the number of questions.

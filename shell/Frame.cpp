@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <stdexcept>
 
@@ -88,11 +90,106 @@ void swapPictures(PictureButton *button, const QString &enter, const QString &pr
     QObject::connect(button, &PictureButton::left, button, guarded([button, leave] { ImageDown(leave, button); }));
 }
 
+namespace {
+
+// Windows minimised together: when one of them leaves the minimised state,
+// the others are restored, and the one the user restored stays in front.
+class MinimizedTogether : public QObject {
+public:
+    explicit MinimizedTogether(const QList<QWidget *> &windows) : QObject(qApp)
+    {
+        for (QWidget *w : windows) {
+            windows_ << w;
+            w->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        auto *restored = static_cast<QWidget *>(watched);
+        if (e->type() != QEvent::WindowStateChange || restored->isMinimized() || done_)
+            return false;
+        done_ = true;
+        for (const QPointer<QWidget> &w : std::as_const(windows_))
+            if (w && w != restored && w->isMinimized())
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        restored->raise();
+        restored->activateWindow();
+        deleteLater();
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> windows_;
+    bool done_ = false;
+};
+
+// Keeps a window at its fixed size whenever it comes back from being maximised.
+class FixedFrame : public QObject {
+public:
+    FixedFrame(QWidget *window, QSize design) : QObject(window), window_(window), design_(design)
+    {
+        window->installEventFilter(this);
+    }
+
+    void fix()
+    {
+        const QRect area = window_->screen()->availableGeometry();
+        window_->setFixedSize(design_.boundedTo(area.size()));
+    }
+
+    void place()
+    {
+        const QRect area = window_->screen()->availableGeometry();
+        window_->move(area.topLeft() + QPoint(area.width() - window_->width(), area.height() - window_->height()) / 2);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowStateChange && !(window_->windowState() & Qt::WindowMaximized))
+            fix();
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    const QSize design_;
+};
+
+}  // namespace
+
 void minimizeApplication()
 {
+    QList<QWidget *> shown;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->showMinimized();
+        if (w->isVisible() && !w->isMinimized())
+            shown << w;
+    if (shown.isEmpty())
+        return;
+    new MinimizedTogether(shown);
+    for (QWidget *w : shown)
+        w->showMinimized();
+}
+
+void fixFrameSize(QWidget *window, QSize design)
+{
+    auto *frame = new FixedFrame(window, design);
+    frame->fix();
+    frame->place();
+}
+
+void setFrameMaximized(QWidget *window, bool maximized)
+{
+    if (!maximized) {
+        window->showNormal();  // the fixed size follows the state change
+        return;
+    }
+    // A window manager maximises only a window that may grow.
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->showMaximized();
 }
 
 namespace {

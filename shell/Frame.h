@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -40,8 +41,16 @@ void swapPictures(PictureButton *button, const QString &enter, const QString &pr
 // Runs `work` (guarded) when `window` is shown for the first time.
 void runOnFirstShow(QWidget *window, std::function<void()> work);
 
-// Minimises every window of the application.
+// Minimises every window of the application. They come back together:
+// restoring one of them (from the task bar) restores the others too.
 void minimizeApplication();
+
+// Gives a frameless window a fixed size: `design`, fitted into the available
+// area of its screen, and places it in the middle of that area. The window
+// keeps that size whenever it is not maximised.
+void fixFrameSize(QWidget *window, QSize design);
+// Maximises such a window, or brings it back to its fixed size.
+void setFrameMaximized(QWidget *window, bool maximized);
 
 // A press of any mouse button on `handle` drags its window.
 void makeDragHandle(QWidget *handle);

@@ -7,9 +7,8 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QScreen>
-#include <QTimer>
+#include <QVariantAnimation>
 #include <QWindow>
 
 namespace lc {
@@ -37,11 +36,11 @@ QLabel *band(QWidget *parent, const QRect &r)
     return l;
 }
 
-// Platforms without window opacity (offscreen) show and close at once.
-bool canFade()
+// Platforms without window opacity (offscreen) still run the fade's time.
+bool hasWindowOpacity()
 {
-    static const bool can = QGuiApplication::platformName() != QLatin1String("offscreen");
-    return can;
+    static const bool has = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return has;
 }
 
 }  // namespace
@@ -81,11 +80,11 @@ TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *p
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    imgClose = new PictureButton(this, programFile(QStringLiteral("Images/MsgClose.png")));
+    imgClose = new PictureButton(this, QStringLiteral("关闭"), programFile(QStringLiteral("Images/MsgClose.png")));
     imgClose->setGeometry(449, 0, 27, 22);
-    imgYes = new PictureButton(this, programFile(QStringLiteral("Images/MsgYes.png")));
-    imgNo = new PictureButton(this, programFile(QStringLiteral("Images/MsgNo.png")));
-    imgCancel = new PictureButton(this, programFile(QStringLiteral("Images/MsgCancel.png")));
+    imgYes = new PictureButton(this, QStringLiteral("是"), programFile(QStringLiteral("Images/MsgYes.png")));
+    imgNo = new PictureButton(this, QStringLiteral("否"), programFile(QStringLiteral("Images/MsgNo.png")));
+    imgCancel = new PictureButton(this, QStringLiteral("取消"), programFile(QStringLiteral("Images/MsgCancel.png")));
     for (PictureButton *b : {imgYes, imgNo, imgCancel})
         b->resize(120, 35);
     connect(imgYes, &PictureButton::clicked, this, [this] { done(YesReturn); });
@@ -93,6 +92,13 @@ TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *p
     connect(imgCancel, &PictureButton::clicked, this, [this] { done(CancelResult); });
     connect(imgClose, &PictureButton::clicked, this, [this] { done(CancelResult); });
 
+    fade_ = new QVariantAnimation(this);
+    fade_->setDuration(300);
+    connect(fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { showOpacity(v.toReal()); });
+    connect(fade_, &QVariantAnimation::finished, this, [this] {
+        if (closing_)
+            QDialog::done(result());
+    });
     FormShow();
 }
 
@@ -146,36 +152,35 @@ void TFrmMessageBox::FormShow()
 
 int TFrmMessageBox::exec()
 {
-    if (canFade())
-        setWindowOpacity(0.0);
-    fade(1.0, {});
+    showOpacity(0.0);
+    fade(1.0);
     return QDialog::exec();
 }
 
+// The first choice counts; the box closes when it has faded out.
 void TFrmMessageBox::done(int result)
 {
     if (closing_)
         return;
     closing_ = true;
     setResult(result);
-    fade(0.0, [this, result] { QDialog::done(result); });
+    fade(0.0);
 }
 
-void TFrmMessageBox::fade(qreal to, const std::function<void()> &then)
+// From the opacity shown now, so a choice during the fade-in fades out from there.
+void TFrmMessageBox::fade(qreal to)
 {
-    if (!canFade()) {
-        if (then)
-            QTimer::singleShot(0, this, then);
-        return;
-    }
-    if (fade_)
-        fade_->stop();
-    fade_ = new QPropertyAnimation(this, "windowOpacity", this);
-    fade_->setDuration(300);
+    fade_->stop();
+    fade_->setStartValue(opacity_);
     fade_->setEndValue(to);
-    if (then)
-        connect(fade_, &QPropertyAnimation::finished, this, then);
-    fade_->start(QAbstractAnimation::DeleteWhenStopped);
+    fade_->start();
+}
+
+void TFrmMessageBox::showOpacity(qreal opacity)
+{
+    opacity_ = opacity;
+    if (hasWindowOpacity())
+        setWindowOpacity(opacity);
 }
 
 void TFrmMessageBox::keyPressEvent(QKeyEvent *e)

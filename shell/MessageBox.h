@@ -1,9 +1,8 @@
 #pragma once
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
-class QPropertyAnimation;
+class QVariantAnimation;
 
 namespace lc {
 
@@ -38,10 +37,13 @@ protected:
 
 private:
     void FormShow();
+    void fade(qreal to);
+    void showOpacity(qreal opacity);
     const Kind kind_;
-    void fade(qreal to, const std::function<void()> &then);
-    // The running fade; it deletes itself when it stops.
-    QPointer<QPropertyAnimation> fade_;
+    // The fade in and out: 300 ms on every platform, owned by the box; when
+    // the fade-out ends, the box closes with the result chosen.
+    QVariantAnimation *fade_;
+    qreal opacity_ = 1.0;
     bool closing_ = false;
 };
 

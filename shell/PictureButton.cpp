@@ -1,11 +1,41 @@
 #include "shell/PictureButton.h"
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 
 namespace lc {
 
-PictureButton::PictureButton(QWidget *parent, const QString &picture) : QLabel(parent)
+namespace {
+
+// A picture button as assistive tools see it: a button named by its word,
+// with the press action.
+class AccessiblePictureButton : public QAccessibleWidget {
+public:
+    explicit AccessiblePictureButton(PictureButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<PictureButton *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *accessiblePictureButton(const QString &className, QObject *object)
 {
+    if (className == QLatin1String(PictureButton::staticMetaObject.className()))
+        return new AccessiblePictureButton(static_cast<PictureButton *>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+PictureButton::PictureButton(QWidget *parent, const QString &word, const QString &picture) : QLabel(parent)
+{
+    static const bool installed = (QAccessible::installFactory(accessiblePictureButton), true);
+    Q_UNUSED(installed);
+    setAccessibleName(word);
     setCursor(Qt::PointingHandCursor);
     setScaledContents(true);
     if (!picture.isEmpty())
@@ -20,6 +50,8 @@ bool PictureButton::load(const QString &file)
     setPixmap(p);
     return true;
 }
+
+void PictureButton::click() { emit clicked(); }
 
 void PictureButton::mousePressEvent(QMouseEvent *e)
 {

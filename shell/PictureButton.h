@@ -5,13 +5,16 @@ namespace lc {
 
 // A picture that acts as a button: hand cursor, a pressed look (the picture
 // moves one pixel right and down while a mouse button is held) and `clicked`
-// when the left button is released over it.
+// when the left button is released over it. Its word (the one on its
+// picture) is its accessible name; assistive tools see a button they can press.
 class PictureButton : public QLabel {
     Q_OBJECT
 public:
-    explicit PictureButton(QWidget *parent, const QString &picture = {});
+    PictureButton(QWidget *parent, const QString &word, const QString &picture = {});
     // Loads a picture file; false (and the picture kept) when it cannot be read.
     bool load(const QString &file);
+    // Acts as a click with the mouse.
+    void click();
 
 signals:
     void clicked();

@@ -10,9 +10,8 @@ namespace {
 // A title-bar button: "_1.png" at rest, "_2.jpg" under the pointer, "_3.jpg" pressed.
 PictureButton *titleButton(QWidget *bar, const QString &name, const QString &word)
 {
-    auto *b = new PictureButton(bar, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.png")));
+    auto *b = new PictureButton(bar, word, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.png")));
     b->setObjectName(name);
-    b->setAccessibleName(word);
     b->resize(27, 22);
     swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.png"));
     return b;

@@ -9,6 +9,12 @@ class TDm_Sqlite;
 // collection kind, climbing only as far as a node is missing.
 void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection);
 
+// Adds to COLLECT_TREE, for a collection kind, every missing node of the
+// chains of the chapters that hold its tbl_collect rows: the chapters, their
+// parents and their top-level nodes. One statement per level, for many
+// chapters at once.
+void completeCollectChains(TDm_Sqlite &dm, CollectionKind collection);
+
 // Collects a question: one tbl_collect row of kind 1, and the chapter chain.
 void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
 
@@ -17,8 +23,9 @@ void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question);
 // 7), and the chapter chain. A question already there is left as it is.
 void collectWrongAnswer(TDm_Sqlite &dm, qint64 levelId, int partKind, qint64 chapterId);
 
-// Uncollects a question: every collect row of it, and the chapter, parent
-// and top-level nodes that no longer hold a collected question.
+// Uncollects a question of chapter `chapterId`: its collect rows in that
+// chapter, and the chapter, parent and top-level nodes that no longer hold a
+// collected question. Rows of other chapters stay, whatever their ids.
 void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId);
 
 // Whether a question has a row of a collection kind.

@@ -45,7 +45,9 @@ int Connection::openWith(const QString &path, const QByteArray &key, int flags)
     }
     const int tables = tableCount();
     sqlite3_busy_timeout(db_, 2000);
-    sqlite3_exec(db_, "pragma cache_size=-32768; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
+    // 128 MiB of decrypted pages at most: a search reads every question and
+    // option text, and of a 100,000-question bank these all stay in memory.
+    sqlite3_exec(db_, "pragma cache_size=-131072; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
     return tables;
 }
 

@@ -588,7 +588,12 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("item");  // 0: none
         QTest::newRow("an item") << "http://scbt_12/" << 12;
+        QTest::newRow("without the slash") << "http://scbt_12" << 12;
         QTest::newRow("not a number") << "http://scbt_1x/" << 0;
+        QTest::newRow("sign") << "http://scbt_+3/" << 0;
+        QTest::newRow("item 0") << "http://scbt_0/" << 0;
+        QTest::newRow("out of range") << "http://scbt_4294967297/" << 0;
+        QTest::newRow("path") << "http://scbt_12/3" << 0;
         QTest::newRow("no item") << "http://scbt_/" << 0;
         QTest::newRow("another command") << "http://ctfk12/" << 0;
         QTest::newRow("a page load") << "about:blank" << 0;

@@ -10,17 +10,47 @@
 #include "mainwin/QuestionBank.h"
 #include "practice/ProblemWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
 #include "store/DmSqlite.h"
+#include "tools/DataFileWindows.h"
 #include "tools/ExamDate.h"
+#include "tools/FeedbackWindow.h"
+#include "tools/NotesWindow.h"
+#include "tools/SetDateWindow.h"
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
+#include <QVariantAnimation>
 #include <QtTest>
 #include <memory>
 
 using namespace lc;
+
+namespace {
+
+// The clickable controls under `window` as an assistive tool finds them by
+// walking the accessibility tree: their interfaces by name ("" for a
+// control without one).
+QMultiMap<QString, QAccessibleInterface *> clickableControls(QWidget *window)
+{
+    static const QList<QAccessible::Role> clickable{QAccessible::Button, QAccessible::CheckBox,
+                                                    QAccessible::RadioButton, QAccessible::Link};
+    QMultiMap<QString, QAccessibleInterface *> found;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (clickable.contains(node->role()))
+            found.insert(node->text(QAccessible::Name), node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
+}
+
+}  // namespace
 
 class TestMainWin : public QObject {
     Q_OBJECT
@@ -113,6 +143,27 @@ private slots:
         QVERIFY(main.rzpnlMain_Home->isVisible());
     }
 
+    // The exit question in the program's own box, answered with Enter as a
+    // user does, after its fade-in has ended: the main window ends its run.
+    void exitQuestionAnsweredAfterTheFadeIn()
+    {
+        folder_->linkImages();
+        TFrm_Main main;
+        main.show();
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isActiveWindow());
+            const QPointer<QVariantAnimation> fade = FrmMessageBox->findChild<QVariantAnimation *>();
+            QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
+            if (!fade)  // gone with the fade-in: the box would use it when closing
+                FrmMessageBox->QDialog::done(TFrmMessageBox::CancelResult);
+            QVERIFY(fade);
+            QTest::keyClick(FrmMessageBox->windowHandle(), Qt::Key_Return);
+        });
+        main.imgCloseClick();
+        QVERIFY(!main.isVisible());
+        QTRY_VERIFY(FrmMessageBox == nullptr);
+    }
+
     void noExamDateShowsZero()
     {
         TFrm_Main main;
@@ -149,6 +200,166 @@ private slots:
         QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
         DialogAutomation::stop();
+    }
+
+    // The frameless main and practice windows keep their size, fitted into
+    // the screen's available area, unless maximised; the suite also runs on a
+    // screen of 1024 x 768, which both windows overflow.
+    void framesKeepTheirSizeWithinTheScreen_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("main window") << false << QSize(1033, 706);
+        QTest::newRow("practice window") << true << QSize(1050, 712);
+    }
+
+    void framesKeepTheirSizeWithinTheScreen()
+    {
+        QFETCH(bool, practice);
+        QFETCH(QSize, design);
+        folder_->linkImages();
+        DialogAutomation::start();
+        TFrm_Main main;
+        std::unique_ptr<TFrm_Problem> problem;
+        QWidget *window = &main;
+        std::function<void()> maximize = [&main] { main.imgMaxClick(); };
+        if (practice) {
+            problem = std::make_unique<TFrm_Problem>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+            problem->setAttribute(Qt::WA_DeleteOnClose, false);
+            window = problem.get();
+            maximize = [&problem] { problem->imgMaxClick(); };
+        } else {
+            main.show();
+            main.Img_KaoSTKClick();  // the home page keeps its size
+        }
+        window->show();
+        const QRect area = window->screen()->availableGeometry();
+        const QSize fixed = design.boundedTo(area.size());
+        auto keepsItsSize = [&] {
+            QCOMPARE(window->size(), fixed);
+            QCOMPARE(window->minimumSize(), fixed);
+            QCOMPARE(window->maximumSize(), fixed);
+        };
+        keepsItsSize();
+        QVERIFY(area.contains(window->geometry()));
+        maximize();
+        QTRY_VERIFY(window->isMaximized());
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        maximize();
+        QTRY_VERIFY(!window->isMaximized());
+        keepsItsSize();
+        DialogAutomation::stop();
+    }
+
+    // Minimising hides every window; whichever of them the user brings back,
+    // the others come back with it.
+    void minimisedWindowsComeBackTogether_data()
+    {
+        QTest::addColumn<int>("restored");  // 0 the main window, else a practice window
+        QTest::newRow("main window") << 0;
+        QTest::newRow("practice window") << 2;
+    }
+
+    void minimisedWindowsComeBackTogether()
+    {
+        QFETCH(int, restored);
+        TFrm_Main main;
+        main.show();
+        std::vector<std::unique_ptr<TFrm_Problem>> practice;
+        QList<QWidget *> windows{&main};
+        for (int i = 0; i < 2; ++i) {
+            practice.push_back(std::make_unique<TFrm_Problem>(ChapterRow{i, QStringLiteral("章"), {}, 0}, QString()));
+            practice.back()->setAttribute(Qt::WA_DeleteOnClose, false);
+            practice.back()->show();
+            windows << practice.back().get();
+        }
+        main.imgMinClick();
+        for (QWidget *w : windows)
+            QTRY_VERIFY(w->isMinimized());
+        windows[restored]->showNormal();  // as the task bar does
+        for (QWidget *w : windows)
+            QTRY_VERIFY(!w->isMinimized() && w->isVisible());
+    }
+
+    // Every control a user clicks carries a name; the picture buttons and
+    // links carry the word on their picture.
+    void clickableControlsCarryNames_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("names");
+        const QStringList titleBar{"最小化", "最大化", "关闭"};
+        QTest::newRow("main") << "main"
+                              << QStringList{"首页",
+                                             "考试题库",
+                                             "考试大纲",
+                                             "我的收藏",
+                                             "模拟考试",
+                                             "试题搜索",
+                                             "错题集",
+                                             "软件升级",
+                                             "进入题库练习",
+                                             "在线题库",
+                                             "官方网站",
+                                             "学习笔记",
+                                             "数据备份",
+                                             "数据恢复",
+                                             "访问官网",
+                                             "在线客服",
+                                             "在这里设置[考试]天数"}
+                                     + titleBar;
+        QTest::newRow("practice") << "practice" << titleBar;
+        QTest::newRow("notes") << "notes" << QStringList{"确定", "取消"};
+        QTest::newRow("feedback") << "feedback" << QStringList{"确定", "取消", "试题图片不显示", "试题与其他试题重复"};
+        QTest::newRow("backup") << "backup" << QStringList{"浏览", "确定", "取消"};
+        QTest::newRow("restore") << "restore" << QStringList{"浏览", "确定", "取消"};
+        QTest::newRow("exam date") << "date" << QStringList{"确定", "取消"};
+        QTest::newRow("message box") << "box" << QStringList{"是", "否", "取消", "关闭"};
+    }
+
+    void clickableControlsCarryNames()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, names);
+        folder_->linkImages();
+        const QuestionRef question{1, QuestionKind::SingleChoice, 1};
+        std::unique_ptr<QWidget> w;
+        if (window == "main")
+            w = std::make_unique<TFrm_Main>();
+        else if (window == "practice")
+            w = std::make_unique<TFrm_Problem>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+        else if (window == "notes")
+            w = std::make_unique<TFrm_Notes>(question);
+        else if (window == "feedback")
+            w = std::make_unique<TFrm_Feedback>(question);
+        else if (window == "backup")
+            w = std::make_unique<TFrm_data_bak>();
+        else if (window == "restore")
+            w = std::make_unique<TFrm_data_huiF>();
+        else if (window == "date")
+            w = std::make_unique<TFrm_SetDate>();
+        else
+            w = std::make_unique<TFrmMessageBox>(TFrmMessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        const QMultiMap<QString, QAccessibleInterface *> controls = clickableControls(w.get());
+        QVERIFY2(!controls.contains(QString()), "a clickable control without a name");
+        for (const QString &name : names)
+            QVERIFY2(controls.contains(name), qPrintable(name));
+    }
+
+    // A picture button pressed through the accessibility interface acts as
+    // a click does.
+    void pictureButtonPressedByAnAssistiveTool()
+    {
+        TFrm_Main main;
+        main.show();
+        QAccessibleInterface *questionBank = clickableControls(&main).value(QStringLiteral("考试题库"));
+        QVERIFY(questionBank && questionBank->actionInterface());
+        QCOMPARE(questionBank->role(), QAccessible::Button);
+        QVERIFY(questionBank->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        questionBank->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(main.main_function_type, MainView::QuestionBank);
+        QVERIFY(main.rzpnlKaoSProblem->isVisible());
     }
 
     void missingSwapPictureIsReportedAndKeepsThePicture()

@@ -498,6 +498,17 @@ private slots:
         QCOMPARE(commands_, QList<QUrl>{address});
     }
 
+    // A frame inside a page neither loads a web address nor raises a
+    // command: a question's text could hold one, and the practice window
+    // opens web addresses in the desktop's browser.
+    void frameRaisesNoCommand()
+    {
+        QVERIFY(load(QStringLiteral("<iframe src=\"http://ctfk12/\"></iframe>"
+                                    "<a id=\"command\" href=\"http://stat1_2/\">command</a>")));
+        click("command");
+        QTRY_COMPARE(commands_, QList<QUrl>{QUrl("http://stat1_2/")});
+    }
+
     // The practice window reads the page and opens the notes window, with a
     // browser of its own, while it handles a command.
     void handlerReadsPageAndLoadsAnotherBrowser()

@@ -14,6 +14,7 @@
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,7 +30,8 @@ using namespace lc;
 namespace {
 
 // One top-level node with a question set of two single-choice chapters
-// (10 and 2 questions) and a B-type chapter; a second branch of one chapter.
+// (10 and 2 questions) and a B-type chapter; a second branch with a chapter
+// of one question and one whose question links to web pages.
 QList<QJsonObject> fixtureBanks()
 {
     auto chapter = [](const QString &title, int questions) {
@@ -47,15 +49,25 @@ QList<QJsonObject> fixtureBanks()
         {"questions", QJsonArray{QJsonObject{{"stem", "共用选项"},
                                              {"options", QJsonArray{"甲", "乙"}},
                                              {"subs", QJsonArray{QJsonObject{{"stem", "小题"}, {"answer", "A"}}}}}}}};
+    const QJsonObject links{
+        {"title", "章丁"},
+        {"kind", 1},
+        {"questions",
+         QJsonArray{QJsonObject{{"stem", "参见<a id=\"guide\" href=\"https://example.test/guide?id=1\">指南</a>与"
+                                         "<a id=\"home\" href=\"http://example.test/\">首页</a>"},
+                                {"options", QJsonArray{"甲", "乙"}},
+                                {"answer", "A"},
+                                {"explain", "解析"}}}}};
     return {
         QJsonObject{{"title", "科一"},
                     {"subject", 1},
                     {"sets", QJsonArray{QJsonObject{
                                  {"title", "集一"},
                                  {"chapters", QJsonArray{chapter("章甲", 10), chapter("章乙", 2), bType}}}}}},
-        QJsonObject{{"title", "科二"},
-                    {"subject", 2},
-                    {"sets", QJsonArray{QJsonObject{{"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1)}}}}}},
+        QJsonObject{
+            {"title", "科二"},
+            {"subject", 2},
+            {"sets", QJsonArray{QJsonObject{{"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1), links}}}}}},
     };
 }
 
@@ -65,6 +77,7 @@ class TestPractice : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
+    QStringList openedInBrowser_;
     std::unique_ptr<TDm_Sqlite> dm_;
 
     qint64 count(const QString &sql) { return dm_->Qry_Temp.open(sql).asInt(0); }
@@ -102,18 +115,71 @@ class TestPractice : public QObject {
         return window;
     }
 
+    // Every row of the user's collections and reports, as text.
+    QString collections()
+    {
+        QString rows;
+        for (const char *sql : {"select * from tbl_collect order by 1", "select * from COLLECT_TREE order by 1",
+                                "select * from TBL_ERROR_FEEDBACK order by 1"}) {
+            Query &q = dm_->Qry_Temp.open(QString::fromLatin1(sql));
+            for (; !q.eof(); q.next()) {
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    rows += q.asString(i) + QLatin1Char('|');
+                rows += QLatin1Char('\n');
+            }
+            rows += QLatin1String("--\n");
+        }
+        return rows;
+    }
+
+    // The id of a single-choice question's option with that letter.
+    qint64 option(qint64 levelId, const QString &letter)
+    {
+        return dm_->Qry_Temp
+            .open(QStringLiteral(
+                      "select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
+                  {levelId, letter})
+            .asInt(0);
+    }
+
     void choose(TFrm_Problem &w, qint64 levelId, const QString &letter)
     {
-        const qint64 option =
-            dm_->Qry_Temp
-                .open(QStringLiteral(
-                          "select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
-                      {levelId, letter})
-                .asInt(0);
-        w.wb1->runScript(QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option));
+        w.wb1->runScript(
+            QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option(levelId, letter)));
+    }
+
+    // The study windows on screen whose pages have loaded.
+    static QList<TStudyWindow *> studyWindows()
+    {
+        QList<TStudyWindow *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *study = qobject_cast<TStudyWindow *>(window);
+            if (study && study->isVisible() && study->questionPage->waitUntilLoaded(20000))
+                open << study;
+        }
+        return open;
+    }
+
+    // A mouse click on an element of the page, through the window system as
+    // a person's click comes.
+    static void clickElement(TFrm_Problem &w, const QString &id)
+    {
+        w.wb1->runScript(QStringLiteral("var e=document.getElementById('%1');e.scrollIntoView();"
+                                        "var r=e.getBoundingClientRect();"
+                                        "e.setAttribute('data-at',Math.round(r.left+r.width/2)+','+"
+                                        "Math.round(r.top+r.height/2));")
+                             .arg(id));
+        const QStringList at = w.wb1->elementAttributeSync(id, "data-at").split(',');
+        QCOMPARE(at.size(), 2);
+        const QPoint point = w.wb1->mapTo(&w, QPoint(at[0].toInt(), at[1].toInt()));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, point);
     }
 
     static int face(TFrm_Problem &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
+
+public slots:
+    // Stands in for the desktop's web browser.
+    void openInBrowser(const QUrl &url) { openedInBrowser_ << url.toString(); }
 
 private slots:
     void init()
@@ -123,10 +189,15 @@ private slots:
         dm_ = std::make_unique<TDm_Sqlite>();
         dm_->DataModuleCreate();
         DialogAutomation::start();
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "openInBrowser");
     }
 
     void cleanup()
     {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        openedInBrowser_.clear();
         DialogAutomation::stop();
         dm_.reset();
         folder_.reset();
@@ -138,13 +209,30 @@ private slots:
         QTest::addColumn<int>("word");
         QTest::addColumn<qint64>("levelId");
         QTest::addColumn<int>("number");
+        const int ignored = PageCommand::Ignored, none = PageCommand::NotACommand;
         QTest::newRow("collect") << "http://ctfk123/" << int(PageCommand::Collect) << qint64(123) << 0;
+        QTest::newRow("without the slash") << "http://ctfk21" << int(PageCommand::Collect) << qint64(21) << 0;
+        QTest::newRow("capitals") << "HTTP://CTFK21/" << int(PageCommand::Collect) << qint64(21) << 0;
         QTest::newRow("feedback") << "http://ctsc7/" << int(PageCommand::Feedback) << qint64(7) << 0;
-        QTest::newRow("note") << "http://note9/" << int(PageCommand::Note) << qint64(9) << 0;
+        QTest::newRow("note") << "http://note9" << int(PageCommand::Note) << qint64(9) << 0;
         QTest::newRow("answer") << "http://stat3_45/" << int(PageCommand::Answer) << qint64(45) << 3;
-        QTest::newRow("payload not a number") << "http://ctfk12a/" << int(PageCommand::None) << qint64(0) << 0;
-        QTest::newRow("answer without id") << "http://stat3/" << int(PageCommand::None) << qint64(0) << 0;
-        QTest::newRow("no command") << "http://example.org/" << int(PageCommand::None) << qint64(0) << 0;
+        QTest::newRow("answer without the slash") << "http://stat3_45" << int(PageCommand::Answer) << qint64(45) << 3;
+        QTest::newRow("letter after the id") << "http://ctfk2x/" << ignored << qint64(0) << 0;
+        QTest::newRow("no id") << "http://ctfk/" << ignored << qint64(0) << 0;
+        QTest::newRow("sign") << "http://ctfk-5/" << ignored << qint64(0) << 0;
+        QTest::newRow("out of range") << "http://ctfk99999999999999999999/" << ignored << qint64(0) << 0;
+        QTest::newRow("two slashes") << "http://ctfk12//" << ignored << qint64(0) << 0;
+        QTest::newRow("path") << "http://ctfk12/13" << ignored << qint64(0) << 0;
+        QTest::newRow("query") << "http://note12?id=13" << ignored << qint64(0) << 0;
+        QTest::newRow("answer without id") << "http://stat3/" << ignored << qint64(0) << 0;
+        QTest::newRow("answer with three parts") << "http://stat3_45_6/" << ignored << qint64(0) << 0;
+        QTest::newRow("answer without number") << "http://stat_45/" << ignored << qint64(0) << 0;
+        QTest::newRow("answer number out of range") << "http://stat99999999999_45/" << ignored << qint64(0) << 0;
+        QTest::newRow("web address") << "http://example.org/" << none << qint64(0) << 0;
+        QTest::newRow("word further on") << "http://example.org/ctfk12/" << none << qint64(0) << 0;
+        QTest::newRow("https") << "https://ctfk12/" << none << qint64(0) << 0;
+        QTest::newRow("blank page") << "about:blank" << none << qint64(0) << 0;
+        QTest::newRow("invalid address") << "http://ctsc%205/" << none << qint64(0) << 0;
     }
 
     void commandLinks()
@@ -155,10 +243,8 @@ private slots:
         QFETCH(int, number);
         const PageCommand c = parsePageCommand(QUrl(url));
         QCOMPARE(int(c.word), word);
-        if (word != PageCommand::None) {
-            QCOMPARE(c.levelId, levelId);
-            QCOMPARE(c.number, number);
-        }
+        QCOMPARE(c.levelId, levelId);
+        QCOMPARE(c.number, number);
     }
 
     void collectWalksTheChapterChain()
@@ -186,6 +272,17 @@ private slots:
         uncollectQuestion(*dm_, question(a, 1), a.treeId);
         QCOMPARE(count(treeRows), 0);
         QCOMPARE(count("select count(*) from tbl_collect"), 0);
+    }
+
+    // Uncollecting in one chapter leaves the rows of another chapter alone,
+    // even for the same id.
+    void uncollectTouchesOnlyItsChapter()
+    {
+        const ChapterRow a = chapter("章甲"), b = chapter("章乙");
+        collectQuestion(*dm_, {question(b, 1), QuestionKind::SingleChoice, b.treeId});
+        const QString before = collections();
+        uncollectQuestion(*dm_, question(b, 1), a.treeId);
+        QCOMPARE(collections(), before);
     }
 
     void answersColourTheButtonAndMoveTheCounters()
@@ -247,32 +344,39 @@ private slots:
         QCOMPARE(count("select count(*) from COLLECT_TREE"), 0);
     }
 
-    // From the question bank: the chapter grid opens a practice window, an
-    // option answers at once, and a navigation button scrolls the page.
+    // From the question bank of the running main window: the chapter grid
+    // opens a practice window, a person's click on an option answers at once,
+    // and a navigation button scrolls the page.
     void openFromTheGridAnswerAndScroll()
     {
         folder_->linkImages();
         TFrm_Main main;
-        main.show();
-        main.Img_KaoSTKClick();
-        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
-        main.CRDBGrid1DblClick();
-        QPointer<TFrm_Problem> w = Frm_Problem;
-        QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
-        QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
-        QVERIFY(w->wb1->waitUntilLoaded(20000));
-        const ChapterRow a = chapter("章甲");
-        choose(*w, question(a, 1), "B");
-        QTRY_COMPARE(face(*w, 1), 1);
-        w->resize(w->width(), 300);  // short enough for the page to scroll
-        const QString scrolled = QStringLiteral("scrolled");
-        w->wb1->runScript(
-            "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
-        QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
-        QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
-        w->close();  // frees itself
-        QTRY_VERIFY(w.isNull());
+        auto steps = [&] {
+            main.Img_KaoSTKClick();
+            QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
+            main.CRDBGrid1DblClick();
+            QPointer<TFrm_Problem> w = Frm_Problem;
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
+            QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
+            QVERIFY(w->wb1->waitUntilLoaded(20000));
+            const ChapterRow a = chapter("章甲");
+            clickElement(*w, QStringLiteral("answer_select_%1").arg(option(question(a, 1), "B")));
+            QTRY_COMPARE(face(*w, 1), 1);
+            w->setFixedHeight(300);  // short enough for the page to scroll
+            const QString scrolled = QStringLiteral("scrolled");
+            w->wb1->runScript(
+                "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
+            QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
+            QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
+            w->close();  // frees itself
+            QTRY_VERIFY(w.isNull());
+        };
+        QTimer::singleShot(0, &main, [&] {
+            steps();
+            main.close();
+        });
+        main.ShowModal();
     }
 
     void maximiseAndRestoreSwapThePicture()
@@ -304,7 +408,10 @@ private slots:
             acted = false;
             auto *poll = new QTimer;
             QObject::connect(poll, &QTimer::timeout, [poll, act, &acted] {
-                auto *window = qobject_cast<TStudyWindow *>(QApplication::activeModalWidget());
+                TStudyWindow *window = nullptr;
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && qobject_cast<TStudyWindow *>(top))
+                        window = static_cast<TStudyWindow *>(top);
                 if (!window || !window->questionPage->waitUntilLoaded(20000))
                     return;
                 poll->deleteLater();
@@ -340,6 +447,133 @@ private slots:
                 QStringLiteral("select error_word from TBL_ERROR_FEEDBACK where LEVEL_ID=%1 and LEVEL_TYPE=1").arg(id)),
             1);
         QCOMPARE(DialogAutomation::shown(), (QStringList{"笔记保存成功！", "错题反馈成功！"}));
+    }
+
+    // The practice window goes while its notes window is open (the window
+    // manager closed it, or the program ends): cancelling the notes window
+    // afterwards must not touch the page of the freed window.
+    void practiceWindowClosedBehindItsNotes()
+    {
+        const ChapterRow a = chapter("章甲");
+        QPointer<TFrm_Problem> w = new TFrm_Problem(a, QStringLiteral("正式版试题量：13"));  // frees itself
+        w->show();
+        QVERIFY(w->wb1->waitUntilLoaded(20000));
+        const qint64 id = question(a, 4);
+        QPointer<TStudyWindow> notes;
+        bool cancelled = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!notes) {
+                notes = studyWindows().value(0);
+                if (notes) {
+                    notes->Memo1->setPlainText(QStringLiteral("先存后关"));
+                    notes->SpeedButton1Click();
+                    w->close();
+                }
+            } else if (!w && !cancelled) {
+                cancelled = true;
+                notes->SpeedButton2Click();
+            }
+        });
+        poll.start(20);
+        w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
+        QTRY_VERIFY(cancelled);
+        QTRY_VERIFY(!notes);
+        QVERIFY(!Frm_Problem);
+        QCOMPARE(
+            count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=%1").arg(id)), 1);
+    }
+
+    // While a notes window is open the whole application waits for it: a
+    // real click on the page behind opens no second one.
+    void notesWindowBlocksThePageBehind()
+    {
+        const ChapterRow a = chapter("章甲");
+        auto w = openWindow(a);
+        QVERIFY(w);
+        const QString button = QStringLiteral("notes_%1").arg(question(a, 4));
+        QSet<TStudyWindow *> opened;
+        QElapsedTimer sinceClickBehind;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            const QList<TStudyWindow *> open = studyWindows();
+            opened.unite(QSet<TStudyWindow *>(open.cbegin(), open.cend()));
+            if (open.isEmpty())
+                return;
+            if (!sinceClickBehind.isValid()) {
+                clickElement(*w, button);
+                sinceClickBehind.start();
+            } else if (sinceClickBehind.elapsed() > 1000) {
+                for (TStudyWindow *study : open)
+                    study->SpeedButton2Click();
+            }
+        });
+        poll.start(20);
+        clickElement(*w, button);
+        QTRY_VERIFY(sinceClickBehind.isValid());
+        QTRY_VERIFY(studyWindows().isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(opened.size(), 1);
+    }
+
+    // Links that name no question of the window's page, or no number: the
+    // page stays, nothing is written, no window opens, no button is coloured.
+    void hostileLinksChangeNothing()
+    {
+        const ChapterRow a = chapter("章甲"), b = chapter("章乙"), c = chapter("章丙");
+        const qint64 neighbour = question(b, 1), foreign = question(c, 1), own = question(a, 1);
+        collectQuestion(*dm_, {neighbour, QuestionKind::SingleChoice, b.treeId});
+        collectQuestion(*dm_, {foreign, QuestionKind::SingleChoice, c.treeId});
+        auto w = openWindow(a);
+        QVERIFY(w);
+        const QString before = collections();
+        QStringList links{QStringLiteral("http://ctfk%1x/").arg(own),    QStringLiteral("http://ctfk%1/13").arg(own),
+                          QStringLiteral("http://note-%1/").arg(own),    "http://ctfk99999999999999999999/",
+                          QStringLiteral("http://stat1_%1_1/").arg(own), "http://stat1_/"};
+        for (const char *word : {"ctfk", "ctsc", "note", "stat1_"})
+            for (const qint64 id : {neighbour, foreign, qint64(0), qint64(999999)})
+                links << QStringLiteral("http://%1%2/").arg(word).arg(id)
+                      << QStringLiteral("http://%1%2").arg(word).arg(id);
+        int offered = 0, studyWindowsOpened = 0;
+        connect(w->wb1, &WebBrowser::beforeNavigate, this, [&offered] { ++offered; });
+        QTimer closeStudyWindows;
+        connect(&closeStudyWindows, &QTimer::timeout, [&] {
+            for (TStudyWindow *study : studyWindows()) {
+                ++studyWindowsOpened;
+                study->SpeedButton2Click();
+            }
+        });
+        closeStudyWindows.start(20);
+        for (const QString &link : links) {
+            const int seen = offered;
+            w->wb1->runScript(QStringLiteral("window.location.href='%1';").arg(link));
+            QTRY_VERIFY2(offered > seen, qPrintable(link));
+        }
+        QCOMPARE(collections(), before);
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QCOMPARE(studyWindowsOpened, 0);
+        QCOMPARE(openedInBrowser_, QStringList());
+        QCOMPARE(w->unansweredCount(), 10);
+        QCOMPARE(w->wb1->elementAttributeSync(QStringLiteral("scbt_%1").arg(own), "value"), QStringLiteral("收藏本题"));
+    }
+
+    // A link in a question's text opens in the desktop's web browser and the
+    // page stays; the command links stay commands.
+    void webLinksOpenInTheBrowser()
+    {
+        const ChapterRow d = chapter("章丁");
+        auto w = openWindow(d);
+        QVERIFY(w);
+        for (const char *link : {"guide", "home"}) {
+            const qsizetype opened = openedInBrowser_.size();
+            w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(link));
+            QTRY_COMPARE(openedInBrowser_.size(), opened + 1);
+        }
+        QCOMPARE(openedInBrowser_, (QStringList{"https://example.test/guide?id=1", "http://example.test/"}));
+        w->wb1->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(question(d, 1)));
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
+        QCOMPARE(openedInBrowser_.size(), 2);
+        QCOMPARE(w->wb1->elementAttributeSync("guide", "id"), QStringLiteral("guide"));  // the page is still there
     }
 
     void twoWindowsActOnTheirOwnPages()

@@ -12,8 +12,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QVariantAnimation>
 #include <QtTest>
 
 using namespace lc;
@@ -32,12 +36,15 @@ QByteArray readAll(const QString &file)
     return f.readAll();
 }
 
-// Acts on the box as soon as it is up, then lets OKCancelDlg return.
+// Acts on the box as soon as it is up; a failed check closes it at once, so
+// that OKCancelDlg returns either way.
 void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
 {
-    QTimer::singleShot(50, [act] {
+    QTimer::singleShot(0, [act] {
         QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isVisible());
         act(FrmMessageBox);
+        if (QTest::currentTestFailed() && FrmMessageBox)
+            FrmMessageBox->QDialog::done(TFrmMessageBox::CancelResult);
     });
 }
 
@@ -78,30 +85,45 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each way of answering, while the box fades in and after the fade-in
+    // has ended; the box fades out and frees itself either way.
     void okCancelResults_data()
     {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("afterFadeIn");
         QTest::addColumn<int>("result");
-        QTest::newRow("是") << "yes" << 1;
-        QTest::newRow("Enter") << "enter" << 1;
-        QTest::newRow("取消") << "cancel" << 2;
-        QTest::newRow("close picture") << "close" << 2;
+        for (const bool after : {false, true}) {
+            const char *when = after ? "after the fade-in" : "during the fade-in";
+            QTest::addRow("是, %s", when) << "yes" << after << 1;
+            QTest::addRow("Enter, %s", when) << "enter" << after << 1;
+            QTest::addRow("取消, %s", when) << "cancel" << after << 2;
+            QTest::addRow("close picture, %s", when) << "close" << after << 2;
+        }
     }
 
     void okCancelResults()
     {
         QFETCH(QString, action);
+        QFETCH(bool, afterFadeIn);
         QFETCH(int, result);
         test::TestFolder folder;
-        whenBoxIsUp([action](TFrmMessageBox *box) {
+        whenBoxIsUp([action, afterFadeIn](TFrmMessageBox *box) {
             QVERIFY(!box->imgNo->isVisible());
             QCOMPARE(box->imgYes->pos(), QPoint(200, 222));
             QCOMPARE(box->imgCancel->pos(), QPoint(330, 222));
             QCOMPARE(box->lblCaption->text(), QStringLiteral("确认"));
+            // The box owns its fade for its whole life.
+            const QPointer<QVariantAnimation> fade = box->findChild<QVariantAnimation *>();
+            QVERIFY(fade && fade->state() == QAbstractAnimation::Running);
+            if (afterFadeIn) {
+                QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
+                QVERIFY(fade);
+            }
             if (action == "enter")
                 QTest::keyClick(box, Qt::Key_Return);
             else
                 click(action == "yes" ? box->imgYes : action == "cancel" ? box->imgCancel : box->imgClose);
+            QVERIFY(box->isVisible());  // fading out
         });
         QCOMPARE(OKCancelDlg(QStringLiteral("确定退出系统？")), result);
         QTRY_VERIFY(FrmMessageBox == nullptr);  // freed after closing
@@ -204,24 +226,23 @@ private slots:
     }
 
     // The whole start: a missing database is reported once, the splash hands
-    // over to the main window after five seconds, closing it ends the run.
-    // The main window runs modally, so the checks run from inside its loop.
+    // over to the main window when its delay has passed (at once when the
+    // event loop starts later than that), closing it ends the run. The main
+    // window runs modally, so the checks run from inside its loop.
     void startupHandsOverToTheMainWindow()
     {
         test::TestFolder folder;
         DialogAutomation::start();
         {
-            Startup run;
+            Startup run(std::chrono::milliseconds(0));
             QCOMPARE(DialogAutomation::shown().size(), 1);  // the missing database
             QVERIFY(!run.data->UniConnection_Lc.isOpen());
-            QElapsedTimer clock;
-            qint64 shownAfter = -1;
             bool splashHidden = false, survivedCancel = false;
             QTimer poll;
             connect(&poll, &QTimer::timeout, [&] {
-                if (!run.main->isVisible() || shownAfter >= 0)
+                if (!run.main->isVisible())
                     return;
-                shownAfter = clock.elapsed();
+                poll.stop();
                 splashHidden = frmSplash && !frmSplash->isVisible();
                 DialogAutomation::queueAnswer(2);
                 run.main->imgCloseClick();
@@ -229,11 +250,10 @@ private slots:
                 DialogAutomation::queueAnswer(1);
                 run.main->imgCloseClick();
             });
-            poll.start(20);
-            clock.start();
+            poll.start(0);
             run.splash->show();
+            QVERIFY(!run.main->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
-            QVERIFY2(shownAfter >= 4500 && shownAfter < 7000, qPrintable(QString::number(shownAfter)));
             QVERIFY(splashHidden);
             QVERIFY(survivedCancel);
             QVERIFY(!run.main->isVisible());
@@ -243,6 +263,48 @@ private slots:
             QVERIFY(shown[1].contains(QStringLiteral("未连接")));
             QCOMPARE(shown.mid(2), (QStringList{"确定退出系统？", "确定退出系统？"}));
         }
+        DialogAutomation::stop();
+    }
+
+    void splashHandsOverAfterFiveSeconds()
+    {
+        test::TestFolder folder;
+        TFrm_Main *main = nullptr;
+        auto *splash = new TfrmSplash(main);
+        QVERIFY(splash->Timer1.isActive());
+        QCOMPARE(splash->Timer1.interval(), 5000);
+        delete splash;
+    }
+
+    // The report of a missing database stays in front and answerable: the
+    // splash's time passes while it is open, and the main window, which
+    // would cover and block it, waits until it is answered.
+    void startupErrorStaysInFrontUntilAnswered()
+    {
+        test::TestFolder folder;
+        QPointer<QMessageBox> report;
+        bool mainWaited = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            QTRY_VERIFY(frmSplash && !frmSplash->Timer1.isActive());  // its time has passed
+            mainWaited = Frm_Main && !Frm_Main->isVisible() && QApplication::activeModalWidget() == report;
+            report->button(QMessageBox::Ok)->click();
+        });
+        Startup run(std::chrono::milliseconds(0));
+        QVERIFY(report.isNull());
+        QVERIFY(mainWaited);
+        DialogAutomation::start();  // the main window's own report, and the exit question
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!run.main->isVisible())
+                return;
+            poll.stop();
+            run.main->imgCloseClick();
+        });
+        poll.start(0);
+        run.splash->show();
+        QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
+        QCOMPARE(DialogAutomation::shown().size(), 2);
         DialogAutomation::stop();
     }
 

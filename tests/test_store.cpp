@@ -1,15 +1,18 @@
 // The query layer and the data module on real SQLCipher files.
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
+#include "store/Collections.h"
 #include "store/DmSqlite.h"
+#include "tools/StudyRecords.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 #include <csignal>
+#include <memory>
+#include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <memory>
 
 using namespace lc;
 
@@ -27,6 +30,18 @@ void writeFile(const QString &file, const QByteArray &contents)
     QFile f(file);
     f.open(QIODevice::WriteOnly);
     f.write(contents);
+}
+
+// Update hook of a writer that is to be killed: at its first row of a
+// chapter chain it tells the parent through the pipe and waits.
+void waitAtTheChapterChain(void *pipeEnd, int, const char *, const char *table, sqlite3_int64)
+{
+    if (qstricmp(table, "COLLECT_TREE") != 0)
+        return;
+    if (write(*static_cast<int *>(pipeEnd), "w", 1) != 1)
+        _exit(1);
+    for (;;)
+        pause();
 }
 
 }  // namespace
@@ -281,6 +296,70 @@ private slots:
         QCOMPARE(q.asString(0), QStringLiteral("ok"));
         q.open(QStringLiteral("select group_concat(ID || '=' || coalesce(Name, '-'), ' ') from T order by ID"));
         QCOMPARE(q.asString(0), QStringLiteral("1=a 2=- 3=c"));
+    }
+
+    // A copy killed between a question's collection row and its chapter
+    // chain: the next start finds neither, and the same write then succeeds.
+    void killedMidCollectionWriteLeavesNoHalf_data()
+    {
+        QTest::addColumn<int>("collection");
+        QTest::newRow("collect") << code(CollectionKind::Collected);
+        QTest::newRow("note") << code(CollectionKind::Notes);
+    }
+
+    void killedMidCollectionWriteLeavesNoHalf()
+    {
+        QFETCH(int, collection);
+        test::TestFolder folder;
+        folder.buildDatabase({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[{"title":"集","chapters":[
+            {"title":"章","kind":1,"questions":[{"stem":"题","options":["甲","乙"],"answer":"A","explain":""}]}]}]})")
+                                  .object()});
+        QuestionRef question{0, QuestionKind::SingleChoice, 0};
+        {
+            TDm_Sqlite dm;
+            dm.DataModuleCreate();
+            const Query &q = dm.Qry_Temp.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE"));
+            question.levelId = q.asInt(0);
+            question.treeId = q.asInt(1);
+        }
+        auto store = [&](TDm_Sqlite &dm) {
+            if (collection == code(CollectionKind::Collected))
+                collectQuestion(dm, question);
+            else
+                storeNote(dm, question, QStringLiteral("记"));
+        };
+        int ready[2];
+        QVERIFY(pipe(ready) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                TDm_Sqlite dm;
+                dm.DataModuleCreate();
+                sqlite3_update_hook(dm.UniConnection_Lc.handle(), waitAtTheChapterChain, &ready[1]);
+                store(dm);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool writing = read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        QVERIFY2(writing, "the child did not get to the chapter chain");
+
+        TDm_Sqlite dm;
+        dm.DataModuleCreate();
+        auto rows = [&](const char *table) {
+            return dm.Qry_Temp.open(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).asInt(0);
+        };
+        QCOMPARE(dm.Qry_Temp.open(QStringLiteral("pragma integrity_check")).asString(0), QStringLiteral("ok"));
+        QCOMPARE(rows("tbl_collect"), 0);
+        QCOMPARE(rows("COLLECT_TREE"), 0);
+        store(dm);
+        QCOMPARE(rows("tbl_collect"), 1);
+        QCOMPARE(rows("COLLECT_TREE"), 3);
     }
 
     void outlineTextFollowsTheOutlineRow()

@@ -455,6 +455,33 @@ private slots:
         DialogAutomation::stop();
     }
 
+    // Tab typed in the remark box moves the focus on to 确定, then 取消; the
+    // box takes no tab character.
+    void tabLeavesTheRemarkBox_data()
+    {
+        QTest::addColumn<bool>("feedback");
+        QTest::newRow("notes") << false;
+        QTest::newRow("feedback") << true;
+    }
+
+    void tabLeavesTheRemarkBox()
+    {
+        QFETCH(bool, feedback);
+        Bank bank;
+        TStudyWindow *window =
+            feedback ? static_cast<TStudyWindow *>(new TFrm_Feedback(kSingle)) : new TFrm_Notes(kSingle);
+        window->show();
+        window->activateWindow();  // a window manager activates a window it maps; Xvfb runs none
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->Memo1->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->SpeedButton1);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->SpeedButton2);
+        QCOMPARE(window->Memo1->toPlainText(), QString());
+        window->close();
+    }
+
     void execRunsModallyAndFreesTheWindow()
     {
         Bank bank;

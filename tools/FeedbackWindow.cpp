@@ -21,6 +21,13 @@ constexpr CheckBoxMember kCheckBoxes[] = {
 };
 static_assert(std::size(kCheckBoxes) == kFeedbackColumns.size());
 
+// The captions FeedbackBack.jpg draws beside the check boxes, their accessible names.
+constexpr const char *kCaptions[] = {
+    "试题图片不显示",     "试题不在考试大纲范围内", "试题不属于本学科",       "试题过于陈旧",     "试题有错别字",
+    "解题思路与题干不符", "解题思路图片不显示",     "解题思路与答案相互矛盾", "解题思路有错别字", "试题与其他试题重复",
+};
+static_assert(std::size(kCaptions) == kFeedbackColumns.size());
+
 // Five rows in two columns; FeedbackBack.jpg draws each caption 22 pixels
 // right of its box.
 constexpr int kColumnLefts[] = {20, 256};
@@ -36,9 +43,11 @@ QRect checkBoxPlace(int index)
 
 TFrm_Feedback::TFrm_Feedback(const QuestionRef &question, QWidget *parent) : TStudyWindow(kLook, question, parent)
 {
+    Memo1->setAccessibleName(QStringLiteral("错误的附加说明"));
     for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
         auto *box = new QCheckBox(this);
         box->setObjectName(QStringLiteral("ck_") + QLatin1String(kFeedbackColumns[i]));
+        box->setAccessibleName(QString::fromUtf8(kCaptions[i]));
         box->setGeometry(checkBoxPlace(int(i)));
         this->*kCheckBoxes[i] = box;
     }

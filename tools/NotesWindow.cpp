@@ -10,7 +10,10 @@ namespace {
 const StudyWindowLook kLook{"Frm_Notes", "笔记", "NotesBack.jpg", QRect(9, 303, 979, 165)};
 }
 
-TFrm_Notes::TFrm_Notes(const QuestionRef &question, QWidget *parent) : TStudyWindow(kLook, question, parent) {}
+TFrm_Notes::TFrm_Notes(const QuestionRef &question, QWidget *parent) : TStudyWindow(kLook, question, parent)
+{
+    Memo1->setAccessibleName(QStringLiteral("笔记"));
+}
 
 void TFrm_Notes::loadStored() { Memo1->setPlainText(loadNote(*Dm_Sqlite, question.levelId)); }
 

@@ -49,6 +49,7 @@ TStudyWindow::TStudyWindow(const StudyWindowLook &look, const QuestionRef &quest
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setTabChangesFocus(true);  // Tab moves on to 确定 and 取消
     Memo1->setGeometry(look.memo);
 
     SpeedButton1 = addButton(QStringLiteral("确定"), 787);
