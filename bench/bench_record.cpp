@@ -6,6 +6,7 @@
 // statement without its commit to disk.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_record
+#include "Timing.h"
 #include "lcdb/SyntheticBank.h"
 #include "store/DmSqlite.h"
 #include "tools/StudyRecord.h"
@@ -13,7 +14,6 @@
 #include "tools/StudyStatsWindow.h"
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,26 +24,12 @@
 
 namespace {
 
-double msOf(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return t.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double medianOf(int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i)
-        times.push_back(msOf(work));
-    return median(times);
+        times.push_back(bench::msOf(work));
+    return bench::median(times);
 }
 
 // The checked questions of the bank, with their kind and chapter.
@@ -116,7 +102,7 @@ int main(int argc, char **argv)
     const QVector<lc::QuestionRef> questions = answerableQuestions(dm);
     std::printf("recording 100,000 answers and 200 exams ...\n");
     writeRecord(dm, questions);
-    std::printf("record: %lld answers, %lld exams; %lld chapters shown, %lld questions to re-test\n",
+    std::printf("record: %lld answers, %lld exams; %lld chapters with 5 answers or more, %lld questions to re-test\n",
                 lc::Query(dm.UniConnection_Lc).open(QStringLiteral("select count(*) from study_answer")).asInt(0),
                 lc::Query(dm.UniConnection_Lc).open(QStringLiteral("select count(*) from study_exam")).asInt(0),
                 qint64(lc::chapterAccuracy(dm).size()), qint64(lc::retestQuestions(dm).size()));
@@ -134,16 +120,18 @@ int main(int argc, char **argv)
     };
     for (const auto &r : reads)
         std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
-    const double read = medianOf(9, [&] { readFigures(dm); });
-    const double open = medianOf(9, [] {
-        auto *window = new lc::TFrm_StudyStats;
-        window->show();
-        QCoreApplication::processEvents();
-        window->grab();  // every chart drawn
-        delete window;
-    });
-    std::printf("学习统计 opened, every chart drawn:                median %7.2f ms (target < 300 ms)\n", open);
-    std::printf("its figures read without the window:            median %7.2f ms (ratio %.1f)\n", read, open / read);
+    const std::vector<double> medians = bench::interleavedMedianMs({[] {
+                                                                        auto *window = new lc::TFrm_StudyStats;
+                                                                        window->show();
+                                                                        QCoreApplication::processEvents();
+                                                                        window->grab();  // every chart drawn
+                                                                        delete window;
+                                                                    },
+                                                                    [&] { readFigures(dm); }},
+                                                                   9);
+    std::printf("学习统计 opened, every chart drawn:                median %7.2f ms (target < 300 ms)\n", medians[0]);
+    std::printf("its figures read without the window:            median %7.2f ms (ratio %.1f)\n", medians[1],
+                medians[0] / medians[1]);
 
     lc::PracticeRecord record;
     int next = 0;
