@@ -20,10 +20,11 @@ int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previ
 int accuracyPercent(int right, int items);
 
 // Scores the paper in the working table: in one transaction the score table
-// is emptied and gets a row per part that has items, and every item answered
+// is emptied and gets a row per part that has items, every item answered
 // wrongly is added to the wrong-answer collection (once per question, with its
-// chapter chain), and the exam joins the study record. On failure the transaction is rolled back, the previous
-// score table stays, and DbError is thrown.
+// chapter chain), and the exam joins the study record. On failure the
+// transaction is rolled back, the previous score table stays, and DbError is
+// thrown.
 QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper);
 
 }  // namespace lc
