@@ -280,12 +280,12 @@ private slots:
                                       << qint64(0) << qint64(0);
         QTest::newRow("ten days, rounded up")
             << "2024-05-11T00:00"
-            << "2024-05-01T10:00" << qint64(95) << Ahead << qint64(9) << qint64(10) << qint64(10);
+            << "2024-05-01T10:00" << qint64(95) << Ahead << qint64(10) << qint64(10) << qint64(10);
         QTest::newRow("exam tomorrow") << "2024-05-02T00:00"
-                                       << "2024-05-01T23:00" << qint64(7) << Ahead << qint64(0) << qint64(1)
+                                       << "2024-05-01T23:00" << qint64(7) << Ahead << qint64(1) << qint64(1)
                                        << qint64(7);
         QTest::newRow("all answered") << "2024-05-11T00:00"
-                                      << "2024-05-01T10:00" << qint64(0) << Ahead << qint64(9) << qint64(10)
+                                      << "2024-05-01T10:00" << qint64(0) << Ahead << qint64(10) << qint64(10)
                                       << qint64(0);
         QTest::newRow("exam today") << "2024-05-01T00:00"
                                     << "2024-05-01T10:00" << qint64(7) << int(StudyPlan::ExamToday) << qint64(0)

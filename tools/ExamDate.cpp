@@ -5,8 +5,7 @@ namespace lc {
 
 qint64 countdownDays(const QDateTime &exam, const QDateTime &now)
 {
-    const qint64 days = qAbs(now.msecsTo(exam)) / 86400000;
-    return now > exam ? -days : days;
+    return now.date().daysTo(exam.date());
 }
 
 std::optional<QDateTime> storedExamDate(TDm_Sqlite &dm)

@@ -69,7 +69,7 @@ StudyPlan studyPlan(const std::optional<QDateTime> &exam, const QDateTime &now, 
         return plan;
     plan.examDay = exam->date();
     plan.countdown = countdownDays(*exam, now);
-    plan.studyDays = now.date().daysTo(plan.examDay);
+    plan.studyDays = plan.countdown;
     if (plan.studyDays < 0) {
         plan.state = StudyPlan::ExamPassed;
     } else if (plan.studyDays == 0) {
