@@ -32,28 +32,8 @@ void TDm_Sqlite::DataModuleCreate()
 
 void TDm_Sqlite::Disconnect()
 {
-    for (Query *q : {&Qry_Tree_KaoSDG,
-                     &Qry_Detail_Tree_Content,
-                     &Qry_Tree_KaoSProblem,
-                     &Qry_Three_Level,
-                     &Qry_Three_Tree,
-                     &Qry_Tree_KsProblem,
-                     &Qry_Knowledge_Score,
-                     &Qry_Collect,
-                     &Qry_Error_Feedback,
-                     &Qry_SetDate,
-                     &Qry_Class,
-                     &Qry_Class_Answer,
-                     &Qry_Problem_Config,
-                     &Qry_Upper_Level,
-                     &Qry_Single_Edu,
-                     &Qry_Radio_Answer,
-                     &Qry_Detail_Content,
-                     &Qry_Two_Level,
-                     &Qry_Temp,
-                     &Qry_Temp_Detail,
-                     &Qry_Problem_Search,
-                     &UniQuery2})
+    for (Query *q : {&Qry_Tree_KaoSDG, &Qry_Detail_Tree_Content, &Qry_Tree_KaoSProblem, &Qry_Three_Tree,
+                     &Qry_Tree_KsProblem, &Qry_Knowledge_Score, &Qry_Temp})
         q->close();
     UniConnection_Lc.close();
 }

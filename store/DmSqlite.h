@@ -38,25 +38,10 @@ public:
                        "union\n"
                        "select * from ICOM_QUESTION_TREE_TABLE where ico_tree_id in (select tree_id from "
                        "ICOM_QUESTION_TREE_TABLE where ico_tree_id =-1)) order by ORDERNUMBER")};
-    Query Qry_Three_Level{UniConnection_Lc};
     Query Qry_Three_Tree{UniConnection_Lc, QStringLiteral("select * from tbl_temp_threetree order by ORDERNUMBER")};
     Query Qry_Tree_KsProblem{UniConnection_Lc, QStringLiteral("select * from COLLECT_TREE")};
     Query Qry_Knowledge_Score{UniConnection_Lc, QStringLiteral("select * from TBL_KNOWLEDGE_SCORE")};
-    Query Qry_Collect{UniConnection_Lc, QStringLiteral("select * from tbl_collect;")};
-    Query Qry_Error_Feedback{UniConnection_Lc, QStringLiteral("select * from TBL_ERROR_FEEDBACK")};
-    Query Qry_SetDate{UniConnection_Lc, QStringLiteral("select * from TBL_SETDATE")};
-    Query Qry_Class{UniConnection_Lc, QStringLiteral("select * from ICOM_Person_Machine")};
-    Query Qry_Class_Answer{UniConnection_Lc, QStringLiteral("select * from ICOM_Person_Machine_Answer")};
-    Query Qry_Problem_Config{UniConnection_Lc, QStringLiteral("select * from problem_type_config order by CONFIG_ID")};
-    Query Qry_Upper_Level{UniConnection_Lc, QStringLiteral("select * from problem_type_config order by CONFIG_ID")};
-    Query Qry_Single_Edu{UniConnection_Lc, QStringLiteral("select * from ICOM_RADIO_LEVEL_TABLE")};
-    Query Qry_Radio_Answer{UniConnection_Lc, QStringLiteral("select * from ICOM_RADIO_QUESTION_TABLE")};
-    Query Qry_Detail_Content{UniConnection_Lc};
-    Query Qry_Two_Level{UniConnection_Lc};
     Query Qry_Temp{UniConnection_Lc};
-    Query Qry_Temp_Detail{UniConnection_Lc};
-    Query Qry_Problem_Search{UniConnection_Lc};
-    Query UniQuery2{UniConnection_Lc};
 };
 
 // The one data module of the running program (or of a test).
