@@ -1,6 +1,7 @@
 // The message box, the dialog routines, the process log and start-up.
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "app/QtTexts.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "base/ProcessLog.h"
@@ -405,6 +406,16 @@ private slots:
         }
         QTest::qWait(500);
         QCOMPARE(finished(), n - 1);
+    }
+
+    // Qt's own dialogs speak Chinese with the program: the file dialogs of
+    // backup and restore, the plain message box. (Last: it stays installed.)
+    void qtDialogsSpeakChinese()
+    {
+        QVERIFY(installQtTexts());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查看："));
+        QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("考试时间设定成功！！！"), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     }
 };
 
