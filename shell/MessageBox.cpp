@@ -76,7 +76,7 @@ TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *p
     lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     imgWorkCap = band(this, {19, 93, 64, 64});
     lblText = new QLabel(this);
-    lblText->setGeometry(97, 33, 375, 204);
+    lblText->setGeometry(97, 33, 362, 204);  // clear of the right edge
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
