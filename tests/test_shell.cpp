@@ -413,7 +413,7 @@ private slots:
     void qtDialogsSpeakChinese()
     {
         QVERIFY(installQtTexts());
-        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查看："));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
         QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("考试时间设定成功！！！"), QMessageBox::Ok);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     }
