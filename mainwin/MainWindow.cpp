@@ -289,13 +289,15 @@ void TFrm_Main::FormCreate()
 }
 
 // First show: right clicks off, the title, the countdown and the question count.
+// Each piece reports its own failure, so an unreadable exam date or subject
+// leaves the rest of the home page and the update check working.
 void TFrm_Main::FormShow()
 {
     rightClicks_ = new RightClickFilter(this);
     qApp->installEventFilter(rightClicks_);
-    showSubject();
-    showCountdown();
-    showQuestionCount();
+    guard([this] { showSubject(); });
+    guard([this] { showCountdown(); });
+    guard([this] { showQuestionCount(); });
     main_function_type = MainView::Home;
     Timer2->start();
 }
