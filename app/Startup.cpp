@@ -9,6 +9,7 @@
 #include "shell/PlainWindow.h"
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
+#include "tools/ProblemSearchWindow.h"
 #include "tools/SetDateWindow.h"
 
 namespace lc {
@@ -29,7 +30,7 @@ Startup::Startup(std::chrono::milliseconds splashDelay)
     windows.push_back(std::make_unique<TFrm_PeopleMachineType>());
     windows.push_back(std::make_unique<TFrm_data_bak>());
     windows.push_back(std::make_unique<TFrm_data_huiF>());
-    windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Problem_Search")));
+    windows.push_back(std::make_unique<TFrm_Problem_Search>());
     windows.push_back(std::make_unique<TFrm_Knowledge>());
     windows.push_back(std::make_unique<PlainWindow>(QStringLiteral("Frm_Feedback")));
     windows.push_back(std::make_unique<TFrm_SetDate>(main));

@@ -23,6 +23,20 @@ struct QuestionRef {
     qint64 levelId = 0;
     QuestionKind kind = QuestionKind::SingleChoice;
     qint64 treeId = 0;
+
+    bool operator==(const QuestionRef &) const = default;
+};
+
+// The score of one part of a handed-in mock exam: a row of
+// TBL_KNOWLEDGE_SCORE, and of the study record's study_exam_part.
+struct ScoreRow {
+    int subjectTypeId = 0;  // SUBJECT_TYPE_ID
+    QString title;          // SUBJECT_TYPE_TITLE
+    int problemTotal = 0;   // PROBLEM_TOTAL: answerable items
+    int rightTotal = 0;     // RIGHT_TOTAL: items answered right
+    double scoreTotal = 0;  // SCORE_TOTAL: items x points per item
+    double score = 0;       // SCORE: right items x points per item
+    int accuracy = 0;       // ACCURACY: whole percent right
 };
 
 }  // namespace lc

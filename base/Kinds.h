@@ -38,6 +38,15 @@ enum class MainView {
     SearchResults = int(CollectionKind::SearchResults),
 };
 
+// The title level chosen on the candidate window ("选择职称"): its radio
+// index. Index 1 is the associate-senior paper, any other the senior paper.
+// The study record keeps the number with each handed-in exam.
+enum class TitleLevel { Senior = 0, AssociateSenior = 1 };
+constexpr TitleLevel titleLevel(int radioIndex)
+{
+    return radioIndex == 1 ? TitleLevel::AssociateSenior : TitleLevel::Senior;
+}
+
 constexpr int code(QuestionKind kind) { return int(kind); }
 constexpr int code(CollectionKind kind) { return int(kind); }
 

@@ -3,6 +3,7 @@
 // statements and beside the same draws reading whole rows; a page move (the
 // part rules, the page text and the panel colours); the hand-in with scoring
 // and collecting the wrong answers.
+#include "Timing.h"
 #include "exam/ExamSession.h"
 #include "lcdb/SyntheticBank.h"
 #include "store/DmSqlite.h"
@@ -17,36 +18,6 @@
 namespace {
 
 constexpr int kRuns = 15;
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double msOf(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return t.nsecsElapsed() / 1e6;
-}
-
-// Runs the pieces of work in turn, kRuns times over, so that all of them meet
-// the same load of the machine; the median time of each.
-std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>> &work)
-{
-    for (const auto &w : work)
-        w();  // warm the page cache and the statement cache
-    std::vector<std::vector<double>> times(work.size());
-    for (int run = 0; run < kRuns; ++run)
-        for (size_t i = 0; i < work.size(); ++i)
-            times[i].push_back(msOf(work[i]));
-    std::vector<double> medians;
-    for (const auto &t : times)
-        medians.push_back(median(t));
-    return medians;
-}
 
 // The draws of the associate-senior paper, as `select` with `columns`.
 void draws(lc::TDm_Sqlite &dm, const QString &columns)
@@ -89,16 +60,19 @@ int main(int argc, char **argv)
                     .asInt(0));
 
     int items = 0, buttons = 0;
-    const std::vector<double> assembly = interleavedMedianMs({
-        [&] {
-            const lc::ExamPaper paper = lc::assemblePaper(dm, lc::TitleLevel::AssociateSenior);
-            items = paper.total();
-            buttons = int(lc::navigationPanel(paper).buttons.size());
-        },
-        [&] { lc::navigationPanel(lc::assemblePaper(dm, lc::TitleLevel::Senior)); },
-        [&] { draws(dm, QStringLiteral("LEVEL_ID")); },
-        [&] { draws(dm, QStringLiteral("*")); },
-    });
+    const std::vector<double> assembly =
+        bench::interleavedMedianMs({
+                                       [&] {
+                                           const lc::ExamPaper paper =
+                                               lc::assemblePaper(dm, lc::TitleLevel::AssociateSenior);
+                                           items = paper.total();
+                                           buttons = int(lc::navigationPanel(paper).buttons.size());
+                                       },
+                                       [&] { lc::navigationPanel(lc::assemblePaper(dm, lc::TitleLevel::Senior)); },
+                                       [&] { draws(dm, QStringLiteral("LEVEL_ID")); },
+                                       [&] { draws(dm, QStringLiteral("*")); },
+                                   },
+                                   kRuns);
     std::printf("median of %d runs\n", kRuns);
     std::printf("  assembly, associate senior (%d items, %d buttons): %8.2f ms (target: under 300)\n", items, buttons,
                 assembly[0]);
@@ -116,22 +90,22 @@ int main(int argc, char **argv)
     std::vector<double> moves;
     for (int round = 0; round < 3; ++round)
         for (int page = 1; page <= total; ++page)
-            moves.push_back(msOf([&] {
+            moves.push_back(bench::msOf([&] {
                 exam.moveTo(page);
                 exam.PageStatus();
             }));
     std::printf("  page move (rules, page text, colours), %d moves: median %6.2f ms, worst %6.2f ms (target: under "
                 "100)\n",
-                int(moves.size()), median(moves), *std::max_element(moves.begin(), moves.end()));
+                int(moves.size()), bench::median(moves), *std::max_element(moves.begin(), moves.end()));
 
     std::vector<double> handIns;
     for (int run = 0; run < kRuns; ++run) {
         exam.start();
         for (int item = 1; item <= total; ++item)
             exam.AnswerScore(item, QStringLiteral("A"), item % 2 ? QStringLiteral("right") : QStringLiteral("error"));
-        handIns.push_back(msOf([&] { exam.handIn(); }));
+        handIns.push_back(bench::msOf([&] { exam.handIn(); }));
     }
     std::printf("  hand-in with scoring, half of %d items wrong:      %8.2f ms (target: under 200)\n", total,
-                median(handIns));
+                bench::median(handIns));
     return 0;
 }

@@ -3,6 +3,7 @@
 // and the two collection counts), and against the same statements with the
 // values pasted into their text, as one new statement per question; then the
 // time from opening a practice window on the chapter until its page is shown.
+#include "Timing.h"
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
 #include "mainwin/MainLogic.h"
@@ -27,33 +28,6 @@ const lc::QuestionTables &kSingle = lc::questionTables(lc::QuestionKind::SingleC
 const int kCollected = lc::code(lc::CollectionKind::Collected);
 const int kNotes = lc::code(lc::CollectionKind::Notes);
 const int kKind = lc::code(lc::QuestionKind::SingleChoice);
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// Runs the pieces of work in turn, kRuns times over, so that all of them meet
-// the same load of the machine; the median time of each.
-std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>> &work)
-{
-    for (const auto &w : work)
-        w();  // warm the page cache and the statement cache
-    std::vector<std::vector<double>> times(work.size());
-    for (int run = 0; run < kRuns; ++run) {
-        for (size_t i = 0; i < work.size(); ++i) {
-            QElapsedTimer t;
-            t.start();
-            work[i]();
-            times[i].push_back(t.nsecsElapsed() / 1e6);
-        }
-    }
-    std::vector<double> medians;
-    for (const auto &t : times)
-        medians.push_back(median(t));
-    return medians;
-}
 
 // Every statement the page runs for the chapter, with bound values, each
 // level of rows on a statement of its own.
@@ -106,11 +80,13 @@ int main(int argc, char **argv)
                                      {kKind})
                                .asString(0);
     qsizetype pageSize = 0;
-    const std::vector<double> ms = interleavedMedianMs({
-        [&] { pageSize = lc::practiceFragment(dm, lc::QuestionKind::SingleChoice, treeId).size(); },
-        [&] { boundStatements(dm, treeId); },
-        [&] { pastedStatements(dm, treeId); },
-    });
+    const std::vector<double> ms = bench::interleavedMedianMs(
+        {
+            [&] { pageSize = lc::practiceFragment(dm, lc::QuestionKind::SingleChoice, treeId).size(); },
+            [&] { boundStatements(dm, treeId); },
+            [&] { pastedStatements(dm, treeId); },
+        },
+        kRuns);
     const double page = ms[0], bound = ms[1], pasted = ms[2];
 
     std::printf("chapter %s, %d questions, page fragment %lld characters; median of %d runs\n", qPrintable(treeId),

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Kinds.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -6,14 +7,6 @@
 namespace lc {
 
 class TDm_Sqlite;
-
-// The title level chosen on the candidate window ("选择职称"): its radio
-// index. Index 1 is the associate-senior paper, any other the senior paper.
-enum class TitleLevel { Senior = 0, AssociateSenior = 1 };
-constexpr TitleLevel titleLevel(int radioIndex)
-{
-    return radioIndex == 1 ? TitleLevel::AssociateSenior : TitleLevel::Senior;
-}
 
 // Kinds of the rows of the working table ICOM_Person_Machine (LEVEL_TYPE).
 enum class PaperRowKind {

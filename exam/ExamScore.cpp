@@ -1,6 +1,7 @@
 #include "exam/ExamScore.h"
 #include "store/Collections.h"
 #include "store/DmSqlite.h"
+#include "tools/StudyRecord.h"
 
 namespace lc {
 
@@ -70,6 +71,7 @@ QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper)
             {row.subjectTypeId, row.title, row.problemTotal, row.rightTotal, row.scoreTotal, row.score, row.accuracy});
         rows << row;
     }
+    recordExam(dm, QDateTime::currentDateTime(), paper.level, rows);
     tx.commit();
     return rows;
 }

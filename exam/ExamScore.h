@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Domain.h"
 #include "exam/ExamPaper.h"
 #include <QString>
 #include <QVector>
@@ -6,17 +7,6 @@
 namespace lc {
 
 class TDm_Sqlite;
-
-// One row of TBL_KNOWLEDGE_SCORE: the score of one part.
-struct ScoreRow {
-    int subjectTypeId = 0;  // SUBJECT_TYPE_ID
-    QString title;          // SUBJECT_TYPE_TITLE
-    int problemTotal = 0;   // PROBLEM_TOTAL: answerable items
-    int rightTotal = 0;     // RIGHT_TOTAL: items answered right
-    double scoreTotal = 0;  // SCORE_TOTAL: items x points per item
-    double score = 0;       // SCORE: right items x points per item
-    int accuracy = 0;       // ACCURACY: whole percent right
-};
 
 // Points per item of a part, in hundredths: 1 for single choice, 2 for
 // multiple choice, 24/n for shared stems, 36/n (associate senior) or 50/n
@@ -30,10 +20,11 @@ int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previ
 int accuracyPercent(int right, int items);
 
 // Scores the paper in the working table: in one transaction the score table
-// is emptied and gets a row per part that has items, and every item answered
+// is emptied and gets a row per part that has items, every item answered
 // wrongly is added to the wrong-answer collection (once per question, with its
-// chapter chain). On failure the transaction is rolled back, the previous
-// score table stays, and DbError is thrown.
+// chapter chain), and the exam joins the study record. On failure the
+// transaction is rolled back, the previous score table stays, and DbError is
+// thrown.
 QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper);
 
 }  // namespace lc

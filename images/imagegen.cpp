@@ -227,6 +227,7 @@ enum class Glyph {
     Back,
     Calculator,
     Pen,
+    Chart,
 };
 
 // Arc with an open arrow head at its end; angles in degrees, Qt convention.
@@ -430,6 +431,19 @@ void drawGlyph(QPainter &p, Glyph g, const QRectF &box, const QColor &c, qreal s
         }
         break;
     }
+    case Glyph::Chart:
+        // Axes, three bars and a rising trend line.
+        path.moveTo(7, 6);
+        path.lineTo(7, 41);
+        path.lineTo(42, 41);
+        path.addRect(QRectF(13, 28, 6, 13));
+        path.addRect(QRectF(23, 21, 6, 20));
+        path.addRect(QRectF(33, 14, 6, 27));
+        path.moveTo(12, 20);
+        path.lineTo(22, 13);
+        path.lineTo(30, 15);
+        path.lineTo(40, 6);
+        break;
     case Glyph::Back:  // the arrow, pointing left
         p.translate(48, 0);
         p.scale(-1, 1);
@@ -1239,10 +1253,24 @@ void drawFeedbackBack(QPainter &p, const QRectF &r)
 // buttons 确定 and 取消 along the bottom from x = 233.
 // ---------------------------------------------------------------------------
 
-void drawDataFileBack(QPainter &p, const QRectF &r, const QString &pathLabel, const QStringList &hints)
+// The light face of the small tool windows: a pale gradient under a fine
+// hatch, and at the foot a hairline over a soft wave and a faint emblem.
+void drawToolFace(QPainter &p, const QRectF &r)
 {
     p.fillRect(r, vertical(r, {{0, QColor(0xF7, 0xFB, 0xFE)}, {1, QColor(0xE6, 0xF0, 0xFA)}}));
     drawHatch(p, r, colour::alpha(colour::deep, 6), 4);
+    hairline(p, r.bottom() - 34, r.left() + 12, r.right() - 12, colour::paleLine);
+    const QRectF foot(r.left(), r.bottom() - 34, r.width(), 34);
+    p.fillPath(wave(foot, foot.top() + 22, 4, 200, 0.8, true), colour::alpha(colour::sky, 14));
+    p.setOpacity(0.10);
+    drawEmblem(p, QRectF(r.left() + 14, r.bottom() - 28, 30, 22),
+               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
+    p.setOpacity(1);
+}
+
+void drawDataFileBack(QPainter &p, const QRectF &r, const QString &pathLabel, const QStringList &hints)
+{
+    drawToolFace(p, r);
     const QRectF cap(r.left(), r.top(), r.width(), 3);
     p.fillRect(cap, horizontal(cap, {{0, colour::sky}, {1, colour::deep}}));
     drawLabel(p, QRectF(14, 33, 76, 21), pathLabel, uiFont(13), colour::ink, Qt::AlignRight | Qt::AlignVCenter);
@@ -1256,13 +1284,19 @@ void drawDataFileBack(QPainter &p, const QRectF &r, const QString &pathLabel, co
         drawLabel(p, QRectF(34, y, r.width() - 48, 20), hints[i], uiFont(12), colour::grey,
                   Qt::AlignLeft | Qt::AlignVCenter);
     }
-    hairline(p, r.bottom() - 34, r.left() + 12, r.right() - 12, colour::paleLine);
-    const QRectF foot(r.left(), r.bottom() - 34, r.width(), 34);
-    p.fillPath(wave(foot, foot.top() + 22, 4, 200, 0.8, true), colour::alpha(colour::sky, 14));
-    p.setOpacity(0.10);
-    drawEmblem(p, QRectF(r.left() + 14, r.bottom() - 28, 30, 22),
-               {colour::deep, colour::deep, Qt::transparent, colour::deep, false});
-    p.setOpacity(1);
+}
+
+// ---------------------------------------------------------------------------
+// Search window, 450x244: below the 34-pixel title bar a face of 450x210
+// under the label at (24, 23), the phrase box at (40, 62, 373, 21), the three
+// check boxes at y = 110 and the two buttons at y = 151 (face coordinates).
+// ---------------------------------------------------------------------------
+
+void drawSearchBack(QPainter &p, const QRectF &r)
+{
+    drawToolFace(p, r);
+    drawField(p, QRectF(40, 62, 373, 21));
+    hairline(p, 100, r.left() + 24, r.right() - 24, colour::paleLine);
 }
 
 // ---------------------------------------------------------------------------
@@ -1575,6 +1609,7 @@ std::vector<Picture> catalogue()
         {"img_study_notes.png", {206, 35}, pushButton(kBlueFace, "学习笔记", 15, Glyph::Notebook)},
         {"Image1.png", {206, 35}, pushButton(kBlueFace, "数据备份", 15, Glyph::Backup)},
         {"Image12.png", {206, 35}, pushButton(kBlueFace, "数据恢复", 15, Glyph::Restore)},
+        {"img_study_stats.png", {206, 35}, pushButton(kBlueFace, "学习统计", 15, Glyph::Chart)},
         {"Image14.png", {82, 26}, pushButton(kOutlineFace, "访问官网", 12)},
         {"Image15.png", {82, 26}, pushButton(kOutlineFace, "在线客服", 12)},
         {"Img_Mnks.png", {261, 68}, callToAction("进入题库练习")},
@@ -1609,6 +1644,10 @@ std::vector<Picture> catalogue()
          dataFileBack("恢复路径：", {"请选择本软件备份的文件，恢复后收藏和笔记随之还原。",
                                      "恢复会替换当前数据，所选文件若不是备份则不做改动。"})},
         {"Browse.png", {16, 16}, treeIcon(TreeIcon::Folder)},
+
+        // Search window
+        {"SearchTitle.jpg", {450, 34}, band(Band::Title)},
+        {"SearchBack.jpg", {450, 210}, drawSearchBack},
 
         // Mock exam: login and candidate screens
         {"ExamHallBack.jpg", {1280, 800}, drawExamHallBack},

@@ -1,5 +1,6 @@
 #include "lcdb/BankBuilder.h"
 #include "base/Kinds.h"
+#include "store/RecordTables.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,7 @@ void BankBuilder::createSchema()
     if (!f.open(QIODevice::ReadOnly))
         throw SourceError(QStringLiteral("内置的表结构缺失"));
     db_.execute(QString::fromUtf8(f.readAll()));
+    lc::addRecordTables(db_);
 }
 
 void BankBuilder::addConfig(const QJsonObject &config, const QString &source)

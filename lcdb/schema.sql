@@ -1,5 +1,7 @@
--- The tables of the question database. The program itself never creates or
--- alters a table; this file is used only by lcdb when it builds a database.
+-- The tables of the question database. The program itself never alters a
+-- table; this file is used only by lcdb when it builds a database. The tables
+-- of the study record follow it from store/RecordTables.cpp, which the
+-- program also runs on a database that lacks them.
 -- The *_COUNT indexes answer a chapter's highest question number from the
 -- index alone.
 

@@ -3,6 +3,7 @@
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "exam/LoginWindow.h"
+#include "mainwin/CollectionsView.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/QuestionBank.h"
@@ -10,7 +11,10 @@
 #include "mainwin/SiteAddresses.h"
 #include "mainwin/UpdateCheck.h"
 #include "mainwin/UpdateNetwork.h"
+#include "practice/PageCommand.h"
 #include "practice/ProblemWindow.h"
+#include "render/PracticePage.h"
+#include "render/QuestionPages.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
@@ -21,7 +25,10 @@
 #include "store/DmSqlite.h"
 #include "tools/DataFileWindows.h"
 #include "tools/ExamDate.h"
+#include "tools/ProblemSearchWindow.h"
+#include "tools/QuestionCommands.h"
 #include "tools/SetDateWindow.h"
+#include "tools/StudyStatsWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -54,10 +61,24 @@ QIcon treePicture(int index) { return QIcon(programFile(QStringLiteral("images/T
 
 // The outline and question-bank trees: levels 1 and 2 with picture 2, the
 // selected node with picture 3, the top level with the default picture.
-DataTree *tree(TreeFields fields)
+const TreePictures &browsingPictures()
 {
-    auto *t = new DataTree(nullptr, std::move(fields),
-                           {{treePicture(0), treePicture(2), treePicture(2), treePicture(0)}, treePicture(3)});
+    static const TreePictures pictures{{treePicture(0), treePicture(2), treePicture(2), treePicture(0)},
+                                       treePicture(3)};
+    return pictures;
+}
+
+// The collections tree: level n with picture n, the selected node without
+// a picture, the top level with the default picture.
+const TreePictures &collectionPictures()
+{
+    static const TreePictures pictures{{treePicture(0), treePicture(1), treePicture(2), treePicture(3)}, QIcon()};
+    return pictures;
+}
+
+DataTree *tree(TreeFields fields, const TreePictures &pictures)
+{
+    auto *t = new DataTree(nullptr, std::move(fields), pictures);
     t->setIndentation(19);
     t->setFrameShape(QFrame::NoFrame);
     t->setMouseTracking(true);
@@ -183,6 +204,9 @@ void TFrm_Main::buildToolBar()
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
     connect(ImgPeopleMachine, &PictureButton::clicked, this, guarded([this] { ImgPeopleMachineClick(); }));
     connect(Img_SoftUpdate, &PictureButton::clicked, this, guarded([this] { Img_SoftUpdateClick(); }));
+    connect(Img_MySC, &PictureButton::clicked, this, guarded([this] { Img_MySCClick(); }));
+    connect(Img_ProblemSearch, &PictureButton::clicked, this, guarded([this] { Img_ProblemSearchClick(); }));
+    connect(Img_ErrorProblem, &PictureButton::clicked, this, guarded([this] { Img_ErrorProblemClick(); }));
 }
 
 PictureButton *TFrm_Main::toolButton(const QString &name, const QString &word, int left)
@@ -205,17 +229,23 @@ void TFrm_Main::buildContent()
     buildHomePanel();
     WebBrowser1 = new WebBrowser;
     dxDBTreeView1 =
-        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")});
+        tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")},
+             browsingPictures());
     rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
     CRDBGrid1 = chapterGrid();
-    dxDBTreeView2 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
+    const TreeFields questionTree{QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"),
+                                  QStringLiteral("TREE_TITLE")};
+    dxDBTreeView2 = tree(questionTree, browsingPictures());
     rzpnlKaoSProblem = treePanel(content_, dxDBTreeView2, CRDBGrid1);
     wb2 = new WebBrowser;
-    dxDBTreeView3 = tree({QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")});
+    dxDBTreeView3 = tree(questionTree, collectionPictures());
     rzpnlCommon = treePanel(content_, dxDBTreeView3, wb2);
     connect(dxDBTreeView1, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView1Click(); }));
     connect(dxDBTreeView2, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView2Click(); }));
     connect(CRDBGrid1, &QTableView::doubleClicked, this, guarded([this] { CRDBGrid1DblClick(); }));
+    connect(dxDBTreeView3, &QTreeWidget::itemClicked, this, guarded([this] { dxDBTreeView3Click(); }));
+    connect(wb2, &WebBrowser::beforeNavigate, this,
+            [this](const QUrl &url, bool *cancel) { guard([&] { wb2BeforeNavigate2(url, cancel); }); });
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         stack->addWidget(panel);
 }
@@ -236,6 +266,7 @@ void TFrm_Main::buildHomePanel()
     img_study_notes = button("img_study_notes", "学习笔记", "img_study_notes.png", {752, 204, 206, 35});
     Image1 = button("Image1", "数据备份", "Image1.png", {752, 282, 206, 35});
     Image12 = button("Image12", "数据恢复", "Image12.png", {752, 360, 206, 35});
+    img_study_stats = button("img_study_stats", "学习统计", "img_study_stats.png", {752, 438, 206, 35});
     Image14 = button("Image14", "访问官网", "Image14.png", {598, 185, 82, 26});
     Image15 = button("Image15", "在线客服", "Image15.png", {598, 225, 82, 26});
     Img_Mnks = button("Img_Mnks", "进入题库练习", "Img_Mnks.png", {319, 329, 261, 68});
@@ -272,11 +303,18 @@ void TFrm_Main::connectHomePanel()
         PictureButton *control;
         void (TFrm_Main::*handler)();
     } entries[] = {
-        {Img_Mnks, &TFrm_Main::Img_KaoSTKClick}, {on_line_problem, &TFrm_Main::on_line_problemClick},
-        {Img_phone, &TFrm_Main::Img_phoneClick}, {Image1, &TFrm_Main::Image1Click},
-        {Image10, &TFrm_Main::Image1Click},      {Image17, &TFrm_Main::Image1Click},
-        {Image12, &TFrm_Main::Image12Click},     {Image14, &TFrm_Main::Image14Click},
-        {Image15, &TFrm_Main::Image15Click},     {Label2, &TFrm_Main::Label2Click},
+        {Img_Mnks, &TFrm_Main::Img_KaoSTKClick},
+        {img_study_notes, &TFrm_Main::img_study_notesClick},
+        {on_line_problem, &TFrm_Main::on_line_problemClick},
+        {Img_phone, &TFrm_Main::Img_phoneClick},
+        {Image1, &TFrm_Main::Image1Click},
+        {Image10, &TFrm_Main::Image1Click},
+        {Image17, &TFrm_Main::Image1Click},
+        {Image12, &TFrm_Main::Image12Click},
+        {img_study_stats, &TFrm_Main::img_study_statsClick},
+        {Image14, &TFrm_Main::Image14Click},
+        {Image15, &TFrm_Main::Image15Click},
+        {Label2, &TFrm_Main::Label2Click},
     };
     for (const auto &e : entries)
         connect(e.control, &PictureButton::clicked, this, guarded([this, h = e.handler] { (this->*h)(); }));
@@ -340,6 +378,7 @@ void TFrm_Main::initPanel()
     if (Dm_Sqlite)
         Dm_Sqlite->Qry_Temp.close();
     WBLoadHTML(wb2, QString());
+    shownChapter_.reset();
 }
 
 void TFrm_Main::Img_HomePageClick()
@@ -418,8 +457,129 @@ void TFrm_Main::CRDBGrid1DblClick()
     ChapterRow chapter;
     if (!Dm_Sqlite || !currentChapter(*Dm_Sqlite, chapter))
         return;
-    auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text());
+    openPractice(chapter);
+}
+
+void TFrm_Main::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
+{
+    auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text(), questions);
     window->show();
+}
+
+void TFrm_Main::img_study_statsClick()
+{
+    if (!studyStats_) {
+        studyStats_ = new TFrm_StudyStats(this);
+        connect(studyStats_, &TFrm_StudyStats::chapterChosen, this,
+                guarded([this](qint64 treeId) { openPractice(chapterRow(*Dm_Sqlite, treeId)); }));
+        connect(studyStats_, &TFrm_StudyStats::retestChosen, this,
+                guarded([this](const QVector<QuestionRef> &questions) {
+                    openPractice({0, QStringLiteral("错题重练"), std::nullopt, questions.size()}, questions);
+                }));
+    }
+    studyStats_->show();
+    studyStats_->raise();
+    studyStats_->activateWindow();
+}
+
+void TFrm_Main::Img_MySCClick() { enterCollection(CollectionKind::Collected); }
+void TFrm_Main::Img_ErrorProblemClick() { enterCollection(CollectionKind::WrongAnswers); }
+
+// The notes keep the page last shown until a chapter is chosen.
+void TFrm_Main::img_study_notesClick()
+{
+    main_function_type = MainView::Notes;
+    showPanel(rzpnlCommon);
+    showCollectionTree(CollectionKind::Notes);
+}
+
+void TFrm_Main::enterCollection(CollectionKind collection)
+{
+    initPanel();
+    main_function_type = MainView(code(collection));
+    showPanel(rzpnlCommon);
+    showCollectionTree(collection);
+}
+
+// The search window first; whatever was done there, its results afterwards.
+void TFrm_Main::Img_ProblemSearchClick()
+{
+    initPanel();
+    main_function_type = MainView::SearchResults;
+    showPanel(rzpnlCommon);
+    initPanel();
+    runModal(Frm_Problem_Search, this, [this](int) { showCollectionTree(CollectionKind::SearchResults); });
+}
+
+// The tree of a collection; an empty one is disabled and, but for the wrong
+// answers, says so.
+void TFrm_Main::showCollectionTree(CollectionKind collection)
+{
+    const bool any = openCollectionTree(*Dm_Sqlite, collection);
+    dxDBTreeView3->fill(Dm_Sqlite->Qry_Tree_KsProblem);
+    dxDBTreeView3->setEnabled(any);
+    if (!any && !emptyCollectionMessage(collection).isEmpty())
+        InfoDlg(emptyCollectionMessage(collection));
+}
+
+// A chapter shows its questions of the collection in view; a chapter of a
+// kind without a page leaves the page as it is. A page that cannot be built
+// is reported as an empty collection.
+void TFrm_Main::dxDBTreeView3Click()
+{
+    const int row = dxDBTreeView3->selectedRow();
+    const std::optional<CollectionKind> collection = collectionKind(int(main_function_type));
+    if (row < 0 || dxDBTreeView3->selectedHasChildren() || !collection)
+        return;
+    ChapterRow chapter;
+    std::optional<QString> page;
+    try {
+        chapter = collectionChapter(*Dm_Sqlite, row);
+        if (chapter.kind)
+            page = collectionFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId), *collection);
+    } catch (const std::exception &) {
+        PlainMessage(QStringLiteral("无收藏！"));
+        return;
+    }
+    if (!page)
+        return;
+    WBLoadHTML(wb2, *page);
+    shownChapter_ = chapter;
+}
+
+void TFrm_Main::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
+{
+    const PageCommand command = parsePageCommand(url);
+    *cancel = true;
+    if (command.word == PageCommand::NotACommand) {
+        QDesktopServices::openUrl(url);  // a link in a question's text
+        return;
+    }
+    const std::optional<QuestionRef> question = questionOfPage(command.levelId);
+    if (command.word == PageCommand::Ignored || !question)
+        return;
+    switch (command.word) {
+    case PageCommand::Collect: collectOrUncollect(wb2, *question); break;
+    case PageCommand::Feedback:
+        Error_Problem_Id = QString::number(question->levelId);
+        openFeedback(*question, this);
+        break;
+    case PageCommand::Note:
+        Error_Problem_Id = QString::number(question->levelId);
+        openNotes(wb2, *question);
+        break;
+    default: break;  // the view's pages send no answers
+    }
+}
+
+// A question of the chapter whose page is shown, with that chapter's kind;
+// none for a question of another chapter.
+std::optional<QuestionRef> TFrm_Main::questionOfPage(qint64 levelId) const
+{
+    if (!shownChapter_ || !shownChapter_->kind
+        || !onPracticePage(*Dm_Sqlite, *shownChapter_->kind, shownChapter_->treeId, levelId))
+        return std::nullopt;
+    return QuestionRef{levelId, *shownChapter_->kind, shownChapter_->treeId};
 }
 
 void TFrm_Main::Image1Click() { runModal(Frm_data_bak, this); }

@@ -1,11 +1,15 @@
 #pragma once
-#include "base/Kinds.h"
+#include "base/Domain.h"
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class QLabel;
 class QTimer;
+class QUrl;
 
 namespace lc {
 
@@ -14,6 +18,7 @@ class DescriptorDownload;
 class PictureButton;
 class QueryGrid;
 class RightClickFilter;
+class TFrm_StudyStats;
 class WebBrowser;
 
 // The main window: a frameless window with its own title bar, a tool bar of
@@ -48,7 +53,7 @@ public:
     QueryGrid *CRDBGrid1;
     // Home panel.
     PictureButton *on_line_problem, *Img_phone, *img_study_notes, *Image1, *Image12, *Image14, *Image15, *Img_Mnks,
-        *Image10, *Image17;
+        *Image10, *Image17, *img_study_stats;
     PictureButton *Label2;
     QLabel *lbl_showDate, *Image13;  // the countdown and the word after it
     // Bottom bar with the four status panels.
@@ -74,6 +79,18 @@ public:
     void dxDBTreeView1Click();
     void dxDBTreeView2Click();
     void CRDBGrid1DblClick();
+    // The collections view: collected questions, notes, wrong answers, and
+    // the search window followed by its results.
+    void Img_MySCClick();
+    void img_study_notesClick();
+    void Img_ErrorProblemClick();
+    void Img_ProblemSearchClick();
+    // A chapter of the collections tree shows its page.
+    void dxDBTreeView3Click();
+    // The command links of the collections page: collect or uncollect, error
+    // feedback and notes for a question of the page; a web link opens in the
+    // desktop's browser and the page stays.
+    void wb2BeforeNavigate2(const QUrl &url, bool *cancel);
     void imgMinClick();
     void imgMaxClick();
     void imgCloseClick();
@@ -81,6 +98,11 @@ public:
     void Image1Click();
     void Image12Click();
     void Label2Click();
+    // 学习统计: the one statistics window, opened or brought to the front.
+    void img_study_statsClick();
+    // A practice window on a chapter, or on a list of questions under the
+    // chapter's title.
+    void openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {});
     // Home-panel links, opened by the desktop's handler of their address.
     void Img_phoneClick();
     void Image14Click();
@@ -112,11 +134,17 @@ private:
     void showQuestionCount();
     void descriptorDownloaded(bool stored);
     void endModal();
+    void enterCollection(CollectionKind collection);
+    void showCollectionTree(CollectionKind collection);
+    std::optional<QuestionRef> questionOfPage(qint64 levelId) const;
 
     QWidget *content_;
     DescriptorDownload *download_;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
+    // The chapter of the page the collections view shows, if any.
+    std::optional<ChapterRow> shownChapter_;
+    QPointer<TFrm_StudyStats> studyStats_;
 };
 
 extern TFrm_Main *Frm_Main;

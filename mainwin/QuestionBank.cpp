@@ -60,4 +60,15 @@ bool currentChapter(TDm_Sqlite &dm, ChapterRow &row)
     return true;
 }
 
+ChapterRow chapterRow(TDm_Sqlite &dm, qint64 treeId)
+{
+    Query q(dm.UniConnection_Lc);
+    q.open(QStringLiteral("select TREE_TITLE, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
+    if (q.eof())
+        throw DbError(QStringLiteral("题库中没有这个章节了。"));
+    ChapterRow row{treeId, q.asString(0), questionKind(q.asInt(1))};
+    row.problemCount = chapterQuestionCount(q, row.kind, treeId);
+    return row;
+}
+
 }  // namespace lc

@@ -13,4 +13,8 @@ void rebuildChapterList(TDm_Sqlite &dm, qint64 questionSetId);
 // The current row of Qry_Three_Tree; none when the list has no current row.
 bool currentChapter(TDm_Sqlite &dm, ChapterRow &row);
 
+// The chapter `treeId` of the question tree with its question count. A
+// chapter the tree does not hold throws DbError.
+ChapterRow chapterRow(TDm_Sqlite &dm, qint64 treeId);
+
 }  // namespace lc

@@ -4,17 +4,13 @@
 #include "browser/WebBrowser.h"
 #include "practice/PageCommand.h"
 #include "render/PracticePage.h"
-#include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
-#include "shell/ModalWindow.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
-#include "store/Collections.h"
 #include "store/DmSqlite.h"
-#include "tools/FeedbackWindow.h"
-#include "tools/NotesWindow.h"
+#include "tools/QuestionCommands.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -45,8 +41,9 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QStr
 
 }  // namespace
 
-TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusText)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow)
+TFrm_Problem::TFrm_Problem(const ChapterRow &chapterRow, const QString &statusText,
+                           const QVector<QuestionRef> &questionList)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow), questions(questionList)
 {
     Frm_Problem = this;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,7 +121,9 @@ void TFrm_Problem::buildSidePanel(QWidget *side)
 // Builds the page, the navigation buttons and the counters of the chapter.
 void TFrm_Problem::FormShow()
 {
-    if (chapter.kind)
+    if (!questions.isEmpty())
+        WBLoadHTML(wb1, questionListFragment(*Dm_Sqlite, questions));
+    else if (chapter.kind)
         WBLoadHTML(wb1, practiceFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId)));
     generalPanel(int(chapter.problemCount));
     LblTotal->setText(QStringLiteral("共    计：%1题").arg(chapter.problemCount));
@@ -169,23 +168,30 @@ void TFrm_Problem::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
         return;
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;
-    case PageCommand::Collect: collectOrUncollect(command.levelId); break;
-    case PageCommand::Feedback: openFeedback(command.levelId); break;
-    case PageCommand::Note: openNotes(command.levelId); break;
+    case PageCommand::Collect: collectOrUncollect(wb1, questionOf(command.levelId)); break;
+    case PageCommand::Feedback:
+        Error_Problem_Id = QString::number(command.levelId);
+        openFeedback(questionOf(command.levelId), this);
+        break;
+    case PageCommand::Note:
+        Error_Problem_Id = QString::number(command.levelId);
+        openNotes(wb1, questionOf(command.levelId));
+        break;
     default: break;
     }
 }
 
-// Colours the question's button by the page's verdict and recounts.
+// Colours the question's button by the page's verdict, records the answer
+// and recounts.
 void TFrm_Problem::answered(int number, qint64 levelId)
 {
     const QString verdict =
         wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
-    if (QPushButton *button = navigationButton(number)) {
-        if (verdict == QLatin1String("right"))
-            setFace(button, ButtonFace::Green);
-        else if (verdict == QLatin1String("error"))
-            setFace(button, ButtonFace::Red);
+    const bool right = verdict == QLatin1String("right");
+    if (right || verdict == QLatin1String("error")) {
+        if (QPushButton *button = navigationButton(number))
+            setFace(button, right ? ButtonFace::Green : ButtonFace::Red);
+        record_.answered(*Dm_Sqlite, questionOf(levelId), right);
     }
     const int open = unansweredCount();
     Lbl_Result->setText(QStringLiteral("已完成：%1题").arg(chapter.problemCount - open));
@@ -200,48 +206,28 @@ int TFrm_Problem::unansweredCount() const
                              [](const QPushButton *button) { return faceOf(button) == ButtonFace::Plain; }));
 }
 
-// The collect button's caption tells which way; a button that is not on the
-// page does nothing.
-void TFrm_Problem::collectOrUncollect(qint64 levelId)
-{
-    const QString button = QStringLiteral("scbt_%1").arg(levelId);
-    const QString caption = wb1->elementAttributeSync(button, QStringLiteral("value"));
-    if (caption == QStringLiteral("收藏本题")) {
-        collectQuestion(*Dm_Sqlite, questionOf(levelId));
-        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
-        PlainMessage(QStringLiteral("收藏成功"));
-    } else if (caption == QStringLiteral("取消收藏")) {
-        uncollectQuestion(*Dm_Sqlite, levelId, chapter.treeId);
-        PlainMessage(QStringLiteral("取消收藏成功！"));
-        wb1->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
-    }
-}
-
-// Whether a command's question is one of this window's page; a chapter
-// without a kind has no page.
+// Whether a command's question is one of this window's page: one of its
+// list, or a row of its chapter; a chapter without a kind has no page.
 bool TFrm_Problem::onPage(qint64 levelId) const
 {
+    if (!questions.isEmpty())
+        return listed(levelId) != questions.cend();
     return chapter.kind && onPracticePage(*Dm_Sqlite, *chapter.kind, chapter.treeId, levelId);
 }
 
-// A question of this window's page.
-QuestionRef TFrm_Problem::questionOf(qint64 levelId) const { return {levelId, chapter.kind.value(), chapter.treeId}; }
-
-void TFrm_Problem::openFeedback(qint64 levelId)
+QVector<QuestionRef>::const_iterator TFrm_Problem::listed(qint64 levelId) const
 {
-    Error_Problem_Id = QString::number(levelId);
-    runModal(new TFrm_Feedback(questionOf(levelId)), this);
+    return std::find_if(questions.cbegin(), questions.cend(),
+                        [levelId](const QuestionRef &q) { return q.levelId == levelId; });
 }
 
-// After the notes window the notes button follows the database.
-void TFrm_Problem::openNotes(qint64 levelId)
+// A question of this window's page, with the kind and chapter it is
+// practised under.
+QuestionRef TFrm_Problem::questionOf(qint64 levelId) const
 {
-    Error_Problem_Id = QString::number(levelId);
-    runModal(new TFrm_Notes(questionOf(levelId)), this, [this, levelId](int) {
-        wb1->setElementAttribute(QStringLiteral("notes_%1").arg(levelId), QStringLiteral("value"),
-                                 inCollection(*Dm_Sqlite, levelId, CollectionKind::Notes) ? QStringLiteral("查看笔记")
-                                                                                          : QStringLiteral("添加笔记"));
-    });
+    if (const auto q = listed(levelId); q != questions.cend())
+        return *q;
+    return {levelId, chapter.kind.value(), chapter.treeId};
 }
 
 // Scrolls the page to the question with that number.

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Domain.h"
+#include "tools/StudyRecord.h"
 #include <QVector>
 #include <QWidget>
 
@@ -21,11 +22,13 @@ class TFrm_Problem : public QWidget {
     Q_OBJECT
 public:
     // Opens on `chapter`; `statusText` is the question-count text of the
-    // main window's status bar.
-    TFrm_Problem(const ChapterRow &chapter, const QString &statusText);
+    // main window's status bar. Given `questions`, the window shows those
+    // instead, numbered in list order, under the chapter's title.
+    TFrm_Problem(const ChapterRow &chapter, const QString &statusText, const QVector<QuestionRef> &questions = {});
     ~TFrm_Problem() override;
 
     const ChapterRow chapter;
+    const QVector<QuestionRef> questions;
     // The question whose notes or error report is being opened.
     QString Error_Problem_Id;
 
@@ -56,16 +59,15 @@ private:
     void generalPanel(int total);
     void BtnOnclick(int number);
     void answered(int number, qint64 levelId);
-    void collectOrUncollect(qint64 levelId);
     bool onPage(qint64 levelId) const;
+    QVector<QuestionRef>::const_iterator listed(qint64 levelId) const;
     QuestionRef questionOf(qint64 levelId) const;
-    void openFeedback(qint64 levelId);
-    void openNotes(qint64 levelId);
     void buildTitleBar();
     void buildSidePanel(QWidget *side);
 
     QWidget *buttons_ = nullptr;
     QVector<QPushButton *> navigation_;  // the button of question n at n - 1
+    PracticeRecord record_;
 };
 
 // The most recently opened practice window.

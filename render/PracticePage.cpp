@@ -67,12 +67,13 @@ const ChoiceLayout kExerciseLayout{QStringLiteral("<span  style=\"font-size:18px
 
 // A choice question in its box, anchored "point_" + number for the
 // navigation buttons; a click on an option reports number and id with the
-// stat command link after the answer script has marked the result.
+// stat command link after the answer script has marked the result. The
+// number is the question's LEVEL_CODE unless `number` is given.
 QString practiceChoice(PageContext &page, const Query &question, const ChoiceLayout &layout, const QString &optionsSql,
-                       InputKind inputs)
+                       InputKind inputs, const QString &number = {})
 {
     const QString id = question.asString(QStringLiteral("LEVEL_ID"));
-    const QString code = question.asString(QStringLiteral("LEVEL_CODE"));
+    const QString code = number.isEmpty() ? question.asString(QStringLiteral("LEVEL_CODE")) : number;
     const OptionForm form{QLatin1Char(';')
                               + commandScript(QStringLiteral("http://stat") + code + QLatin1Char('_') + id),
                           layout.nameOpening};
@@ -228,6 +229,54 @@ QString exercise(PageContext &page, const QString &treeId)
     return html;
 }
 
+// A sub-question of a list under its stem: a case-analysis stem gives its
+// answer mode, an exercise group (3 or 7) its kind; other stems have no
+// checked sub-questions.
+QString listedSubQuestion(PageContext &page, const Query &sub, const QString &number)
+{
+    const bool isCase = page.kind == QuestionKind::CaseAnalysis;
+    const QuestionTables &tables = isCase ? kCase : kExercise;
+    const Query &stem =
+        page.lookup.open(QStringLiteral("select * from ") + tables.levels + QStringLiteral(" where LEVEL_ID=?"),
+                         {sub.asString(QStringLiteral("UPPER_LEVEL_ID"))});
+    if (stem.eof())
+        return {};
+    InputKind inputs = InputKind::None;
+    if (isCase)
+        inputs = answerModeInputs(stem);
+    else if (const qint64 group = stem.asInt(QStringLiteral("level_type")); group == 3 || group == 7)
+        inputs = group == 3 ? InputKind::Radio : InputKind::Checkbox;
+    if (inputs == InputKind::None)
+        return {};
+    const QString stemText = stem.asString(QStringLiteral("LEVEL_VALUE"));
+    return QStringLiteral("<div style=\"font-size:18px\"><p>") + stemText + QStringLiteral("</p></div>")
+           + practiceChoice(page, sub, isCase ? kCaseLayout : kExerciseLayout, optionsSql(tables.options), inputs,
+                            number);
+}
+
+// One question of a list, in the page of its kind, numbered `number`.
+QString listedQuestion(PageContext &page, const QuestionRef &question, const QString &number)
+{
+    page.kind = question.kind;
+    const QuestionTables &tables = questionTables(question.kind);
+    if (tables.options.isEmpty())
+        return {};
+    const Query &row = page.rows.open(
+        QStringLiteral("select * from ") + tables.levels + QStringLiteral(" where LEVEL_ID=?"), {question.levelId});
+    if (row.eof())
+        return {};
+    if (tables.inputs != InputKind::None)
+        return practiceChoice(page, row, kSingleMultiLayout, optionsSql(tables.options), tables.inputs, number);
+    if (row.asString(QStringLiteral("UPPER_LEVEL_ID")) != QLatin1String("-1"))
+        return listedSubQuestion(page, row, number);
+    // A stand-alone question of a mixed exercise.
+    switch (question.kind == QuestionKind::MixedExercise ? row.asInt(QStringLiteral("level_type")) : 0) {
+    case 1: return practiceChoice(page, row, kExerciseLayout, kExerciseOptionsSql, InputKind::Radio, number);
+    case 2: return practiceChoice(page, row, kExerciseLayout, kExerciseOptionsSql, InputKind::Checkbox, number);
+    }
+    return {};
+}
+
 // First-row top = topPosition + iHtoH; row pitch = question count + iHtoH.
 struct NavigationRows {
     int upToTotal;
@@ -253,6 +302,15 @@ QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeI
     case QuestionKind::BType: return bRadio(page, treeId);
     }
     Q_UNREACHABLE();
+}
+
+QString questionListFragment(TDm_Sqlite &dm, const QVector<QuestionRef> &questions)
+{
+    PageContext page(dm, QuestionKind::SingleChoice, BarOwner::Practice);
+    QString html;
+    for (int i = 0; i < questions.size(); ++i)
+        html += listedQuestion(page, questions.at(i), QString::number(i + 1));
+    return html;
 }
 
 bool onPracticePage(TDm_Sqlite &dm, QuestionKind kind, qint64 treeId, qint64 levelId)

@@ -1,5 +1,5 @@
 #pragma once
-#include "base/Kinds.h"
+#include "base/Domain.h"
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -14,6 +14,13 @@ class TDm_Sqlite;
 // chapter without rows has an empty page. Database errors, and a level_type
 // of a row that is not a number, throw DbError.
 QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeId);
+
+// The practice page of a list of questions, each with the kind and chapter
+// it is practised under, numbered 1, 2, ... in list order: a choice question
+// as its chapter's page shows it, a sub-question below its stem. A question
+// the bank no longer holds, or one without options, is left out and its
+// number stays unused. Database errors throw DbError.
+QString questionListFragment(TDm_Sqlite &dm, const QVector<QuestionRef> &questions);
 
 // Whether question `levelId` is on the practice page of chapter `treeId` of
 // `kind`: a row of the chapter (sub-questions carry their chapter too).

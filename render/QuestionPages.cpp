@@ -9,6 +9,8 @@ namespace {
 
 const QuestionTables &kCase = questionTables(QuestionKind::CaseAnalysis);
 const QString kCaseOptionsSql = optionsSql(kCase.options);
+const QuestionTables &kExercise = questionTables(QuestionKind::MixedExercise);
+const QString kExerciseOptionsSql = optionsSql(kExercise.options);
 
 // The box every question (or stem) of the collections view is shown in.
 const QString kBoxOpening = QStringLiteral("<div class=\"wk\"  style=\"font-size:16px\" >");
@@ -23,21 +25,55 @@ QString collectedRowsSql(QLatin1String levelTable)
 
 bool isChoice(QuestionKind kind) { return kind == QuestionKind::SingleChoice || kind == QuestionKind::MultipleChoice; }
 
-// A case-analysis sub-question: head, options in the inputs of its own
-// answer mode, buttons and answer block; closes the box.
+// A choice question: head, options, buttons and answer block; closes the box.
+QString choiceQuestion(PageContext &page, const Query &question, const QString &optionsSql, InputKind inputs)
+{
+    return plainStemSpan(question) + choiceQuestionRest(page, question, optionsSql, inputs, sharedOptionForm());
+}
+
+// A case-analysis sub-question, in the inputs of its own answer mode.
 QString caseSubQuestion(PageContext &page, const Query &sub)
 {
-    return plainStemSpan(sub)
-           + choiceQuestionRest(page, sub, kCaseOptionsSql, answerModeInputs(sub), sharedOptionForm());
+    return choiceQuestion(page, sub, kCaseOptionsSql, answerModeInputs(sub));
 }
 
 QString stemBox(const QString &stem) { return kBoxOpening + QStringLiteral("<p>") + stem + QStringLiteral("</p>"); }
 
-QString stemOf(PageContext &page, const QString &upperLevelId)
+// The box of the stem of a sub-question of `levelTable`, with the stem's text.
+QString stemBoxOf(PageContext &page, QLatin1String levelTable, const QString &upperLevelId)
 {
-    return page.lookup
-        .open(QStringLiteral("select * from ") + kCase.levels + QStringLiteral(" where LEVEL_ID=?"), {upperLevelId})
-        .asString(QStringLiteral("LEVEL_VALUE"));
+    return stemBox(
+        page.lookup
+            .open(QStringLiteral("select * from ") + levelTable + QStringLiteral(" where LEVEL_ID=?"), {upperLevelId})
+            .asString(QStringLiteral("LEVEL_VALUE")));
+}
+
+// A collected row of an exercise group (kind 3: radio buttons, 7: check
+// boxes). A stem shows its whole group in one box; a sub-question, as the
+// practice page's buttons collect them, is shown below its stem's text.
+QString exerciseGroup(PageContext &page, const Query &row, InputKind inputs)
+{
+    const QString upper = row.asString(QStringLiteral("UPPER_LEVEL_ID"));
+    if (upper != QLatin1String("-1"))
+        return stemBoxOf(page, kExercise.levels, upper) + choiceQuestion(page, row, kExerciseOptionsSql, inputs);
+    return stemBox(row.asString(QStringLiteral("LEVEL_VALUE")))
+           + eachSubQuestion(page, subQuestionsSql(kExercise.levels), row.asString(QStringLiteral("LEVEL_ID")),
+                             [&](const Query &sub) { return choiceQuestion(page, sub, kExerciseOptionsSql, inputs); });
+}
+
+// A collected exercise row by its own kind: 1 and 2 stand alone in a box, 3
+// and 7 are groups; rows of other kinds, and group rows without a stem
+// reference, are not shown.
+QString exerciseRow(PageContext &page, const Query &row)
+{
+    const bool inGroup = !row.isNull(QStringLiteral("UPPER_LEVEL_ID"));
+    switch (row.asInt(QStringLiteral("level_type"))) {
+    case 1: return kBoxOpening + choiceQuestion(page, row, kExerciseOptionsSql, InputKind::Radio);
+    case 2: return kBoxOpening + choiceQuestion(page, row, kExerciseOptionsSql, InputKind::Checkbox);
+    case 3: return inGroup ? exerciseGroup(page, row, InputKind::Radio) : QString();
+    case 7: return inGroup ? exerciseGroup(page, row, InputKind::Checkbox) : QString();
+    }
+    return {};
 }
 
 }  // namespace
@@ -53,8 +89,7 @@ std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, QuestionKind 
     QString html;
     Query &rows = page.rows.open(collectedRowsSql(tables.levels), {code(collection), in_tree_id});
     for (; !rows.eof(); rows.next())
-        html += kBoxOpening + plainStemSpan(rows)
-                + choiceQuestionRest(page, rows, options, tables.inputs, sharedOptionForm());
+        html += kBoxOpening + choiceQuestion(page, rows, options, tables.inputs);
     return html;
 }
 
@@ -67,7 +102,8 @@ std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKi
     QString html;
     Query &rows = page.rows.open(collectedRowsSql(kCase.levels), {code(collection), in_tree_id});
     for (; !rows.eof(); rows.next())
-        html += stemBox(stemOf(page, rows.asString(QStringLiteral("UPPER_LEVEL_ID")))) + caseSubQuestion(page, rows);
+        html += stemBoxOf(page, kCase.levels, rows.asString(QStringLiteral("UPPER_LEVEL_ID")))
+                + caseSubQuestion(page, rows);
     return html;
 }
 
@@ -88,9 +124,24 @@ std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind
     return html;
 }
 
+std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+                                            CollectionKind collection)
+{
+    if (chapterKind != QuestionKind::MixedExercise)
+        return std::nullopt;
+    PageContext page(dm, chapterKind, BarOwner::Shared);
+    QString html;
+    Query &rows = page.rows.open(collectedRowsSql(kExercise.levels), {code(collection), in_tree_id});
+    for (; !rows.eof(); rows.next())
+        html += exerciseRow(page, rows);
+    return html;
+}
+
 std::optional<QString> collectionFragment(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                           CollectionKind collection)
 {
+    if (chapterKind == QuestionKind::MixedExercise)
+        return MixedExercise_Common(dm, chapterKind, in_tree_id, collection);
     if (chapterKind != QuestionKind::CaseAnalysis)
         return Single_Multi_Problem_Common(dm, chapterKind, in_tree_id, collection);
     if (collection == CollectionKind::SearchResults)

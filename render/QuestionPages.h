@@ -24,10 +24,17 @@ std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKi
 std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                         CollectionKind collection);
 
+// Mixed-exercise chapters, by the kind of each collected row: single and
+// multiple choice in a box of their own; a case group (kinds 3 and 7) as its
+// stem with all its sub-questions, or, for a collected sub-question, its
+// stem's text with that sub-question. Rows of the other kinds are not shown.
+std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+                                            CollectionKind collection);
+
 // The renderer the collections view uses for a chapter: Single_Multi_Problem_Common
 // for single and multiple choice, for case analysis CaseAnalyse_read in the
-// search results and CaseAnalyse_common otherwise. Other kinds: nothing (the
-// view builds mixed-exercise pages itself).
+// search results and CaseAnalyse_common otherwise, MixedExercise_Common for
+// mixed exercises. Subjective and B-type chapters: nothing.
 std::optional<QString> collectionFragment(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                           CollectionKind collection);
 

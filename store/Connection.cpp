@@ -45,7 +45,9 @@ int Connection::openWith(const QString &path, const QByteArray &key, int flags)
     }
     const int tables = tableCount();
     sqlite3_busy_timeout(db_, 2000);
-    sqlite3_exec(db_, "pragma cache_size=-32768; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
+    // 128 MiB of decrypted pages at most: a search reads every question and
+    // option text, and of a 100,000-question bank these all stay in memory.
+    sqlite3_exec(db_, "pragma cache_size=-131072; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
     return tables;
 }
 
@@ -134,6 +136,12 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
     lru_.push_front(sql);
     cache_.insert(sql, Cached{stmt, lru_.begin()});
     return stmt;
+}
+
+qint64 Connection::lastInsertId() const
+{
+    requireOpen();
+    return sqlite3_last_insert_rowid(db_);
 }
 
 void Connection::startTransaction() { execute(QStringLiteral("begin")); }

@@ -40,6 +40,9 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    // The row id of the row the last insert added.
+    qint64 lastInsertId() const;
+
     // A reset statement for `sql`, from the cache or freshly prepared.
     sqlite3_stmt *prepare(const QString &sql);
     [[noreturn]] void fail(const QString &what) const;

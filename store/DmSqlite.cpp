@@ -1,5 +1,6 @@
 #include "store/DmSqlite.h"
 #include "base/ProgramFolder.h"
+#include "store/RecordTables.h"
 
 namespace lc {
 
@@ -23,6 +24,8 @@ QString TDm_Sqlite::databasePath() { return writablePath() + kDatabaseFile; }
 void TDm_Sqlite::DataModuleCreate()
 {
     UniConnection_Lc.open(databasePath());
+    // A database from before the study record (an older backup) gains its tables.
+    addRecordTables(UniConnection_Lc);
     Qry_Tree_KaoSDG.open();
     Qry_Tree_KaoSProblem.open();
 }

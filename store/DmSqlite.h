@@ -20,7 +20,8 @@ public:
     TDm_Sqlite(const TDm_Sqlite &) = delete;
     TDm_Sqlite &operator=(const TDm_Sqlite &) = delete;
 
-    // Opens the connection and the queries the windows expect open.
+    // Opens the connection, adds the study record's tables where they are
+    // missing, and opens the queries the windows expect open.
     void DataModuleCreate();
     // Closes every query and then the connection.
     void Disconnect();

@@ -390,7 +390,7 @@ void Query::post()
     QVariantList row;
     if (state_ == State::Insert) {
         row.fill(QVariant(), shape_->names.size());
-        row[0] = qint64(sqlite3_last_insert_rowid(c_.handle()));
+        row[0] = c_.lastInsertId();
     } else {
         row = rows_.at(pos_);
     }

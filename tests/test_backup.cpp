@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(DialogAutomation::shown().last(), QString("成功恢复数据！"));
         QVERIFY(!restoreWindow.isVisible());
         QCOMPARE(dump(b.dm->UniConnection_Lc), records);
-        QCOMPARE(main.lbl_showDate->text(), QString("29"));  // the day starts at midnight
+        QCOMPARE(main.lbl_showDate->text(), QString("30"));
         QCOMPARE(main.dxDBTreeView2->topLevelItem(0)->child(0)->text(0), QString("备份时的题集"));
     }
 
@@ -521,7 +521,7 @@ private slots:
         QTest::newRow("today") << 0 << "0";
         QTest::newRow("yesterday") << -1 << "-1";
         QTest::newRow("long past") << -2366 << "-2366";
-        QTest::newRow("years away") << 3651 << "3650";
+        QTest::newRow("years away") << 3651 << "3651";
     }
     void examDateWindowSetsTheCountdown()
     {

@@ -503,6 +503,13 @@ private slots:
         QCOMPARE(result.rows[3].scoreTotal, 36.16);
         QCOMPARE(result.rows[3].score, 22.6);
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=3 and LEVEL_TYPE=7"), qint64(12));
+        // Each hand-in joins the study record with its title level and its parts.
+        QCOMPARE(field("select group_concat(TITLE_LEVEL) from study_exam"), QStringLiteral("1,1"));
+        QCOMPARE(field("select group_concat(SUBJECT_TYPE_ID || '|' || SUBJECT_TYPE_TITLE || '|' || PROBLEM_TOTAL || "
+                       "'|' || RIGHT_TOTAL || '|' || SCORE_TOTAL || '|' || SCORE, ';') from (select * from "
+                       "study_exam_part where EXAM_ID=(select max(ID) from study_exam) order by rowid)"),
+                 QStringLiteral("1|单选题|20|20|20.0|20.0;2|多选题|10|2|20.0|4.0;"
+                                "3|共用题干单选题|28|0|24.08|0.0;7|案例分析题|32|20|36.16|22.6"));
     }
 
     // A question answered wrongly in two exams is collected once, with one

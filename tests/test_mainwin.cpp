@@ -99,22 +99,22 @@ private slots:
 
     void countdown_data()
     {
-        QTest::addColumn<qint64>("msecsAhead");
+        QTest::addColumn<QDateTime>("exam");
         QTest::addColumn<qint64>("days");
-        const qint64 day = 86400000;
-        QTest::newRow("later today") << day / 3 << qint64(0);
-        QTest::newRow("three days and an hour") << 3 * day + 3600000 << qint64(3);
-        QTest::newRow("exactly two days") << 2 * day << qint64(2);
-        QTest::newRow("yesterday") << -day - 1000 << qint64(-1);
-        QTest::newRow("passed an hour ago") << qint64(-3600000) << qint64(0);
+        const auto day = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); };
+        QTest::newRow("today") << day(2026, 12, 13) << qint64(0);
+        QTest::newRow("tomorrow") << day(2026, 12, 14) << qint64(1);
+        QTest::newRow("yesterday") << day(2026, 12, 12) << qint64(-1);
+        QTest::newRow("across the year") << day(2027, 1, 22) << qint64(40);
+        QTest::newRow("later today, with a time") << QDateTime(QDate(2026, 12, 13), QTime(23, 0)) << qint64(0);
     }
 
     void countdown()
     {
-        QFETCH(qint64, msecsAhead);
+        QFETCH(QDateTime, exam);
         QFETCH(qint64, days);
-        const QDateTime now = QDateTime::currentDateTime();
-        QCOMPARE(countdownDays(now.addMSecs(msecsAhead), now), days);
+        const QDateTime now(QDate(2026, 12, 13), QTime(10, 30));
+        QCOMPARE(countdownDays(exam, now), days);
     }
 
     void questionCountFollowsTheChapterRules()

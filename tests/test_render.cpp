@@ -58,7 +58,8 @@ insert into ICOM_B_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_V
 insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values
   (101, 1, 10, 1), (101, 1, 10, 2), (103, 1, 10, 1), (104, 1, 10, 3), (201, 2, 20, 1),
   (302, 3, 30, 1), (306, 3, 30, 1), (301, 3, 30, 4), (303, 3, 30, 4), (303, 3, 30, 4),
-  (401, 1, 40, 1), (401, 4, 40, 2);
+  (401, 1, 40, 1), (401, 4, 40, 2),
+  (401, 4, 40, 3), (403, 4, 40, 3), (412, 4, 41, 3), (414, 4, 41, 3), (416, 4, 41, 3);
 )SQL";
 
 // Expected pieces, written out from the page conventions. Command links
@@ -167,6 +168,8 @@ CollectionRenderer rendererNamed(const QString &name)
 {
     if (name == "Single_Multi_Problem_Common")
         return Single_Multi_Problem_Common;
+    if (name == "MixedExercise_Common")
+        return MixedExercise_Common;
     return name == "CaseAnalyse_common" ? CaseAnalyse_common : CaseAnalyse_read;
 }
 
@@ -439,6 +442,21 @@ private slots:
                    + sharedOption("checkbox", "302", "3021", "A", "三A")
                    + sharedOption("checkbox", "302", "3022", "B", "三B") + bar3("302", "取消收藏")
                    + longAnswer("302", "A", "解析302") + "</div>" + secondStem + secondStem;
+        QTest::newRow("exercise: a single question and a case group with its sub-question")
+            << "MixedExercise_Common" << QuestionKind::MixedExercise << "40" << CollectionKind::WrongAnswers
+            << kBox + plainHead("401", "1", "练习单选") + sharedOption("radio", "401", "4011", "A", "练A")
+                   + sharedOption("radio", "401", "4012", "B", "练B") + bar3("401", "收藏本题", "查看笔记")
+                   + longAnswer("401", "A", "解401") + "</div>" + kBox + "<p>练习共用题干</p>"
+                   + plainHead("404", "3", "小题404") + sharedOption("radio", "404", "4041", "A", "题A")
+                   + sharedOption("radio", "404", "4042", "B", "题B") + bar3("404") + longAnswer("404", "B", "解404")
+                   + "</div>";
+        QTest::newRow("exercise: a collected sub-question below its stem; subjective and B-type rows not shown")
+            << "MixedExercise_Common" << QuestionKind::MixedExercise << "41" << CollectionKind::WrongAnswers
+            << kBox + "<p>多选案例</p>" + plainHead("414", "2", "小题414")
+                   + sharedOption("checkbox", "414", "4141", "A", "选A")
+                   + sharedOption("checkbox", "414", "4142", "B", "选B")
+                   + sharedOption("checkbox", "414", "4143", "C", "选C") + bar3("414") + shortAnswer("414", "AC")
+                   + "</div>";
     }
 
     void collectionPage()
@@ -464,6 +482,7 @@ private slots:
         QTest::newRow("case renderer, exercise") << "CaseAnalyse_common" << QuestionKind::MixedExercise;
         QTest::newRow("search renderer, multiple choice") << "CaseAnalyse_read" << QuestionKind::MultipleChoice;
         QTest::newRow("search renderer, B-type") << "CaseAnalyse_read" << QuestionKind::BType;
+        QTest::newRow("exercise renderer, case analysis") << "MixedExercise_Common" << QuestionKind::CaseAnalysis;
     }
 
     void otherKindsLeaveThePage()
@@ -487,7 +506,10 @@ private slots:
             << QuestionKind::CaseAnalysis << "30" << CollectionKind::Collected << "CaseAnalyse_common";
         QTest::newRow("case analysis, search results")
             << QuestionKind::CaseAnalysis << "30" << CollectionKind::SearchResults << "CaseAnalyse_read";
-        QTest::newRow("exercise: none") << QuestionKind::MixedExercise << "40" << CollectionKind::Collected << "";
+        QTest::newRow("exercise") << QuestionKind::MixedExercise << "40" << CollectionKind::Collected
+                                  << "MixedExercise_Common";
+        QTest::newRow("subjective: none") << QuestionKind::Subjective << "60" << CollectionKind::Collected << "";
+        QTest::newRow("B-type: none") << QuestionKind::BType << "80" << CollectionKind::Collected << "";
     }
 
     void collectionViewChoosesTheRenderer()

@@ -5,16 +5,15 @@ namespace lc {
 
 qint64 countdownDays(const QDateTime &exam, const QDateTime &now)
 {
-    const qint64 days = qAbs(now.msecsTo(exam)) / 86400000;
-    return now > exam ? -days : days;
+    return now.date().daysTo(exam.date());
 }
 
-QDateTime plannedExamDate(TDm_Sqlite &dm)
+std::optional<QDateTime> storedExamDate(TDm_Sqlite &dm)
 {
     Query q(dm.UniConnection_Lc);
     q.open(QStringLiteral("select * from TBL_SETDATE"));
     if (q.eof() || q.isNull(QStringLiteral("KAOSDATE")))
-        return QDateTime::currentDateTime();
+        return std::nullopt;
     const QString text = q.asString(QStringLiteral("KAOSDATE"));
     QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!date.isValid())
@@ -23,6 +22,8 @@ QDateTime plannedExamDate(TDm_Sqlite &dm)
         throw DbError(QStringLiteral("考试日期“%1”无法识别。").arg(text));
     return date;
 }
+
+QDateTime plannedExamDate(TDm_Sqlite &dm) { return storedExamDate(dm).value_or(QDateTime::currentDateTime()); }
 
 void storeExamDate(TDm_Sqlite &dm, const QDate &day)
 {

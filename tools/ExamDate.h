@@ -1,13 +1,18 @@
 #pragma once
 #include <QDateTime>
+#include <optional>
 
 namespace lc {
 
 class TDm_Sqlite;
 
-// Whole days from now to the exam, negative once it has passed; a part of a
-// day does not count.
+// Calendar days from today to the exam day: 0 on the day itself, 1 the day
+// before, negative once it has passed. The exam is stored as the start of its
+// day, so counting elapsed time instead would show one day less all day long.
 qint64 countdownDays(const QDateTime &exam, const QDateTime &now);
+
+// The exam date of TBL_SETDATE; none when none is set.
+std::optional<QDateTime> storedExamDate(TDm_Sqlite &dm);
 
 // The exam date of TBL_SETDATE, or now when none is set.
 QDateTime plannedExamDate(TDm_Sqlite &dm);

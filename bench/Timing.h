@@ -1,0 +1,41 @@
+#pragma once
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// How the benchmarks time their work.
+namespace bench {
+
+inline double msOf(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
+}
+
+inline double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Runs the pieces of work in turn, `runs` times over, so that all of them
+// meet the same load of the machine; the median time of each. One warm-up
+// round first fills the page cache and the statement cache.
+inline std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>> &work, int runs = 15)
+{
+    for (const auto &w : work)
+        w();
+    std::vector<std::vector<double>> times(work.size());
+    for (int run = 0; run < runs; ++run)
+        for (size_t i = 0; i < work.size(); ++i)
+            times[i].push_back(msOf(work[i]));
+    std::vector<double> medians;
+    for (const auto &t : times)
+        medians.push_back(median(t));
+    return medians;
+}
+
+}  // namespace bench

@@ -1,0 +1,163 @@
+// The study record at 100,000 recorded answers and 200 recorded exams on a
+// generated bank of 100,000 questions: the 学习统计 window opened until every
+// chart has been drawn, beside reading its figures without the window; and
+// recording one answer in a practice window, a new row beside the update of
+// the row of a question answered again at once, and beside the new row's
+// statement without its commit to disk.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_record
+#include "Timing.h"
+#include "lcdb/SyntheticBank.h"
+#include "store/DmSqlite.h"
+#include "tools/StudyRecord.h"
+#include "tools/StudyStats.h"
+#include "tools/StudyStatsWindow.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double medianOf(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(bench::msOf(work));
+    return bench::median(times);
+}
+
+// The checked questions of the bank, with their kind and chapter.
+QVector<lc::QuestionRef> answerableQuestions(lc::TDm_Sqlite &dm)
+{
+    QVector<lc::QuestionRef> questions;
+    lc::Query q(dm.UniConnection_Lc);
+    for (lc::QuestionKind kind : {lc::QuestionKind::SingleChoice, lc::QuestionKind::MultipleChoice,
+                                  lc::QuestionKind::CaseAnalysis, lc::QuestionKind::MixedExercise}) {
+        const lc::QuestionTables &t = lc::questionTables(kind);
+        for (q.open(QStringLiteral("select LEVEL_ID, TREE_ID from %1 l where exists (select 1 from %2 o where "
+                                   "o.LEVEL_ID = l.LEVEL_ID)")
+                        .arg(t.levels, t.options));
+             !q.eof(); q.next())
+            questions << lc::QuestionRef{q.asInt(0), kind, q.asInt(1)};
+    }
+    return questions;
+}
+
+// 100,000 answers over the last 120 days to 30,000 of the questions, about
+// seven in ten right; 200 exams of four parts.
+void writeRecord(lc::TDm_Sqlite &dm, const QVector<lc::QuestionRef> &questions)
+{
+    QRandomGenerator random(13);
+    const QDateTime now = QDateTime::currentDateTime();
+    lc::Transaction tx(dm.UniConnection_Lc);
+    lc::Query write(dm.UniConnection_Lc);
+    for (int i = 0; i < 100000; ++i) {
+        const lc::QuestionRef &q = questions.at(random.bounded(std::min<qsizetype>(questions.size(), 30000)));
+        write.exec(QStringLiteral("insert into study_answer (LEVEL_ID, LEVEL_TYPE, TREE_ID, IF_RIGHT, ANSWERED_AT) "
+                                  "values (?, ?, ?, ?, ?)"),
+                   {q.levelId, lc::code(q.kind), q.treeId, int(random.bounded(10) < 7),
+                    lc::recordTime(now.addSecs(-qint64(random.bounded(120 * 86400))))});
+    }
+    for (int i = 0; i < 200; ++i) {
+        QVector<lc::ScoreRow> parts;
+        for (int part = 1; part <= 4; ++part) {
+            const int right = 10 + random.bounded(20);
+            parts << lc::ScoreRow{part, QStringLiteral("第%1部分").arg(part), 30, right, 30.0, double(right)};
+        }
+        lc::recordExam(dm, now.addSecs(-qint64(i) * 43200), lc::titleLevel(i % 2), parts);
+    }
+    tx.commit();
+}
+
+void readFigures(lc::TDm_Sqlite &dm)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    lc::recordStamp(dm);
+    lc::answersPerDay(dm, now.date());
+    lc::chapterAccuracy(dm);
+    lc::retestQuestions(dm);
+    lc::examResults(dm);
+    lc::studyPlan(dm, now);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    QFile::link(QStringLiteral(LC_IMAGES), dir.filePath(QStringLiteral("Images")));
+    qputenv("LC_HOME", dir.path().toUtf8());
+    std::printf("generating 100,000 questions ...\n");
+    lcdb::SyntheticBank::write({100000}, dir.filePath(QStringLiteral("data/Lc_Data.db3")));
+    lc::TDm_Sqlite dm;
+    dm.DataModuleCreate();
+    const QVector<lc::QuestionRef> questions = answerableQuestions(dm);
+    std::printf("recording 100,000 answers and 200 exams ...\n");
+    writeRecord(dm, questions);
+    std::printf("record: %lld answers, %lld exams; %lld chapters with 5 answers or more, %lld questions to re-test\n",
+                lc::Query(dm.UniConnection_Lc).open(QStringLiteral("select count(*) from study_answer")).asInt(0),
+                lc::Query(dm.UniConnection_Lc).open(QStringLiteral("select count(*) from study_exam")).asInt(0),
+                qint64(lc::chapterAccuracy(dm).size()), qint64(lc::retestQuestions(dm).size()));
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct {
+        const char *what;
+        std::function<void()> work;
+    } reads[] = {
+        {"answers per day", [&] { lc::answersPerDay(dm, now.date()); }},
+        {"accuracy per chapter", [&] { lc::chapterAccuracy(dm); }},
+        {"re-test list", [&] { lc::retestQuestions(dm); }},
+        {"exam scores", [&] { lc::examResults(dm); }},
+        {"study plan", [&] { lc::studyPlan(dm, now); }},
+    };
+    for (const auto &r : reads)
+        std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
+    const std::vector<double> medians = bench::interleavedMedianMs({[] {
+                                                                        auto *window = new lc::TFrm_StudyStats;
+                                                                        window->show();
+                                                                        QCoreApplication::processEvents();
+                                                                        window->grab();  // every chart drawn
+                                                                        delete window;
+                                                                    },
+                                                                    [&] { readFigures(dm); }},
+                                                                   9);
+    std::printf("学习统计 opened, every chart drawn:                median %7.2f ms (target < 300 ms)\n", medians[0]);
+    std::printf("its figures read without the window:            median %7.2f ms (ratio %.1f)\n", medians[1],
+                medians[0] / medians[1]);
+
+    lc::PracticeRecord record;
+    int next = 0;
+    const double insert = medianOf(2001, [&] {
+        ++next;
+        record.answered(dm, questions.at(30000 + next % 20000), next % 3 != 0);
+    });
+    const double update = medianOf(2001, [&] {
+        ++next;
+        record.answered(dm, questions.at(30000), next % 2 != 0);
+    });
+    // The same new rows inside one transaction: the statement's own work,
+    // without the commit that waits for the disk.
+    double unflushed = 0;
+    {
+        lc::Transaction tx(dm.UniConnection_Lc);
+        unflushed = medianOf(2001, [&] {
+            ++next;
+            record.answered(dm, questions.at(30000 + next % 20000), next % 3 != 0);
+        });
+        tx.commit();
+    }
+    std::printf("one answer recorded, a new row:                  median %7.3f ms (target < 2 ms)\n", insert);
+    std::printf("one answer recorded, the question's row updated: median %7.3f ms (ratio %.1f)\n", update,
+                insert / update);
+    std::printf("a new row without its commit to disk:            median %7.3f ms (ratio %.1f)\n", unflushed,
+                insert / unflushed);
+    return 0;
+}

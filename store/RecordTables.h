@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lc {
+
+class Connection;
+
+// The tables of the study record, beside the question tables:
+//   study_answer     one row per answer given in a practice window;
+//   study_exam       one row per handed-in mock exam;
+//   study_exam_part  the score of each part of a handed-in exam.
+// Adds those of them that the database lacks (a database built before the
+// record existed, such as an older backup), with their indexes, in one
+// transaction, or within the caller's when one is open. Tables that exist are
+// left exactly as they are. Throws DbError.
+void addRecordTables(Connection &db);
+
+}  // namespace lc

@@ -1,0 +1,490 @@
+// The study record: answers recorded from practice pages, the statistics and
+// the re-test list read from it, the tables added to an older database, and
+// the 学习统计 window with its ways into practice windows.
+#include "TestFolder.h"
+#include "WebTestMain.h"
+#include "browser/WebBrowser.h"
+#include "mainwin/MainWindow.h"
+#include "practice/ProblemWindow.h"
+#include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
+#include "store/DatabaseCopy.h"
+#include "store/DmSqlite.h"
+#include "tools/DataBackup.h"
+#include "tools/ExamDate.h"
+#include "tools/StudyRecord.h"
+#include "tools/StudyStats.h"
+#include "tools/StudyStatsWindow.h"
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtCharts/QChartView>
+#include <QtTest>
+#include <memory>
+
+using namespace lc;
+
+namespace {
+
+QJsonObject choice(const QString &stem, int options, const QString &answer)
+{
+    QJsonArray texts;
+    for (int i = 0; i < options; ++i)
+        texts.append(QStringLiteral("选项%1").arg(i + 1));
+    return {{"stem", stem}, {"options", texts}, {"answer", answer}, {"explain", "解析"}};
+}
+
+// Chapters of single choice (answer B), multiple choice (answer AC), case
+// analysis (one stem, two sub-questions answered A) and a mixed exercise (a
+// single choice and a group with answers of several letters).
+QList<QJsonObject> fixtureBanks()
+{
+    QJsonArray singles, multiples;
+    for (int i = 1; i <= 6; ++i)
+        singles.append(choice(QStringLiteral("单%1").arg(i), 4, "B"));
+    for (int i = 1; i <= 2; ++i)
+        multiples.append(choice(QStringLiteral("多%1").arg(i), 4, "AC"));
+    const QJsonObject caseStem{
+        {"mode", 0}, {"stem", "病例"}, {"subs", QJsonArray{choice("问一", 4, "A"), choice("问二", 4, "A")}}};
+    QJsonObject exerciseSingle = choice("练单", 4, "D");
+    exerciseSingle.insert("type", 1);
+    const QJsonObject exerciseGroup{{"type", 7}, {"stem", "练组"}, {"subs", QJsonArray{choice("练问", 5, "BD")}}};
+    const QJsonArray chapters{
+        QJsonObject{{"title", "单选章"}, {"kind", 1}, {"questions", singles}},
+        QJsonObject{{"title", "多选章"}, {"kind", 2}, {"questions", multiples}},
+        QJsonObject{{"title", "病例章"}, {"kind", 3}, {"questions", QJsonArray{caseStem}}},
+        QJsonObject{{"title", "练习章"}, {"kind", 4}, {"questions", QJsonArray{exerciseSingle, exerciseGroup}}},
+    };
+    return {QJsonObject{{"title", "内科"},
+                        {"subject", 1},
+                        {"sets", QJsonArray{QJsonObject{{"title", "练习"}, {"chapters", chapters}}}}}};
+}
+
+const QStringList kRecordTables{"study_answer", "study_exam", "study_exam_part"};
+
+}  // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestFolder> folder_;
+    std::unique_ptr<TDm_Sqlite> dm_;
+
+    QString field(const QString &sql, const QVariantList &values = {})
+    {
+        return Query(dm_->UniConnection_Lc).open(sql, values).asString(0);
+    }
+    qint64 number(const QString &sql, const QVariantList &values = {}) { return field(sql, values).toLongLong(); }
+
+    qint64 treeOf(const QString &title)
+    {
+        return number("select TREE_ID from ICOM_QUESTION_TREE_TABLE where TREE_TITLE=?", {title});
+    }
+    // The question whose stem is `stem`, in the table of `kind`, with its chapter.
+    QuestionRef questionOf(QuestionKind kind, const QString &stem)
+    {
+        Query q(dm_->UniConnection_Lc);
+        q.open(QStringLiteral("select LEVEL_ID, TREE_ID from %1 where LEVEL_VALUE=?").arg(questionTables(kind).levels),
+               {stem});
+        return {q.asInt(0), kind, q.asInt(1)};
+    }
+
+    // A recorded answer at a given time, written directly.
+    void answer(const QuestionRef &q, bool right, const QDateTime &at)
+    {
+        Query(dm_->UniConnection_Lc)
+            .exec("insert into study_answer (LEVEL_ID, LEVEL_TYPE, TREE_ID, IF_RIGHT, ANSWERED_AT) values (?,?,?,?,?)",
+                  {q.levelId, code(q.kind), q.treeId, int(right), recordTime(at)});
+    }
+
+    QString recorded()
+    {
+        return field("select group_concat(LEVEL_ID || ':' || LEVEL_TYPE || ':' || TREE_ID || ':' || IF_RIGHT, ' ') "
+                     "from (select * from study_answer order by ID)");
+    }
+    static QString row(const QuestionRef &q, bool right)
+    {
+        return QStringLiteral("%1:%2:%3:%4").arg(q.levelId).arg(code(q.kind)).arg(q.treeId).arg(int(right));
+    }
+
+    std::unique_ptr<TFrm_Problem> openWindow(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {})
+    {
+        auto window = std::make_unique<TFrm_Problem>(chapter, QStringLiteral("正式版试题量：14"), questions);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        return window->wb1->waitUntilLoaded(20000) ? std::move(window) : nullptr;
+    }
+
+    // Clicks the option `letter` of question `q` in the page.
+    void click(TFrm_Problem &w, const QuestionRef &q, const QString &letter)
+    {
+        const qint64 option = number(QStringLiteral("select QUESTION_ID from %1 where LEVEL_ID=? and QUESTION_CODE=?")
+                                         .arg(questionTables(q.kind).options),
+                                     {q.levelId, letter});
+        w.wb1->runScript(QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option));
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<test::TestFolder>();
+        folder_->buildDatabase(fixtureBanks());
+        dm_ = std::make_unique<TDm_Sqlite>();
+        dm_->DataModuleCreate();
+        DialogAutomation::start();
+    }
+
+    void cleanup()
+    {
+        DialogAutomation::stop();
+        dm_.reset();
+        folder_.reset();
+    }
+
+    // One right, one wrong, then re-answered: answers given one after another
+    // to one question are one row; answered again later, a new row. The
+    // ticks of a check-box question end in one row.
+    void recordsAnswersFromThePage()
+    {
+        const ChapterRow singles{treeOf("单选章"), "单选章", QuestionKind::SingleChoice, 6};
+        auto w = openWindow(singles);
+        QVERIFY(w);
+        const QuestionRef q1 = questionOf(QuestionKind::SingleChoice, "单1"),
+                          q2 = questionOf(QuestionKind::SingleChoice, "单2");
+        click(*w, q1, "B");
+        QTRY_COMPARE(recorded(), row(q1, true));
+        click(*w, q2, "A");
+        QTRY_COMPARE(recorded(), row(q1, true) + ' ' + row(q2, false));
+        click(*w, q2, "B");  // changed at once: the same answer
+        QTRY_COMPARE(recorded(), row(q1, true) + ' ' + row(q2, true));
+        click(*w, q1, "C");  // back to the first: a new answer
+        QTRY_COMPARE(recorded(), row(q1, true) + ' ' + row(q2, true) + ' ' + row(q1, false));
+        QVERIFY(QDateTime::fromString(field("select max(ANSWERED_AT) from study_answer"), "yyyy-MM-dd HH:mm:ss.zzz")
+                    .secsTo(QDateTime::currentDateTime())
+                < 60);
+
+        const ChapterRow multiples{treeOf("多选章"), "多选章", QuestionKind::MultipleChoice, 2};
+        auto m = openWindow(multiples);
+        QVERIFY(m);
+        const QuestionRef q = questionOf(QuestionKind::MultipleChoice, "多1");
+        click(*m, q, "A");
+        QTRY_COMPARE(number("select count(*) from study_answer where LEVEL_TYPE=2"), 1);
+        click(*m, q, "C");
+        QTRY_COMPARE(field("select group_concat(IF_RIGHT) from study_answer where LEVEL_TYPE=2"), QStringLiteral("1"));
+    }
+
+    // A list page numbers its questions in list order and records each
+    // answer with the question's own kind and chapter.
+    void listPageRecordsEachQuestionUnderItsOwnChapter()
+    {
+        const QVector<QuestionRef> list{
+            questionOf(QuestionKind::CaseAnalysis, "问二"), questionOf(QuestionKind::SingleChoice, "单3"),
+            questionOf(QuestionKind::MixedExercise, "练问"), questionOf(QuestionKind::MixedExercise, "练单")};
+        auto w = openWindow({0, "错题重练", std::nullopt, list.size()}, list);
+        QVERIFY(w);
+        QCOMPARE(w->LblTotal->text(), QStringLiteral("共    计：4题"));
+        const QString page = w->wb1->elementAttributeSync(QStringLiteral("point_1"), "id");
+        QCOMPARE(page, QStringLiteral("point_1"));
+        click(*w, list[0], "A");
+        QTRY_COMPARE(w->navigationButton(1)->property("face").toInt(), 1);
+        click(*w, list[2], "B");  // a check box: B alone is wrong
+        QTRY_COMPARE(w->navigationButton(3)->property("face").toInt(), 2);
+        click(*w, list[3], "D");
+        QTRY_COMPARE(w->navigationButton(4)->property("face").toInt(), 1);
+        QCOMPARE(recorded(), row(list[0], true) + ' ' + row(list[2], false) + ' ' + row(list[3], true));
+        QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：1题"));
+    }
+
+    void chapterAccuracyNeedsFiveAnswers()
+    {
+        const QDateTime at = QDateTime::currentDateTime();
+        const QuestionRef single = questionOf(QuestionKind::SingleChoice, "单1"),
+                          multiple = questionOf(QuestionKind::MultipleChoice, "多1"),
+                          sub = questionOf(QuestionKind::CaseAnalysis, "问一");
+        for (int i = 0; i < 4; ++i)  // four answers: not shown
+            answer(sub, false, at);
+        for (int i = 0; i < 5; ++i)  // 2 of 5 right
+            answer(single, i < 2, at);
+        for (int i = 0; i < 6; ++i)  // 2 of 6 right: weaker, listed first
+            answer(multiple, i < 2, at);
+        const QVector<ChapterAccuracy> chapters = chapterAccuracy(*dm_);
+        QCOMPARE(chapters.size(), 2);
+        QCOMPARE(chapters[0].title, QStringLiteral("多选章"));
+        QCOMPARE(chapters[0].book, QStringLiteral("内科"));
+        QCOMPARE(chapters[0].percent(), 33);
+        QCOMPARE(chapters[1].treeId, single.treeId);
+        QCOMPARE(chapters[1].answers, 5);
+        QCOMPARE(chapters[1].percent(), 40);
+        answer(sub, true, at);
+        QCOMPARE(chapterAccuracy(*dm_).size(), 3);
+    }
+
+    // Answers of one question, oldest first: "R" right, "W" wrong, each with
+    // its day and time.
+    void leaveTheList_data()
+    {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("one mistake") << "W 1 09:00" << true;
+        QTest::newRow("right only") << "R 1 09:00, R 2 09:00" << false;
+        QTest::newRow("right twice on one day") << "W 1 09:00, R 2 09:00, R 2 18:00" << true;
+        QTest::newRow("right on two days") << "W 1 09:00, R 2 09:00, R 4 09:00" << false;
+        QTest::newRow("the mistake's day counts after it") << "W 1 09:00, R 1 10:00, R 2 09:00" << false;
+        QTest::newRow("right before the mistake does not count") << "R 1 09:00, W 2 09:00, R 3 09:00" << true;
+        QTest::newRow("a new mistake resets") << "W 1 09:00, R 2 09:00, R 3 09:00, W 4 09:00, R 5 09:00" << true;
+        QTest::newRow("cleared after the new mistake")
+            << "W 1 09:00, R 2 09:00, W 3 09:00, R 4 09:00, R 5 09:00" << false;
+    }
+
+    void leaveTheList()
+    {
+        QFETCH(QString, answers);
+        QFETCH(bool, listed);
+        const QuestionRef q = questionOf(QuestionKind::SingleChoice, "单1");
+        const QDate start(2024, 5, 1);
+        for (const QString &a : answers.split(", ")) {
+            const QStringList parts = a.split(' ');
+            answer(q, parts[0] == "R", QDateTime(start.addDays(parts[1].toInt()), QTime::fromString(parts[2])));
+        }
+        QCOMPARE(retestQuestions(*dm_).contains(q), listed);
+    }
+
+    void retestListsTheOldestMistakeFirst()
+    {
+        const QuestionRef a = questionOf(QuestionKind::SingleChoice, "单1"),
+                          b = questionOf(QuestionKind::CaseAnalysis, "问一"),
+                          c = questionOf(QuestionKind::SingleChoice, "单2");
+        const QDateTime day(QDate(2024, 5, 1), QTime(9, 0));
+        answer(a, false, day.addDays(1));
+        answer(b, false, day);
+        answer(c, false, day.addDays(-3));
+        answer(c, false, day.addDays(2));  // its last mistake is the newest
+        QCOMPARE(retestQuestions(*dm_), (QVector<QuestionRef>{b, a, c}));
+    }
+
+    void studyPlan_data()
+    {
+        QTest::addColumn<QString>("exam");  // empty: no exam date
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<qint64>("unanswered");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("countdown");
+        QTest::addColumn<qint64>("studyDays");
+        QTest::addColumn<qint64>("perDay");
+        const auto Ahead = int(StudyPlan::Ahead);
+        QTest::newRow("no exam date") << ""
+                                      << "2024-05-01T10:00" << qint64(90) << int(StudyPlan::NoExamDate) << qint64(0)
+                                      << qint64(0) << qint64(0);
+        QTest::newRow("ten days, rounded up")
+            << "2024-05-11T00:00"
+            << "2024-05-01T10:00" << qint64(95) << Ahead << qint64(10) << qint64(10) << qint64(10);
+        QTest::newRow("exam tomorrow") << "2024-05-02T00:00"
+                                       << "2024-05-01T23:00" << qint64(7) << Ahead << qint64(1) << qint64(1)
+                                       << qint64(7);
+        QTest::newRow("all answered") << "2024-05-11T00:00"
+                                      << "2024-05-01T10:00" << qint64(0) << Ahead << qint64(10) << qint64(10)
+                                      << qint64(0);
+        QTest::newRow("exam today") << "2024-05-01T00:00"
+                                    << "2024-05-01T10:00" << qint64(7) << int(StudyPlan::ExamToday) << qint64(0)
+                                    << qint64(0) << qint64(0);
+        QTest::newRow("exam passed") << "2024-04-20T00:00"
+                                     << "2024-05-01T10:00" << qint64(7) << int(StudyPlan::ExamPassed) << qint64(-11)
+                                     << qint64(0) << qint64(0);
+    }
+
+    void studyPlan()
+    {
+        QFETCH(QString, exam);
+        QFETCH(QString, now);
+        QFETCH(qint64, unanswered);
+        const std::optional<QDateTime> examDate =
+            exam.isEmpty() ? std::nullopt : std::optional(QDateTime::fromString(exam, Qt::ISODate));
+        const StudyPlan plan = lc::studyPlan(examDate, QDateTime::fromString(now, Qt::ISODate), unanswered);
+        QTEST(int(plan.state), "state");
+        QTEST(plan.countdown, "countdown");
+        QTEST(plan.studyDays, "studyDays");
+        QTEST(plan.perDay, "perDay");
+        QCOMPARE(plan.unanswered, unanswered);
+    }
+
+    // The bank's checked questions: 6 + 2 single and multiple choice, 2 case
+    // sub-questions, a single choice and a group's sub-question of the
+    // exercise; answering one twice, or one the bank no longer holds, counts once
+    // or not at all. The plan reads the stored exam date.
+    void unansweredQuestionsAndTheStoredExamDate()
+    {
+        QCOMPARE(unansweredQuestionCount(*dm_), 12);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QuestionRef q = questionOf(QuestionKind::SingleChoice, "单1");
+        answer(q, true, now);
+        answer(q, false, now);
+        answer(questionOf(QuestionKind::MixedExercise, "练问"), true, now);
+        answer({999999, QuestionKind::SingleChoice, q.treeId}, true, now);
+        QCOMPARE(unansweredQuestionCount(*dm_), 10);
+        QCOMPARE(lc::studyPlan(*dm_, now).state, StudyPlan::NoExamDate);
+        storeExamDate(*dm_, now.date().addDays(5));
+        const StudyPlan plan = lc::studyPlan(*dm_, now);
+        QCOMPARE(plan.state, StudyPlan::Ahead);
+        QCOMPARE(plan.perDay, 2);
+    }
+
+    void answersPerDayCoverThirtyDays()
+    {
+        const QDate today(2024, 5, 31);
+        const QuestionRef q = questionOf(QuestionKind::SingleChoice, "单1");
+        answer(q, true, QDateTime(today, QTime(23, 59)));
+        answer(q, false, QDateTime(today, QTime(0, 0)));
+        answer(q, true, QDateTime(today.addDays(-29), QTime(8, 0)));
+        answer(q, true, QDateTime(today.addDays(-30), QTime(8, 0)));  // too old
+        answer(q, true, QDateTime(today.addDays(1), QTime(0, 0)));    // tomorrow
+        const QVector<DayCount> days = answersPerDay(*dm_, today);
+        QCOMPARE(days.size(), 30);
+        QCOMPARE(days.first().day, today.addDays(-29));
+        QCOMPARE(days.first().right, 1);
+        QCOMPARE(days.last().right, 1);
+        QCOMPARE(days.last().wrong, 1);
+        int total = 0;
+        for (const DayCount &d : days)
+            total += d.right + d.wrong;
+        QCOMPARE(total, 3);
+    }
+
+    // A database built before the record opens, gains its tables, and is
+    // otherwise the same: schema and rows.
+    void olderDatabaseGainsTheRecordTables()
+    {
+        dm_->Disconnect();
+        {
+            Connection db;
+            db.open(TDm_Sqlite::databasePath());
+            db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part;"
+                       "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (7, 1, 2, 1)");
+        }
+        const auto schema = [this] {
+            return field("select group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), ';') from (select * from "
+                         "sqlite_master where name not like '%study%' order by name)");
+        };
+        const QString collect = "select group_concat(LEVEL_ID || '/' || TREE_ID) from tbl_collect";
+        dm_->UniConnection_Lc.open(TDm_Sqlite::databasePath());
+        QCOMPARE(number("select count(*) from sqlite_master where name like 'study%'"), 0);
+        const QString before = schema(), rowsBefore = field(collect);
+        dm_->Disconnect();
+        dm_->DataModuleCreate();
+        for (const QString &table : kRecordTables)
+            QCOMPARE(number("select count(*) from sqlite_master where type='table' and name=?", {table}), 1);
+        QCOMPARE(schema(), before);
+        QCOMPARE(field(collect), rowsBefore);
+        // Opening again changes nothing.
+        const QString full = field("select group_concat(sql, ';') from sqlite_master");
+        dm_->Disconnect();
+        dm_->DataModuleCreate();
+        QCOMPARE(field("select group_concat(sql, ';') from sqlite_master"), full);
+    }
+
+    // A backup carries the record; a restore brings it back, and a backup
+    // made before the record existed is restored and gains the tables.
+    void backupAndRestoreKeepTheRecord()
+    {
+        const QuestionRef q = questionOf(QuestionKind::SingleChoice, "单1");
+        PracticeRecord record;
+        record.answered(*dm_, q, false);
+        recordExam(*dm_, QDateTime::currentDateTime(), TitleLevel::Senior, {ScoreRow{1, "单选题", 20, 15, 20, 15, 75}});
+        const QString withRecord = folder_->path(defaultBackupName(QDate(2024, 5, 1)));
+        takeBackup(*dm_, withRecord);
+        record.answered(*dm_, questionOf(QuestionKind::SingleChoice, "单2"), true);
+        Query(dm_->UniConnection_Lc).exec("delete from study_exam_part");
+        restoreBackup(*dm_, withRecord);
+        QCOMPARE(recorded(), row(q, false));
+        QCOMPARE(field("select SUBJECT_TYPE_TITLE || RIGHT_TOTAL || '/' || SCORE from study_exam_part"),
+                 QStringLiteral("单选题15/15.0"));
+        QCOMPARE(retestQuestions(*dm_), QVector<QuestionRef>{q});
+
+        const QString older = folder_->path(defaultBackupName(QDate(2024, 4, 1)));
+        takeBackup(*dm_, older);
+        {
+            Connection db;
+            db.open(older);
+            db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part");
+        }
+        requireQuestionDatabase(older);
+        restoreBackup(*dm_, older);
+        QCOMPARE(number("select count(*) from study_answer"), 0);
+        record.answered(*dm_, q, true);
+        QCOMPARE(number("select count(*) from study_answer"), 1);
+    }
+
+    // With data the cards show their charts; a chapter's bar and 错题重练
+    // ask for practice windows, which the main window opens.
+    void statisticsWindowOpensPracticeWindows()
+    {
+        folder_->linkImages();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QuestionRef single = questionOf(QuestionKind::SingleChoice, "单1"),
+                          sub = questionOf(QuestionKind::CaseAnalysis, "问一");
+        for (int i = 0; i < 5; ++i)
+            answer(single, i > 0, now.addSecs(-600 + i));
+        answer(sub, false, now);
+        TFrm_Main main;
+        main.show();
+        QCOMPARE(main.img_study_stats->accessibleName(), QStringLiteral("学习统计"));
+        QTest::mouseClick(main.img_study_stats, Qt::LeftButton);
+        QPointer<TFrm_StudyStats> stats = main.findChild<TFrm_StudyStats *>();
+        QVERIFY(stats && stats->isVisible());
+        QCOMPARE(stats->dayCard->currentWidget(), stats->dayChart);
+        QCOMPARE(stats->chapterCard->currentIndex(), 0);
+        QCOMPARE(stats->examCard->currentWidget(), stats->examEmpty);
+        QVERIFY(stats->examEmpty->text().contains(QStringLiteral("还没有模拟考试记录")));
+        QVERIFY(stats->openTile->text().contains(QStringLiteral(">10<")));
+        QCOMPARE(stats->Btn_Retest->accessibleName(), QStringLiteral("错题重练"));
+        QCOMPARE(stats->retestList(), (QVector<QuestionRef>{single, sub}));
+        QVERIFY(stats->retestText->text().contains(QStringLiteral("<b>2</b>")));
+
+        stats->chapterBarClick(0);
+        QPointer<TFrm_Problem> chapter = Frm_Problem;
+        QVERIFY(chapter && chapter->isVisible());
+        QCOMPARE(chapter->chapter.treeId, single.treeId);
+        QCOMPARE(chapter->chapter.problemCount, 6);
+        QTest::mouseClick(stats->Btn_Retest, Qt::LeftButton);
+        QPointer<TFrm_Problem> retest = Frm_Problem;
+        QVERIFY(retest && retest != chapter);
+        QCOMPARE(retest->Lbl_Title->text(), QStringLiteral("错题重练"));
+        QCOMPARE(retest->questions, (QVector<QuestionRef>{single, sub}));
+        QVERIFY(retest->wb1->waitUntilLoaded(20000));
+        // Back in the window, the record is read again once it has changed.
+        QEvent activate(QEvent::WindowActivate);
+        const QChart *shown = stats->dayChart->chart();
+        QApplication::sendEvent(stats, &activate);
+        QCOMPARE(stats->dayChart->chart(), shown);
+        click(*retest, sub, "A");
+        QTRY_COMPARE(number("select count(*) from study_answer"), 7);
+        QApplication::sendEvent(stats, &activate);
+        QVERIFY(stats->dayChart->chart() != shown);
+        QCOMPARE(stats->retestList().size(), 2);  // right once is not enough
+        retest->close();
+        chapter->close();
+        stats->close();
+        QTRY_VERIFY(stats.isNull());
+    }
+
+    void emptyRecordSaysWhatToDo()
+    {
+        folder_->linkImages();
+        TFrm_StudyStats stats;
+        stats.setAttribute(Qt::WA_DeleteOnClose, false);
+        stats.show();
+        QCOMPARE(stats.dayCard->currentWidget(), stats.dayEmpty);
+        QVERIFY(stats.dayEmpty->text().contains(QStringLiteral("还没有练习记录")));
+        QCOMPARE(stats.chapterCard->currentWidget(), stats.chapterEmpty);
+        QCOMPARE(stats.examCard->currentWidget(), stats.examEmpty);
+        QVERIFY(stats.planText->text().contains(QStringLiteral("还没有设置考试日期")));
+        QVERIFY(!stats.Btn_Retest->isEnabled());
+        for (PictureButton *b : {stats.imgMin, stats.imgMax, stats.imgClose})
+            QVERIFY(!b->accessibleName().isEmpty());
+    }
+};
+
+LC_WEB_TEST_MAIN(TestRecord)
+#include "test_record.moc"

@@ -1,0 +1,239 @@
+// The question search: the phrase, the stored hits and their chapter chains,
+// and the search window with its messages.
+#include "TestFolder.h"
+#include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
+#include "store/DmSqlite.h"
+#include "tools/ProblemSearch.h"
+#include "tools/ProblemSearchWindow.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace lc;
+
+Q_DECLARE_METATYPE(lc::SearchOutcome)
+
+namespace {
+
+// Two subjects: a question set of sibling chapters of the three searchable
+// kinds, and a chapter holding the previous search's hit. Question 106 has
+// no options; the case stem 301 has none either, as stems never do.
+const char kFixture[] = R"SQL(
+insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, LEVEL_TYPE, ORDERNUMBER) values
+  (1, -1, 1, '科一', 0, 1), (2, 1, 1, '集一', 0, 2), (10, 2, 1, '章甲', 1, 3), (11, 2, 1, '章乙', 1, 4),
+  (20, 2, 1, '章丙', 2, 5), (30, 2, 1, '章丁', 3, 6),
+  (5, -1, 2, '科二', 0, 7), (6, 5, 2, '集二', 0, 8), (50, 6, 2, '章戊', 1, 9);
+insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) values
+  (101, 10, '胸痛发作半小时', 1), (102, 10, '头晕', 2), (103, 10, 'O''Brien征阳性', 3), (104, 10, '胸部外伤后发作', 4),
+  (105, 10, '发热', 5), (106, 10, '胸痛发作而无选项', 6), (111, 11, '夜间胸痛发作', 1), (501, 50, '旧结果题', 1);
+insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) values
+  (1011, 101, 'A', '心梗', 1), (1012, 101, 'B', '心绞痛', 0), (1021, 102, 'A', '胸闷发作', 1), (1022, 102, 'B', '贫血', 0),
+  (1031, 103, 'A', '是', 1), (1041, 104, 'A', '骨折', 1), (1051, 105, 'A', '感冒', 1), (1111, 111, 'A', '心衰', 1),
+  (5011, 501, 'A', '甲', 1);
+insert into ICOM_CHECK_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) values (201, 20, '可致晕厥的是', 1);
+insert into ICOM_CHECK_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) values
+  (2011, 201, 'A', '胸痛发作', 1), (2012, 201, 'B', '咯血', 1);
+insert into ICOM_ALL_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_VALUE, LEVEL_CODE, level_type) values
+  (301, 30, -1, '胸痛发作的病例', 1, 0), (302, 30, 301, '原因', 1, 0), (303, 30, 301, '再次发作时', 2, 0),
+  (304, 30, 301, '随访', 3, 0);
+insert into ICOM_ALL_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE, IF_RIGHT) values
+  (3021, 302, 'A', '胸痛发作', 1), (3031, 303, 'A', '胸痛发作加重', 1), (3041, 304, 'A', '复查', 1);
+)SQL";
+
+QList<QuestionKind> kindsOf(const QString &digits)
+{
+    QList<QuestionKind> kinds;
+    for (const QChar d : digits)
+        kinds << questionKind(d.digitValue()).value();
+    return kinds;
+}
+
+}  // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestFolder> folder_;
+    std::unique_ptr<TDm_Sqlite> dm_;
+
+    // The stored hits in the order they were stored: "LEVEL_ID:LEVEL_TYPE:TREE_ID".
+    QStringList hits()
+    {
+        QStringList rows;
+        Query &q = dm_->Qry_Temp;
+        for (q.open("select LEVEL_ID, LEVEL_TYPE, TREE_ID from tbl_collect where FUNCTION_TYPE=4 order by rowid");
+             !q.eof(); q.next())
+            rows << q.asString(0) + ':' + q.asString(1) + ':' + q.asString(2);
+        return rows;
+    }
+
+    // The tree rows of the search results, as the view lists them.
+    QStringList chapterRows()
+    {
+        QStringList rows;
+        Query &q = dm_->Qry_Temp;
+        for (q.open("select TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE from COLLECT_TREE where FUNCTION_TYPE=4 "
+                    "order by TREE_ID");
+             !q.eof(); q.next())
+            rows << q.asString(2);
+        return rows;
+    }
+
+    const QStringList previousHits{"501:1:50"};
+    const QStringList previousChapters{"科二", "集二", "章戊"};
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<test::TestFolder>();
+        folder_->linkImages();
+        folder_->buildDatabase();
+        dm_ = std::make_unique<TDm_Sqlite>();
+        dm_->DataModuleCreate();
+        dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
+        QCOMPARE(searchQuestions(*dm_, "旧结果题", {QuestionKind::SingleChoice}), SearchOutcome::Stored);
+        QCOMPARE(hits(), previousHits);
+        DialogAutomation::start();
+    }
+
+    void cleanup()
+    {
+        DialogAutomation::stop();
+        dm_.reset();
+        folder_.reset();
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kinds");  // the ticked kinds' codes
+        QTest::addColumn<SearchOutcome>("outcome");
+        QTest::addColumn<QStringList>("expectedHits");
+        QTest::addColumn<QStringList>("expectedChapters");
+        const QStringList siblings{"101:1:10", "111:1:11"};
+        const QStringList siblingChapters{"科一", "集一", "章甲", "章乙"};
+        QTest::newRow("blanks around; sibling chapters: one parent, one grandparent")
+            << "  \t胸痛发作　\n"
+            << "1" << SearchOutcome::Stored << siblings << siblingChapters;
+        QTest::newRow("three characters are enough") << "胸痛发"
+                                                     << "1" << SearchOutcome::Stored << siblings << siblingChapters;
+        QTest::newRow("two characters after trimming: previous results stay")
+            << " 胸痛 "
+            << "123" << SearchOutcome::PhraseTooShort << previousHits << previousChapters;
+        QTest::newRow("no kind ticked: previous results stay")
+            << "胸痛发作"
+            << "" << SearchOutcome::NoKindChosen << previousHits << previousChapters;
+        QTest::newRow("apostrophe") << "O'Brien"
+                                    << "1" << SearchOutcome::Stored << QStringList{"103:1:10"}
+                                    << QStringList{"科一", "集一", "章甲"};
+        QTest::newRow("ASCII letters without regard to case")
+            << "o'BRIEN"
+            << "1" << SearchOutcome::Stored << QStringList{"103:1:10"} << QStringList{"科一", "集一", "章甲"};
+        QTest::newRow("% matches any run, options included")
+            << "胸%发作"
+            << "1" << SearchOutcome::Stored << QStringList{"101:1:10", "102:1:10", "104:1:10", "111:1:11"}
+            << siblingChapters;
+        QTest::newRow("_ matches one character")
+            << "胸_发作"
+            << "1" << SearchOutcome::Stored << QStringList{"101:1:10", "102:1:10", "111:1:11"} << siblingChapters;
+        QTest::newRow("all three kinds, stored single, multiple, case")
+            << "胸痛发作"
+            << "321" << SearchOutcome::Stored << QStringList{"101:1:10", "111:1:11", "201:2:20", "301:3:30", "301:3:30"}
+            << QStringList{"科一", "集一", "章甲", "章乙", "章丙", "章丁"};
+        QTest::newRow("two sub-questions of one stem: two rows with the stem's id")
+            << "胸痛发作"
+            << "3" << SearchOutcome::Stored << QStringList{"301:3:30", "301:3:30"}
+            << QStringList{"科一", "集一", "章丁"};
+        QTest::newRow("no hit: the previous results are replaced by none")
+            << "白血病"
+            << "123" << SearchOutcome::Stored << QStringList() << QStringList();
+    }
+
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kinds);
+        QFETCH(SearchOutcome, outcome);
+        QFETCH(QStringList, expectedHits);
+        QFETCH(QStringList, expectedChapters);
+        QCOMPARE(searchQuestions(*dm_, typed, kindsOf(kinds)), outcome);
+        QCOMPARE(hits(), expectedHits);
+        QCOMPARE(chapterRows(), expectedChapters);
+        QVERIFY(!dm_->UniConnection_Lc.inTransaction());
+    }
+
+    void windowMessages_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<bool>("storingFails");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("expectedHits");
+        QTest::newRow("no kind ticked") << "胸痛发作"
+                                        << "" << false << QStringList{"请选择查询范围！"} << previousHits;
+        QTest::newRow("too short") << "胸痛"
+                                   << "1" << false << QStringList{"您输入的查询条件不符合,请重新输入，必须大于2个字！"}
+                                   << previousHits;
+        QTest::newRow("a failing database keeps the previous results")
+            << "胸痛发作"
+            << "123" << true << QStringList{"您输入的查询条件不符合,请不要输入特殊字符！"} << previousHits;
+        QTest::newRow("stored, without a message") << "胸痛发作"
+                                                   << "2" << false << QStringList() << QStringList{"201:2:20"};
+    }
+
+    void windowMessages()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kinds);
+        QFETCH(bool, storingFails);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, expectedHits);
+        if (storingFails)  // the case-analysis hits, stored last, are refused
+            dm_->UniConnection_Lc.execute("create temp trigger refuse before insert on tbl_collect "
+                                          "when new.LEVEL_TYPE=3 begin select raise(abort, 'refused'); end");
+        TFrm_Problem_Search w;
+        w.show();
+        w.RadioProblem->setChecked(kinds.contains('1'));
+        w.MultiProblem->setChecked(kinds.contains('2'));
+        w.ReadProblem->setChecked(kinds.contains('3'));
+        w.Edit1->insert(typed);
+        w.Button1->click();
+        QCOMPARE(DialogAutomation::shown(), messages);
+        QCOMPARE(hits(), expectedHits);
+        QVERIFY(w.isVisible());  // the window stays open after a search
+    }
+
+    // Every showing clears the phrase; the ticks stay.
+    void showingClearsThePhraseOnly()
+    {
+        TFrm_Problem_Search w;
+        QCOMPARE(w.size(), QSize(450, 244));
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        w.show();
+        w.Edit1->setText("胸痛发作");
+        w.MultiProblem->setChecked(true);
+        w.Button3->click();
+        QVERIFY(!w.isVisible());
+        w.show();
+        QVERIFY(w.Edit1->text().isEmpty());
+        QVERIFY(!w.RadioProblem->isChecked());
+        QVERIFY(w.MultiProblem->isChecked());
+        w.imgClose->clicked();
+        QVERIFY(!w.isVisible());
+    }
+
+    void controlsCarryTheirCaptionAsName()
+    {
+        TFrm_Problem_Search w;
+        for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
+            QCOMPARE(b->accessibleName(), b->text());
+        QCOMPARE(w.imgClose->accessibleName(), QStringLiteral("关闭"));
+        QVERIFY(!w.Edit1->accessibleName().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "test_search.moc"
