@@ -327,15 +327,15 @@ void TFrm_Main::FormCreate()
 }
 
 // First show: right clicks off, the title, the countdown and the question count.
-// Each piece reports its own failure, so an unreadable exam date or subject
-// leaves the rest of the home page and the update check working.
+// An unreadable exam date is reported on its own, so that the question count
+// and the update check still follow; a closed database stops at the title.
 void TFrm_Main::FormShow()
 {
     rightClicks_ = new RightClickFilter(this);
     qApp->installEventFilter(rightClicks_);
-    guard([this] { showSubject(); });
+    showSubject();
     guard([this] { showCountdown(); });
-    guard([this] { showQuestionCount(); });
+    showQuestionCount();
     main_function_type = MainView::Home;
     Timer2->start();
 }

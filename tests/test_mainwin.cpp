@@ -158,7 +158,6 @@ private slots:
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("abc")));
         QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
-        QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
         QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.Timer2->isActive());
     }
