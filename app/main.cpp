@@ -1,4 +1,5 @@
 // Lc_Pc: the question bank and mock-exam trainer.
+#include "app/QtTexts.h"
 #include "app/SingleInstance.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
         return 0;
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
     QApplication::setDesktopFileName(QStringLiteral("lanchuan-kaodian"));
+    lc::installQtTexts();
     QApplication::setWindowIcon(QIcon(lc::programFile(QStringLiteral("Images/AppIcon.png"))));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font;

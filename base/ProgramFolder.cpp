@@ -45,17 +45,38 @@ QString programFile(const QString &relative)
     return path;
 }
 
+namespace {
+
+bool mayWrite(const QFileInfo &info)
+{
+    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+// The program folder keeps the files the program writes only when the
+// database and its folder (where its journal goes) can be written as well.
+bool programFolderTakesWrites(const QString &program)
+{
+    if (!isWritableFolder(program))
+        return false;
+    const QFileInfo database(program + kDatabaseFile);
+    const QFileInfo dataFolder(database.path());
+    return (!dataFolder.exists() || isWritableFolder(dataFolder.filePath()))
+           && (!database.exists() || mayWrite(database));
+}
+
+}  // namespace
+
 bool isWritableFolder(const QString &folder)
 {
     const QFileInfo info(folder);
-    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isDir() && info.isWritable() && (info.permissions() & anyWrite);
+    return info.isDir() && mayWrite(info);
 }
 
 QString writablePath()
 {
     const QString program = sExePath();
-    if (isWritableFolder(program))
+    if (programFolderTakesWrites(program))
         return program;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
 }

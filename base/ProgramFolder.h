@@ -28,8 +28,9 @@ bool isWritableFolder(const QString &folder);
 
 // The folder of every file the program writes (the database, the log folder,
 // tmp.ini, the single-instance lock), with a trailing '/': the program folder
-// when it is writable, as the build's own or one named by LC_HOME is;
-// otherwise the user's data folder (QStandardPaths::AppDataLocation).
+// when it is writable, as the build's own or one named by LC_HOME is, and so
+// are its data folder and database where they exist; otherwise the user's
+// data folder (QStandardPaths::AppDataLocation).
 QString writablePath();
 
 // Readies the user's data folder when the program folder is read-only: the

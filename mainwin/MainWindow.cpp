@@ -327,12 +327,14 @@ void TFrm_Main::FormCreate()
 }
 
 // First show: right clicks off, the title, the countdown and the question count.
+// An unreadable exam date is reported on its own, so that the question count
+// and the update check still follow; a closed database stops at the title.
 void TFrm_Main::FormShow()
 {
     rightClicks_ = new RightClickFilter(this);
     qApp->installEventFilter(rightClicks_);
     showSubject();
-    showCountdown();
+    guard([this] { showCountdown(); });
     showQuestionCount();
     main_function_type = MainView::Home;
     Timer2->start();

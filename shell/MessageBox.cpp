@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVariantAnimation>
 #include <QWindow>
+#include <algorithm>
 
 namespace lc {
 
@@ -75,7 +76,7 @@ TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *p
     lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     imgWorkCap = band(this, {19, 93, 64, 64});
     lblText = new QLabel(this);
-    lblText->setGeometry(97, 33, 375, 204);
+    lblText->setGeometry(97, 33, 362, 204);  // clear of the right edge
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
@@ -114,6 +115,7 @@ void TFrmMessageBox::FormShow()
     const Kind kind = kind_;
     const KindLook &look = kLooks[kind];
     lblText->setText(ViewCaption);
+    const int grow = growForText();
     YesReturn = look.yesReturn;
     const QString base = QStringLiteral("Images/") + QLatin1String(look.picture);
     QPixmap icon(programFile(base + QStringLiteral(".ico")));
@@ -128,26 +130,46 @@ void TFrmMessageBox::FormShow()
     imgCancel->setVisible(kind == M_OKCANCEL || kind == M_YESNOCANCEL);
     imgClose->setVisible(kind != M_YESNO);
     imgClose->setEnabled(kind != M_YESNO);
+    const int top = BtnTop + grow;
     switch (kind) {
     case M_OKCANCEL:
-        imgYes->move(Btn2Left, BtnTop);
-        imgCancel->move(Btn3Left, BtnTop);
+        imgYes->move(Btn2Left, top);
+        imgCancel->move(Btn3Left, top);
         break;
     case M_YESNO:
-        imgYes->move(Btn2Left, BtnTop);
-        imgNo->move(Btn3Left, BtnTop);
+        imgYes->move(Btn2Left, top);
+        imgNo->move(Btn3Left, top);
         break;
     case M_YESNOCANCEL:
-        imgYes->move(Btn1Left, BtnTop);
-        imgNo->move(Btn2Left, BtnTop);
-        imgCancel->move(Btn3Left, BtnTop);
+        imgYes->move(Btn1Left, top);
+        imgNo->move(Btn2Left, top);
+        imgCancel->move(Btn3Left, top);
         break;
-    default: imgYes->move(Btn3Left, BtnTop);
+    default: imgYes->move(Btn3Left, top);
     }
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }
+}
+
+// A text taller than the light body would run into the dark button band,
+// where black letters cannot be read: the body then grows to hold it, and
+// the band, the buttons and the box move down with it. Returns the growth.
+int TFrmMessageBox::growForText()
+{
+    const QRect body(0, 33, 477, 161);
+    const int margin = 12;
+    const int textHeight = lblText->heightForWidth(lblText->width());
+    const int grow = std::max(0, textHeight + 2 * margin - body.height());
+    if (grow == 0)
+        return 0;
+    rbg2->setGeometry(body.adjusted(0, 0, 0, grow));
+    rbg3->move(0, body.bottom() + 1 + grow);
+    lblText->setGeometry(lblText->x(), body.top() + margin, lblText->width(), textHeight);
+    imgWorkCap->move(imgWorkCap->x(), body.top() + (body.height() + grow - imgWorkCap->height()) / 2);
+    setFixedSize(width(), height() + grow);
+    return grow;
 }
 
 int TFrmMessageBox::exec()

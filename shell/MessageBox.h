@@ -37,6 +37,7 @@ protected:
 
 private:
     void FormShow();
+    int growForText();
     void fade(qreal to);
     void showOpacity(qreal opacity);
     const Kind kind_;

@@ -1,5 +1,6 @@
 #include "store/DatabaseCopy.h"
 #include "base/FileReplace.h"
+#include "base/ProgramFolder.h"
 #include "store/Connection.h"
 #include "store/Query.h"
 #include <QDir>
@@ -61,6 +62,12 @@ void backupDatabase(Connection &source, const QString &target)
     // a file that is gone.
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source.path()).canonicalFilePath())
         throw DbError(QStringLiteral("备份不能写在数据库文件 %1 上").arg(shown(target)));
+    // Said in the user's words before SQLite says it of the temporary file.
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw DbError(QStringLiteral("文件夹 %1 不存在").arg(shown(folder)));
+    if (!isWritableFolder(folder))
+        throw DbError(QStringLiteral("文件夹 %1 不能写入，请选择其他文件夹").arg(shown(folder)));
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     auto removePart = qScopeGuard([&part] { QFile::remove(part); });

@@ -206,6 +206,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, takeBackup(*b.dm, b.folder.path("no/such/folder/backup")));
         QVERIFY(!QFile::exists(b.folder.path("no/such/folder/backup")));
 
+        // A folder that may not be written is named in the error.
+        const QString locked = b.folder.path("locked");
+        QVERIFY(QDir().mkpath(locked));
+        const auto readOnly =
+            QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::ExeUser;
+        QVERIFY(QFile::setPermissions(locked, readOnly));
+        try {
+            takeBackup(*b.dm, locked + "/backup");
+            QFAIL("a backup into a read-only folder succeeded");
+        } catch (const DbError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(locked) + " 不能写入"), e.what());
+        }
+        QVERIFY(QDir(locked).isEmpty());
+        QFile::setPermissions(locked, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+
         QDir(b.folder.path()).mkdir("taken");  // a folder of that name: the rename fails
         QVERIFY_THROWS_EXCEPTION(DbError, takeBackup(*b.dm, b.folder.path("taken")));
         QVERIFY(QFileInfo(b.folder.path("taken")).isDir());
@@ -367,7 +382,8 @@ private slots:
                 window.SpeedButton1Click();
                 QDir(b.folder.path()).mkdir("taken");
                 window.SpeedButton2Click();  // the copy fails: the window stays
-                QCOMPARE(DialogAutomation::shown().last(), QString("备份失败，请重试！"));
+                // The fixed text, then the cause on its own line.
+                QVERIFY(DialogAutomation::shown().last().startsWith("备份失败，请重试！\n无法写入备份文件 "));
                 QVERIFY(window.isVisible());
                 DialogAutomation::queueFile(target);
                 QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
@@ -442,7 +458,7 @@ private slots:
             [&] {
                 restoreWindow.Edit1->setText(garbage);
                 restoreWindow.SpeedButton2Click();
-                QCOMPARE(DialogAutomation::shown().last(), QString("恢复失败，请重试!"));
+                QVERIFY(DialogAutomation::shown().last().startsWith("恢复失败，请重试!\n"));
                 QVERIFY(restoreWindow.isVisible());
                 QVERIFY(b.usable());
                 DialogAutomation::queueFile(backup);

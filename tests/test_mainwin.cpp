@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVariantAnimation>
 #include <QtTest>
 #include <memory>
@@ -141,6 +142,24 @@ private slots:
         QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
         QCOMPARE(main.main_function_type, MainView::Home);
         QVERIFY(main.rzpnlMain_Home->isVisible());
+    }
+
+    // A stored exam date that cannot be read is reported once; the rest of
+    // the first show still happens.
+    void unreadableExamDateLeavesTheRestOfTheHomePage()
+    {
+        TDm_Sqlite &dm = *dm_;
+        fillCountFixture(dm);
+        dm.Qry_Temp.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, 'abc')"));
+        DialogAutomation::start();
+        auto stop = qScopeGuard([] { DialogAutomation::stop(); });
+        TFrm_Main main;
+        main.show();
+        QCOMPARE(DialogAutomation::shown().size(), 1);
+        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("abc")));
+        QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
+        QCOMPARE(main.main_function_type, MainView::Home);
+        QVERIFY(main.Timer2->isActive());
     }
 
     // The exit question in the program's own box, answered with Enter as a

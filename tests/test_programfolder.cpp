@@ -94,6 +94,38 @@ private slots:
         QCOMPARE(QFileInfo::exists(userFolder()), !writable);
     }
 
+    // A writable program folder whose database or data folder cannot be
+    // written would lock every write out: the user's data folder takes over
+    // with a copy of that database, which takes writes.
+    void readOnlyDatabaseMovesToTheUserFolder_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::newRow("data folder") << QStringLiteral("data");
+        QTest::newRow("database file") << QStringLiteral("data/Lc_Data.db3");
+    }
+
+    void readOnlyDatabaseMovesToTheUserFolder()
+    {
+        QFETCH(QString, readOnly);
+        install(true);
+        const QString path = program_->path(readOnly);
+        const auto before = QFile::permissions(path);
+        auto restore = qScopeGuard([&] { QFile::setPermissions(path, before); });
+        QVERIFY(QFile::setPermissions(path, before
+                                                & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                    | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+        QCOMPARE(writablePath(), userFolder());
+        prepareWritablePath();
+        QCOMPARE(TDm_Sqlite::databasePath(), userFolder() + QStringLiteral("data/Lc_Data.db3"));
+        Connection db;
+        db.open(TDm_Sqlite::databasePath());
+        Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE, notes) "
+                                      "values (1, 1, 1, 2, ?)"),
+                       {QStringLiteral("写得进")});
+        db.close();
+        QCOMPARE(noteIn(TDm_Sqlite::databasePath()), QStringLiteral("写得进"));
+    }
+
     // The user's copy keeps the user's records: a later start, and a new
     // delivered database (an upgrade), leave it alone.
     void userCopySurvivesRestartAndUpgrade()

@@ -1,6 +1,7 @@
 // The message box, the dialog routines, the process log and start-up.
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "app/QtTexts.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "base/ProcessLog.h"
@@ -166,6 +167,37 @@ private slots:
         QCOMPARE(box.YesReturn, yesReturn);
         QCOMPARE(box.lblText->text(), QStringLiteral("文本"));
         QCOMPARE(box.size(), QSize(477, 292));
+    }
+
+    // The text stays on the light body, above the dark band of the buttons,
+    // however many lines it wraps to; a short text leaves the box as it is.
+    void textStaysAboveTheButtonBand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("one line") << QStringLiteral("请答完您所答的题型，才允许答下一个题型") << false;
+        QTest::newRow("four lines") << QStringLiteral("第一部分单选题\n第二部分是多选题\n第三部分\n第四部分") << false;
+        QTest::newRow("part notice") << QStringLiteral(
+            "提示：进入此部分后不能修改上一部分已答题目；本部分在答题过程中不能回退。\n多选题：（每题2个得分点）："
+            "以下每道考题有五个备选答案，每题至少有2个正确答案，多选、少选、漏选均不得分。")
+                                     << true;
+    }
+
+    void textStaysAboveTheButtonBand()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, grows);
+        TFrmMessageBox box(TFrmMessageBox::M_INFO, text);
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.show();
+        const int textHeight = box.lblText->heightForWidth(box.lblText->width());
+        const QRect label = box.lblText->geometry();
+        const int textBottom = label.center().y() + textHeight / 2;
+        QVERIFY2(textBottom <= box.rbg3->y(), qPrintable(QStringLiteral("%1 > %2").arg(textBottom).arg(box.rbg3->y())));
+        QCOMPARE(box.rbg2->geometry().bottom() + 1, box.rbg3->y());
+        QCOMPARE(box.rbg3->geometry().bottom() + 1, box.height());
+        QCOMPARE(box.imgYes->y(), box.rbg3->y() + 28);
+        QCOMPARE(box.height() > 292, grows);
     }
 
     void buttonsLookPressed()
@@ -374,6 +406,16 @@ private slots:
         }
         QTest::qWait(500);
         QCOMPARE(finished(), n - 1);
+    }
+
+    // Qt's own dialogs speak Chinese with the program: the file dialogs of
+    // backup and restore, the plain message box. (Last: it stays installed.)
+    void qtDialogsSpeakChinese()
+    {
+        QVERIFY(installQtTexts());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
+        QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("考试时间设定成功！！！"), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     }
 };
 

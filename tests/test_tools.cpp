@@ -455,8 +455,8 @@ private slots:
         DialogAutomation::stop();
     }
 
-    // Tab typed in the remark box moves the focus on to 确定, then 取消; the
-    // box takes no tab character.
+    // The window opens with the focus in the remark box, ready for typing;
+    // Tab moves the focus on to 确定, then 取消; the box takes no tab character.
     void tabLeavesTheRemarkBox_data()
     {
         QTest::addColumn<bool>("feedback");
@@ -473,7 +473,7 @@ private slots:
         window->show();
         window->activateWindow();  // a window manager activates a window it maps; Xvfb runs none
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->Memo1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window->Memo1);
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window->SpeedButton1);
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);

@@ -85,7 +85,8 @@ void TDataFileWindow::reportFailure(const QString &message, const std::exception
     } catch (const std::exception &) {
         // Without a log folder the cause is not kept; the message still shows.
     }
-    InfoDlg(message);
+    // The cause on a line of its own tells the user what to change.
+    InfoDlg(message + QLatin1Char('\n') + QString::fromUtf8(cause.what()));
 }
 
 TFrm_data_bak::TFrm_data_bak() : TDataFileWindow(kBackupLook)

@@ -51,6 +51,7 @@ TStudyWindow::TStudyWindow(const StudyWindowLook &look, const QuestionRef &quest
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setTabChangesFocus(true);  // Tab moves on to 确定 and 取消
     Memo1->setGeometry(look.memo);
+    Memo1->setFocus();  // the window opens ready for typing
 
     SpeedButton1 = addButton(QStringLiteral("确定"), 787);
     SpeedButton2 = addButton(QStringLiteral("取消"), 891);
