@@ -2,15 +2,14 @@
 // chapter) against one aggregate statement over the same data, and the time
 // to the main window's first show, on a generated bank of 100,000 questions
 // in 5,000 chapters; and the chapter list of a question set of 200 chapters.
+#include "GeneratedFolder.h"
 #include "browser/WebBrowser.h"
-#include "lcdb/SyntheticBank.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/QuestionBank.h"
 #include "store/DmSqlite.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -44,11 +43,7 @@ int main(int argc, char **argv)
 {
     lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
-    qputenv("LC_HOME", dir.path().toUtf8());
-    std::printf("generating 100,000 questions in 5,000 chapters ...\n");
-    lcdb::SyntheticBank::write({100000, 5000, 0}, dir.filePath(QStringLiteral("data/Lc_Data.db3")));
+    const bench::GeneratedFolder folder({100000, 5000, 0});
 
     lc::TDm_Sqlite dm;
     dm.DataModuleCreate();

@@ -5,14 +5,12 @@
 // text, panel colours).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_exam_window
+#include "GeneratedFolder.h"
+#include "Timing.h"
 #include "browser/WebBrowser.h"
 #include "exam/ExamWindow.h"
-#include "lcdb/SyntheticBank.h"
 #include "store/DmSqlite.h"
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -20,19 +18,10 @@
 
 namespace {
 
-double msOf(const std::function<void()> &work)
+void print(const char *what, const std::vector<double> &times)
 {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return t.nsecsElapsed() / 1e6;
-}
-
-void print(const char *what, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-52s median %7.2f ms, slowest %7.2f ms (%zu moves)\n", what, times[times.size() / 2], times.back(),
-                times.size());
+    std::printf("%-52s median %7.2f ms, slowest %7.2f ms (%zu moves)\n", what, bench::median(times),
+                *std::max_element(times.begin(), times.end()), times.size());
 }
 
 }  // namespace
@@ -41,11 +30,7 @@ int main(int argc, char **argv)
 {
     lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
-    qputenv("LC_HOME", dir.path().toUtf8());
-    std::printf("generating 100,000 questions ...\n");
-    lcdb::SyntheticBank::write({100000}, dir.filePath(QStringLiteral("data/Lc_Data.db3")));
+    const bench::GeneratedFolder folder({100000});
     lc::TDm_Sqlite dm;
     dm.DataModuleCreate();
 
@@ -56,7 +41,7 @@ int main(int argc, char **argv)
         warm.waitUntilLoaded(30000);
     }
     lc::TFrm_PeopleMachineMain *exam = nullptr;
-    const double open = msOf([&] {
+    const double open = bench::msOf([&] {
         exam = new lc::TFrm_PeopleMachineMain(lc::TitleLevel::AssociateSenior);
         exam->FormShow();
         exam->show();
@@ -70,7 +55,7 @@ int main(int argc, char **argv)
     const int part = exam->session().paper().parts.first().items;
     std::vector<double> onScreen, ownWork;
     auto move = [&](const std::function<void()> &command) {
-        onScreen.push_back(msOf([&] {
+        onScreen.push_back(bench::msOf([&] {
             command();
             exam->wb1->waitUntilLoaded(30000);
         }));
@@ -81,15 +66,13 @@ int main(int argc, char **argv)
         move([&, tag = 1 + (i * 7) % part] { exam->BtnOnclick(tag); });
     lc::ExamSession &session = exam->session();
     for (int i = 0; i < 2 * part; ++i)
-        ownWork.push_back(msOf([&, tag = 1 + (i * 7) % part] {
+        ownWork.push_back(bench::msOf([&, tag = 1 + (i * 7) % part] {
             session.moveTo(tag);
             session.PageStatus();
         }));
     print("page move until the page has loaded:", onScreen);
     print("the move's own work (rules, page text, colours):", ownWork);
-    std::sort(onScreen.begin(), onScreen.end());
-    std::sort(ownWork.begin(), ownWork.end());
-    std::printf("ratio of the medians: %.1f\n", onScreen[onScreen.size() / 2] / ownWork[ownWork.size() / 2]);
+    std::printf("ratio of the medians: %.1f\n", bench::median(onScreen) / bench::median(ownWork));
     delete exam;
     return 0;
 }

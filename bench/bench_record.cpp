@@ -6,17 +6,15 @@
 // statement without its commit to disk.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_record
+#include "GeneratedFolder.h"
 #include "Timing.h"
-#include "lcdb/SyntheticBank.h"
 #include "store/DmSqlite.h"
 #include "tools/StudyRecord.h"
 #include "tools/StudyStats.h"
 #include "tools/StudyStatsWindow.h"
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -91,12 +89,8 @@ void readFigures(lc::TDm_Sqlite &dm)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
-    QFile::link(QStringLiteral(LC_IMAGES), dir.filePath(QStringLiteral("Images")));
-    qputenv("LC_HOME", dir.path().toUtf8());
-    std::printf("generating 100,000 questions ...\n");
-    lcdb::SyntheticBank::write({100000}, dir.filePath(QStringLiteral("data/Lc_Data.db3")));
+    const bench::GeneratedFolder folder({100000});
+    QFile::link(QStringLiteral(LC_IMAGES), folder.filePath(QStringLiteral("Images")));
     lc::TDm_Sqlite dm;
     dm.DataModuleCreate();
     const QVector<lc::QuestionRef> questions = answerableQuestions(dm);

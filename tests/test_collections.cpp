@@ -1,6 +1,7 @@
 // The main window's collections view: entering each collection, the tree of
 // chapter chains, the chapter pages, and the commands of those pages, in the
 // real web engine.
+#include "BrowserStandIn.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -13,7 +14,6 @@
 #include "tools/NotesWindow.h"
 #include "tools/ProblemSearchWindow.h"
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -143,12 +143,7 @@ class TestCollections : public QObject {
         return rows;
     }
 
-public slots:
-    // Stands in for the desktop's web browser.
-    void openInBrowser(const QUrl &url) { openedInBrowser_ << url.toString(); }
-
-private:
-    QStringList openedInBrowser_;
+    std::unique_ptr<test::BrowserStandIn> browser_;
 
 private slots:
     void init()
@@ -160,15 +155,12 @@ private slots:
         dm_->DataModuleCreate();
         dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
         DialogAutomation::start();
-        for (const char *scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(scheme, this, "openInBrowser");
+        browser_ = std::make_unique<test::BrowserStandIn>();
     }
 
     void cleanup()
     {
-        for (const char *scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-        openedInBrowser_.clear();
+        browser_.reset();
         DialogAutomation::stop();
         dm_.reset();
         folder_.reset();
@@ -313,7 +305,7 @@ private slots:
         main.img_study_notesClick();
         QVERIFY(clickChapter(main, "单选章"));
         click(main, "guide");
-        QTRY_COMPARE(openedInBrowser_, QStringList{"https://example.test/guide?id=1"});
+        QTRY_COMPARE(browser_->opened, QStringList{"https://example.test/guide?id=1"});
         for (const char *link : {"http://ctfk501", "http://ctfk102x/", "http://ctfk/"})
             main.wb2->runScript(QStringLiteral("window.location.href='%1';").arg(QLatin1String(link)));
         QTest::qWait(300);

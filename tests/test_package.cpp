@@ -112,8 +112,9 @@ private slots:
     void declaresItsDependencies_data()
     {
         QTest::addColumn<QString>("package");
-        for (const char *name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6",
-                                 "libqt6webenginecore6", "libqt6webenginewidgets6", "libsqlcipher0", "fonts-noto-cjk", "qt6-translations-l10n"})
+        for (const char *name :
+             {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "libqt6webenginecore6",
+              "libqt6webenginewidgets6", "libsqlcipher0", "fonts-noto-cjk", "qt6-translations-l10n"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

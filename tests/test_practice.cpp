@@ -1,5 +1,6 @@
 // The practice window and its commands: command links, answers, the
 // progress counters, collecting and uncollecting.
+#include "BrowserStandIn.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -14,7 +15,6 @@
 #include "tools/FeedbackWindow.h"
 #include "tools/NotesWindow.h"
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,7 +77,7 @@ class TestPractice : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    QStringList openedInBrowser_;
+    std::unique_ptr<test::BrowserStandIn> browser_;
     std::unique_ptr<TDm_Sqlite> dm_;
 
     qint64 count(const QString &sql) { return dm_->Qry_Temp.open(sql).asInt(0); }
@@ -177,10 +177,6 @@ class TestPractice : public QObject {
 
     static int face(TFrm_Problem &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
 
-public slots:
-    // Stands in for the desktop's web browser.
-    void openInBrowser(const QUrl &url) { openedInBrowser_ << url.toString(); }
-
 private slots:
     void init()
     {
@@ -189,15 +185,12 @@ private slots:
         dm_ = std::make_unique<TDm_Sqlite>();
         dm_->DataModuleCreate();
         DialogAutomation::start();
-        for (const char *scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(scheme, this, "openInBrowser");
+        browser_ = std::make_unique<test::BrowserStandIn>();
     }
 
     void cleanup()
     {
-        for (const char *scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-        openedInBrowser_.clear();
+        browser_.reset();
         DialogAutomation::stop();
         dm_.reset();
         folder_.reset();
@@ -552,7 +545,7 @@ private slots:
         QCOMPARE(collections(), before);
         QCOMPARE(DialogAutomation::shown(), QStringList());
         QCOMPARE(studyWindowsOpened, 0);
-        QCOMPARE(openedInBrowser_, QStringList());
+        QCOMPARE(browser_->opened, QStringList());
         QCOMPARE(w->unansweredCount(), 10);
         QCOMPARE(w->wb1->elementAttributeSync(QStringLiteral("scbt_%1").arg(own), "value"), QStringLiteral("收藏本题"));
     }
@@ -565,14 +558,14 @@ private slots:
         auto w = openWindow(d);
         QVERIFY(w);
         for (const char *link : {"guide", "home"}) {
-            const qsizetype opened = openedInBrowser_.size();
+            const qsizetype opened = browser_->opened.size();
             w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(link));
-            QTRY_COMPARE(openedInBrowser_.size(), opened + 1);
+            QTRY_COMPARE(browser_->opened.size(), opened + 1);
         }
-        QCOMPARE(openedInBrowser_, (QStringList{"https://example.test/guide?id=1", "http://example.test/"}));
+        QCOMPARE(browser_->opened, (QStringList{"https://example.test/guide?id=1", "http://example.test/"}));
         w->wb1->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(question(d, 1)));
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
-        QCOMPARE(openedInBrowser_.size(), 2);
+        QCOMPARE(browser_->opened.size(), 2);
         QCOMPARE(w->wb1->elementAttributeSync("guide", "id"), QStringLiteral("guide"));  // the page is still there
     }
 

@@ -1,5 +1,6 @@
 // The update check against an HTTP server on 127.0.0.1 that the test runs,
 // the connected-state test, and the home panel's links.
+#include "BrowserStandIn.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "base/IniFile.h"
@@ -9,7 +10,6 @@
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "store/DmSqlite.h"
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -134,11 +134,6 @@ const QByteArray kOldTmp = "[File1]\nDate=2000-01-01\n";
 
 class TestUpdate : public QObject {
     Q_OBJECT
-
-    QStringList opened_;
-
-public slots:
-    void open(const QUrl &url) { opened_ << url.toString(); }
 
 private slots:
     void init() { DialogAutomation::start(); }
@@ -383,8 +378,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, builtIn);
         QFETCH(QString, configured);
-        for (const char *scheme : {"https", "xmpp"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
+        test::BrowserStandIn desktop({QStringLiteral("https"), QStringLiteral("xmpp")});
         Installation install(QDate::currentDate());
         TFrm_Main main;
         auto *button = main.findChild<PictureButton *>(control);
@@ -395,10 +389,7 @@ private slots:
                                                  "OnlineQuestions=https://questions.test/q\n"
                                                  "SupportChat=xmpp:help@chat.test?message\n");
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(opened_, (QStringList{builtIn, configured}));
-        opened_.clear();
-        for (const char *scheme : {"https", "xmpp"})
-            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(desktop.opened, (QStringList{builtIn, configured}));
         QCOMPARE(DialogAutomation::shown(), QStringList());
     }
 };
