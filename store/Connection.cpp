@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
+#include <iterator>
 #include <sqlcipher/sqlite3.h>
 
 namespace lc {
@@ -12,22 +13,28 @@ void Connection::open(const QString &path, const QByteArray &key)
 {
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("数据库文件不存在：%1").arg(QDir::toNativeSeparators(path)));
+    // Only the file's own page size decrypts its first page: each is tried in turn.
+    int tables = -1;
+    for (size_t i = 0; tables < 0; ++i)
+        tables = openWith(path, key, SQLITE_OPEN_READWRITE, kCipherPageSizes[i],
+                          key.isEmpty() || i + 1 == std::size(kCipherPageSizes));
     // An empty file reads as a database without tables; the first write would
     // turn it into one. Only create() makes a database.
-    if (openWith(path, key, SQLITE_OPEN_READWRITE) == 0) {
+    if (tables == 0) {
         close();
         throw DbError(
             QStringLiteral("文件为空或没有数据表，不是本程序的数据库：%1").arg(QDir::toNativeSeparators(path)));
     }
 }
 
-void Connection::create(const QString &path, const QByteArray &key)
+void Connection::create(const QString &path, const QByteArray &key, int pageSize)
 {
-    openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, pageSize, true);
 }
 
-// Opens the file and returns the number of its tables.
-int Connection::openWith(const QString &path, const QByteArray &key, int flags)
+// Opens the file and returns the number of its tables; -1, closed again, when
+// the key and page size do not decrypt it and this is not the last try.
+int Connection::openWith(const QString &path, const QByteArray &key, int flags, int pageSize, bool lastTry)
 {
     close();
     sqlite3 *db = nullptr;
@@ -39,11 +46,18 @@ int Connection::openWith(const QString &path, const QByteArray &key, int flags)
     }
     db_ = db;
     path_ = path;
-    if (!key.isEmpty() && sqlite3_key(db_, key.constData(), int(key.size())) != SQLITE_OK) {
+    pageSize_ = pageSize;
+    if (!key.isEmpty()
+        && (sqlite3_key(db_, key.constData(), int(key.size())) != SQLITE_OK
+            || sqlite3_exec(db_, QByteArray("pragma cipher_page_size=" + QByteArray::number(pageSize)).constData(),
+                            nullptr, nullptr, nullptr)
+                   != SQLITE_OK)) {
         close();
         throw DbError(QStringLiteral("无法为数据库设置加密密钥：%1").arg(path));
     }
-    const int tables = tableCount();
+    const int tables = tableCount(lastTry);
+    if (tables < 0)
+        return tables;
     sqlite3_busy_timeout(db_, 2000);
     // 128 MiB of decrypted pages at most: a search reads every question and
     // option text, and of a 100,000-question bank these all stay in memory.
@@ -53,7 +67,7 @@ int Connection::openWith(const QString &path, const QByteArray &key, int flags)
 
 // The first read of the schema decrypts page 1: a wrong key or a file that is
 // no database fails here, not at the first statement of a window.
-int Connection::tableCount()
+int Connection::tableCount(bool lastTry)
 {
     int tables = 0;
     const int rc = sqlite3_exec(
@@ -65,6 +79,10 @@ int Connection::tableCount()
         &tables, nullptr);
     if (rc == SQLITE_OK)
         return tables;
+    if (rc == SQLITE_NOTADB && !lastTry) {
+        close();
+        return -1;
+    }
     const QString p = QDir::toNativeSeparators(path_);
     close();
     if (rc == SQLITE_NOTADB)

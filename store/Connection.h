@@ -12,6 +12,12 @@ namespace lc {
 // The key every copy of the question database is encrypted with.
 inline constexpr char kDatabaseKey[] = "mordakvPRES#4913~HqX";
 
+// The page sizes an encrypted database is read with, the first for new files.
+// Pages of 4 KiB hold several questions each: a search reads every question
+// text, and fewer pages mean fewer to find, decrypt and write. Files made
+// with SQLCipher's former 1 KiB pages still open.
+inline constexpr int kCipherPageSizes[] = {4096, 1024};
+
 // One SQLCipher connection. Opening never creates or writes a file; a wrong
 // key, a damaged file and a file without tables are reported at open, not at
 // the first statement. Prepared statements are
@@ -27,10 +33,12 @@ public:
     // (empty: a plain SQLite file).
     void open(const QString &path, const QByteArray &key = kDatabaseKey);
     // Creates a new, empty database file (for the database builder and backups).
-    void create(const QString &path, const QByteArray &key = kDatabaseKey);
+    void create(const QString &path, const QByteArray &key = kDatabaseKey, int pageSize = kCipherPageSizes[0]);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
+    // The page size the open file is encrypted with.
+    int cipherPageSize() const { return pageSize_; }
 
     // Runs one or more statements without results.
     void execute(const QString &sql);
@@ -49,13 +57,14 @@ public:
     sqlite3 *handle() const { return db_; }
 
 private:
-    int openWith(const QString &path, const QByteArray &key, int flags);
-    int tableCount();
+    int openWith(const QString &path, const QByteArray &key, int flags, int pageSize, bool lastTry);
+    int tableCount(bool lastTry);
     void finalizeAll();
     void requireOpen() const;
 
     sqlite3 *db_ = nullptr;
     QString path_;
+    int pageSize_ = 0;
     // Statement cache with least-recently-used eviction.
     std::list<QString> lru_;
     struct Cached {

@@ -73,7 +73,7 @@ void backupDatabase(Connection &source, const QString &target)
     auto removePart = qScopeGuard([&part] { QFile::remove(part); });
     {
         Connection copy;
-        copy.create(part);
+        copy.create(part, kDatabaseKey, source.cipherPageSize());
         copyPages(source, copy);
     }
     if (!replaceFile(part, target))

@@ -2,6 +2,7 @@
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
 #include "store/Collections.h"
+#include "store/DatabaseCopy.h"
 #include "store/DmSqlite.h"
 #include "tools/StudyRecords.h"
 #include <QFile>
@@ -50,10 +51,10 @@ class TestStore : public QObject {
     Q_OBJECT
 
     // A keyed database with one small table.
-    static void makeDb(const QString &path, const QByteArray &key = kDatabaseKey)
+    static void makeDb(const QString &path, const QByteArray &key = kDatabaseKey, int pageSize = kCipherPageSizes[0])
     {
         Connection c;
-        c.create(path, key);
+        c.create(path, key, pageSize);
         c.execute(QStringLiteral("create table T (ID integer, Name text, Score float);"
                                  "insert into T values (1, 'a', 1.5), (2, NULL, NULL), (3, 'c', 2);"));
     }
@@ -184,6 +185,34 @@ private slots:
             QFAIL("a statement without a connection should fail");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("未连接")), qPrintable(e.message()));
+        }
+    }
+
+    // A file opens whatever page size it was made with, takes writes, and its
+    // backup keeps that size: the backup facility copies pages as they are.
+    void filesOfEitherPageSizeOpenAndBackUp_data()
+    {
+        QTest::addColumn<int>("pageSize");
+        for (const int size : kCipherPageSizes)
+            QTest::addRow("%d-byte pages", size) << size;
+    }
+
+    void filesOfEitherPageSizeOpenAndBackUp()
+    {
+        QFETCH(int, pageSize);
+        const QString file = dir_->filePath("sized.db3"), copy = dir_->filePath("sized-copy.db3");
+        makeDb(file, kDatabaseKey, pageSize);
+        Connection c;
+        c.open(file);
+        QCOMPARE(c.cipherPageSize(), pageSize);
+        c.execute(QStringLiteral("insert into T values (4, 'd', 0)"));
+        backupDatabase(c, copy);
+        c.close();
+        for (const QString &f : {file, copy}) {
+            c.open(f);
+            QCOMPARE(c.cipherPageSize(), pageSize);
+            QCOMPARE(Query(c).open(QStringLiteral("select group_concat(ID) from T")).asString(0),
+                     QStringLiteral("1,2,3,4"));
         }
     }
 
