@@ -35,20 +35,19 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection
 
 void completeCollectChains(TDm_Sqlite &dm, CollectionKind collection)
 {
-    // The ids of the chapters, then of their parents, then of the parents' parents.
-    QString level = QStringLiteral("select TREE_ID from tbl_collect where FUNCTION_TYPE=?1");
-    for (int depth = 0; depth < 3; ++depth) {
-        Query(dm.UniConnection_Lc)
-            .exec(QStringLiteral("insert into COLLECT_TREE (TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, LEVEL_TYPE, "
-                                 "FUNCTION_TYPE) select TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, LEVEL_TYPE, ?1 "
-                                 "from ICOM_QUESTION_TREE_TABLE where TREE_ID in (")
-                      + level
-                      + QStringLiteral(") and TREE_ID not in (select TREE_ID from COLLECT_TREE where "
-                                       "FUNCTION_TYPE=?1) order by TREE_ID"),
-                  {code(collection)});
-        level = QStringLiteral("select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where TREE_ID in (") + level
-                + QLatin1Char(')');
-    }
+    // The chapters first, then twice the parents of the nodes present: the
+    // second and third levels start from the few nodes, not from every row.
+    const QString insertMissing =
+        QStringLiteral("insert into COLLECT_TREE (TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, LEVEL_TYPE, "
+                       "FUNCTION_TYPE) select TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, LEVEL_TYPE, ?1 "
+                       "from ICOM_QUESTION_TREE_TABLE where TREE_ID in (%1) and TREE_ID not in (select TREE_ID "
+                       "from COLLECT_TREE where FUNCTION_TYPE=?1) order by TREE_ID");
+    Query q(dm.UniConnection_Lc);
+    q.exec(insertMissing.arg(QStringLiteral("select distinct TREE_ID from tbl_collect where FUNCTION_TYPE=?1")),
+           {code(collection)});
+    for (int level = 2; level <= 3; ++level)
+        q.exec(insertMissing.arg(QStringLiteral("select ICO_TREE_ID from COLLECT_TREE where FUNCTION_TYPE=?1")),
+               {code(collection)});
 }
 
 void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question)

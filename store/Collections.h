@@ -11,8 +11,8 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection
 
 // Adds to COLLECT_TREE, for a collection kind, every missing node of the
 // chains of the chapters that hold its tbl_collect rows: the chapters, their
-// parents and their top-level nodes. One statement per level, for many
-// chapters at once.
+// parents and their top-level nodes, and the missing parents of nodes already
+// there. One statement per level, for many chapters at once.
 void completeCollectChains(TDm_Sqlite &dm, CollectionKind collection);
 
 // Collects a question: one tbl_collect row of kind 1, and the chapter chain.
