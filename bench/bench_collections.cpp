@@ -39,13 +39,13 @@ QString joinedLikeSql(lc::QuestionKind kind)
                " b where a.LEVEL_ID= b.LEVEL_ID and ((a.LEVEL_VALUE like ?) or (b.QUESTION_VALUE like ?))");
 }
 
-// Runs one statement per searchable kind with `value` bound twice; the rows.
-int runStatements(lc::TDm_Sqlite &dm, const std::function<QString(lc::QuestionKind)> &sql, const QString &value)
+// Runs one statement per searchable kind with `values` bound; the rows.
+int runStatements(lc::TDm_Sqlite &dm, const std::function<QString(lc::QuestionKind)> &sql, const QVariantList &values)
 {
     int rows = 0;
     lc::Query q(dm.UniConnection_Lc);
     for (const lc::QuestionKind kind : kAllKinds)
-        rows += q.open(sql(kind), {value, value}).recordCount();
+        rows += q.open(sql(kind), values).recordCount();
     return rows;
 }
 
@@ -57,10 +57,12 @@ void benchSearch(lc::TDm_Sqlite &dm, const QString &phrase)
     const std::vector<double> ms = bench::interleavedMedianMs(
         {
             [&] { lc::searchQuestions(dm, phrase, kAllKinds); },
-            [&] { joinedRows = runStatements(dm, joinedLikeSql, pattern); },
+            [&] {
+                joinedRows = runStatements(dm, joinedLikeSql, {pattern, pattern});
+            },
             [&] {
                 ownRows = runStatements(
-                    dm, [&](lc::QuestionKind kind) { return lc::searchHitsSql(kind, match); }, match.value);
+                    dm, [&](lc::QuestionKind kind) { return lc::searchHitsSql(kind, match); }, match.values());
             },
         },
         kRuns);

@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("ASCII letters without regard to case")
             << "o'BRIEN"
             << "1" << SearchOutcome::Stored << QStringList{"103:1:10"} << QStringList{"科一", "集一", "章甲"};
+        QTest::newRow("ASCII letters only")
+            << "bRiEn"
+            << "1" << SearchOutcome::Stored << QStringList{"103:1:10"} << QStringList{"科一", "集一", "章甲"};
         QTest::newRow("% matches any run, options included")
             << "胸%发作"
             << "1" << SearchOutcome::Stored << QStringList{"101:1:10", "102:1:10", "104:1:10", "111:1:11"}

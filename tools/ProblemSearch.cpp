@@ -14,12 +14,31 @@ bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Ot
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
     Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, TREE_ID, LEVEL_TYPE, FUNCTION_TYPE) "
-                                  "select LEVEL_ID, TREE_ID, ?, ? from (")
+                                  "select LEVEL_ID, TREE_ID, %1, %2 from (")
+                           .arg(code(kind))
+                           .arg(kResults)
                        + searchHitsSql(kind, match) + QLatin1Char(')'),
-                   {code(kind), kResults, match.value, match.value});
+                   match.values());
 }
 
-bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+// A character LIKE does not take as it stands: a wildcard, or an ASCII letter
+// (compared without regard to case).
+bool isLikeSpecial(QChar c) { return c == u'%' || c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The longest run of the phrase without such characters.
+QString longestPlainPart(const QString &phrase)
+{
+    QStringView longest;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= phrase.size(); ++i) {
+        if (i < phrase.size() && !isLikeSpecial(phrase.at(i)))
+            continue;
+        if (i - start > longest.size())
+            longest = QStringView(phrase).mid(start, i - start);
+        start = i + 1;
+    }
+    return longest.toString();
+}
 
 }  // namespace
 
@@ -33,16 +52,25 @@ QString searchPhrase(const QString &typed)
     return typed.mid(begin, end - begin);
 }
 
-PhraseMatch::PhraseMatch(const QString &phrase)
-    : literal_(std::none_of(phrase.cbegin(), phrase.cend(),
-                            [](QChar c) { return c == u'%' || c == u'_' || isAsciiLetter(c); }))
-{
-    value = literal_ ? phrase : QLatin1Char('%') + phrase + QLatin1Char('%');
-}
+PhraseMatch::PhraseMatch(const QString &phrase) : phrase_(phrase), plainPart_(longestPlainPart(phrase)) {}
 
 QString PhraseMatch::test(const QString &column) const
 {
-    return literal_ ? QStringLiteral("instr(%1, ?)>0").arg(column) : column + QStringLiteral(" like ?");
+    if (plainPart_ == phrase_)
+        return QStringLiteral("instr(%1, ?1)>0").arg(column);
+    if (plainPart_.isEmpty())
+        return QStringLiteral("%1 like ?1").arg(column);
+    return QStringLiteral("(instr(%1, ?2)>0 and %1 like ?1)").arg(column);
+}
+
+QVariantList PhraseMatch::values() const
+{
+    if (plainPart_ == phrase_)
+        return {phrase_};
+    const QString pattern = QLatin1Char('%') + phrase_ + QLatin1Char('%');
+    if (plainPart_.isEmpty())
+        return {pattern};
+    return {pattern, plainPart_};
 }
 
 QString searchHitsSql(QuestionKind kind, const PhraseMatch &match)

@@ -2,6 +2,7 @@
 #include "base/Kinds.h"
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 namespace lc {
 
@@ -22,19 +23,23 @@ inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, 
 // How a phrase is looked for in the question and option texts: as LIKE
 // finds "%" + phrase + "%" ("%" and "_" in the phrase are wildcards, ASCII
 // letters match without regard to case). A phrase with neither is looked for
-// as it stands, which finds the same texts quicker.
+// as it stands, which finds the same texts quicker. Otherwise the longest part
+// of the phrase without either, when there is one, must stand in a text
+// before LIKE compares it.
 class PhraseMatch {
 public:
     explicit PhraseMatch(const QString &phrase);
-    // The condition on a text column, with one parameter: `value`.
+    // The condition on a text column, with the numbered parameters ?1 and ?2.
     QString test(const QString &column) const;
-    QString value;
+    // The values of the test's parameters, in their order.
+    QVariantList values() const;
 
 private:
-    bool literal_;
+    QString phrase_;
+    QString plainPart_;
 };
 
-// The hits of one searchable kind, with the match's value bound twice: the
+// The hits of one searchable kind, with the match's values bound: the
 // question rows whose text, or the text of one of their options, holds the
 // phrase. A question without options is never a hit. Each row gives the id
 // the hit is stored under (for a case-analysis sub-question, its stem's) as
