@@ -8,13 +8,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    // Chromium refuses its sandbox for root; the pages are the program's own.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     // The name also names the user's data folder of an installed program.

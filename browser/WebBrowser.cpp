@@ -18,6 +18,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <memory>
+#include <unistd.h>
 
 namespace lc {
 namespace {
@@ -122,6 +123,9 @@ QString jsString(const QString &text)
 
 void WebBrowser::prepareApplication()
 {
+    // Chromium refuses its sandbox for root; the pages are the program's own.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);

@@ -21,7 +21,8 @@ public:
     // Registers the scheme that serves page texts. Qt WebEngine accepts a
     // scheme only before the application object exists, and the web views
     // need the application's shared graphics contexts: call this in main()
-    // (and in a test's main()) before creating the QApplication.
+    // (and in a test's main()) before creating the QApplication. Run as
+    // root, it also turns Chromium's sandbox off, which root cannot use.
     static void prepareApplication();
 
     explicit WebBrowser(QWidget *parent = nullptr);
