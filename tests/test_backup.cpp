@@ -282,6 +282,26 @@ private slots:
             QVERIFY2(!QFile::exists(b.database() + left), left);
     }
 
+    // A backup made when databases had 1 KiB pages is restored like any other.
+    void restoreTakesABackupWithSmallerPages()
+    {
+        Bank b;
+        b.addRecords("甲题", "旧备份", QDate(2030, 5, 18));
+        const QStringList before = dump(b.dm->UniConnection_Lc);
+        const QString backup = b.folder.path("old-backup.db3");
+        Connection().create(backup);  // attach creates no file
+        b.dm->UniConnection_Lc.execute(
+            QStringLiteral("attach database '%1' as old key '%2'; pragma old.cipher_page_size=1024; "
+                           "select sqlcipher_export('old'); detach database old")
+                .arg(backup, QLatin1String(kDatabaseKey)));
+        uncollectQuestion(*b.dm, b.question("甲题").levelId, b.question("甲题").treeId);
+
+        restoreBackup(*b.dm, backup);
+        QVERIFY(b.usable());
+        QCOMPARE(b.dm->UniConnection_Lc.cipherPageSize(), 1024);
+        QCOMPARE(dump(b.dm->UniConnection_Lc), before);
+    }
+
     // The user's database is damaged beyond opening: the backup still comes
     // back in its place and opens.
     void restoreReplacesADamagedDatabase()
