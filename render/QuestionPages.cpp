@@ -23,6 +23,17 @@ QString collectedRowsSql(QLatin1String levelTable)
                             "order by config_id,LEVEL_CODE");
 }
 
+// The chapter's rows of a collection in `levelTable`, each shown by `show`.
+QString eachCollectedRow(PageContext &page, QLatin1String levelTable, CollectionKind collection, const QString &treeId,
+                         const std::function<QString(const Query &)> &show)
+{
+    QString html;
+    Query &rows = page.rows.open(collectedRowsSql(levelTable), {code(collection), treeId});
+    for (; !rows.eof(); rows.next())
+        html += show(rows);
+    return html;
+}
+
 bool isChoice(QuestionKind kind) { return kind == QuestionKind::SingleChoice || kind == QuestionKind::MultipleChoice; }
 
 // A choice question: head, options, buttons and answer block; closes the box.
@@ -86,11 +97,9 @@ std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, QuestionKind 
     const QuestionTables &tables = questionTables(chapterKind);
     PageContext page(dm, chapterKind, BarOwner::Shared);
     const QString options = optionsSql(tables.options);
-    QString html;
-    Query &rows = page.rows.open(collectedRowsSql(tables.levels), {code(collection), in_tree_id});
-    for (; !rows.eof(); rows.next())
-        html += kBoxOpening + choiceQuestion(page, rows, options, tables.inputs);
-    return html;
+    return eachCollectedRow(page, tables.levels, collection, in_tree_id, [&](const Query &row) -> QString {
+        return kBoxOpening + choiceQuestion(page, row, options, tables.inputs);
+    });
 }
 
 std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
@@ -99,12 +108,10 @@ std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKi
     if (chapterKind != QuestionKind::CaseAnalysis)
         return std::nullopt;
     PageContext page(dm, chapterKind, BarOwner::Shared);
-    QString html;
-    Query &rows = page.rows.open(collectedRowsSql(kCase.levels), {code(collection), in_tree_id});
-    for (; !rows.eof(); rows.next())
-        html += stemBoxOf(page, kCase.levels, rows.asString(QStringLiteral("UPPER_LEVEL_ID")))
-                + caseSubQuestion(page, rows);
-    return html;
+    return eachCollectedRow(page, kCase.levels, collection, in_tree_id, [&](const Query &row) -> QString {
+        return stemBoxOf(page, kCase.levels, row.asString(QStringLiteral("UPPER_LEVEL_ID")))
+               + caseSubQuestion(page, row);
+    });
 }
 
 std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
@@ -114,14 +121,11 @@ std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind
         return std::nullopt;
     PageContext page(dm, chapterKind, BarOwner::Shared);
     const QString subsSql = subQuestionsSql(kCase.levels);
-    QString html;
-    Query &stems = page.rows.open(collectedRowsSql(kCase.levels), {code(collection), in_tree_id});
-    for (; !stems.eof(); stems.next()) {
-        html += stemBox(stems.asString(QStringLiteral("LEVEL_VALUE")))
-                + eachSubQuestion(page, subsSql, stems.asString(QStringLiteral("LEVEL_ID")),
-                                  [&](const Query &sub) { return caseSubQuestion(page, sub); });
-    }
-    return html;
+    return eachCollectedRow(page, kCase.levels, collection, in_tree_id, [&](const Query &stem) -> QString {
+        return stemBox(stem.asString(QStringLiteral("LEVEL_VALUE")))
+               + eachSubQuestion(page, subsSql, stem.asString(QStringLiteral("LEVEL_ID")),
+                                 [&](const Query &sub) { return caseSubQuestion(page, sub); });
+    });
 }
 
 std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
@@ -130,11 +134,8 @@ std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapter
     if (chapterKind != QuestionKind::MixedExercise)
         return std::nullopt;
     PageContext page(dm, chapterKind, BarOwner::Shared);
-    QString html;
-    Query &rows = page.rows.open(collectedRowsSql(kExercise.levels), {code(collection), in_tree_id});
-    for (; !rows.eof(); rows.next())
-        html += exerciseRow(page, rows);
-    return html;
+    return eachCollectedRow(page, kExercise.levels, collection, in_tree_id,
+                            [&](const Query &row) { return exerciseRow(page, row); });
 }
 
 std::optional<QString> collectionFragment(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
