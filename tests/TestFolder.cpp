@@ -1,5 +1,6 @@
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
+#include "store/DmSqlite.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -36,6 +37,14 @@ void TestFolder::buildDatabase(const QList<QJsonObject> &banks) const
         for (const QJsonObject &bank : banks)
             b.addBank(bank, QStringLiteral("fixture"));
     });
+}
+
+std::unique_ptr<TDm_Sqlite> openBuiltDatabase(const TestFolder &folder, const QList<QJsonObject> &banks)
+{
+    folder.buildDatabase(banks);
+    auto dm = std::make_unique<TDm_Sqlite>();
+    dm->DataModuleCreate();
+    return dm;
 }
 
 void TestFolder::linkImages() const

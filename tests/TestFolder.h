@@ -1,6 +1,11 @@
 #pragma once
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <memory>
+
+namespace lc {
+class TDm_Sqlite;
+}
 
 namespace lc::test {
 
@@ -21,6 +26,9 @@ private:
     QTemporaryDir dir_;
     QByteArray oldHome_;
 };
+
+// Builds the database of `folder` from `banks` and opens the data module on it.
+std::unique_ptr<TDm_Sqlite> openBuiltDatabase(const TestFolder &folder, const QList<QJsonObject> &banks = {});
 
 // Whether process `pid` holds a kernel lock (flock or a byte-range lock) on
 // `file`. Read from /proc/locks, so looking never takes the lock itself.

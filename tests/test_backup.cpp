@@ -84,12 +84,7 @@ struct Bank {
     test::TestFolder folder;
     std::unique_ptr<TDm_Sqlite> dm;
 
-    explicit Bank(const char *setTitle = "集一")
-    {
-        folder.buildDatabase({bank(setTitle)});
-        dm = std::make_unique<TDm_Sqlite>();
-        dm->DataModuleCreate();
-    }
+    explicit Bank(const char *setTitle = "集一") { dm = test::openBuiltDatabase(folder, {bank(setTitle)}); }
     QString database() const { return folder.path("data/Lc_Data.db3"); }
     QuestionRef question(const char *stem)
     {

@@ -39,9 +39,7 @@ class TestExam : public QObject {
         dm_.reset();
         folder_.reset();
         folder_ = std::make_unique<test::TestFolder>();
-        folder_->buildDatabase({examBank(size)});
-        dm_ = std::make_unique<TDm_Sqlite>();
-        dm_->DataModuleCreate();
+        dm_ = test::openBuiltDatabase(*folder_, {examBank(size)});
     }
 
     qint64 count(const QString &sql, const QVariantList &values = {})

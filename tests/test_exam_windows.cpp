@@ -57,9 +57,7 @@ class TestExamWindows : public QObject {
     {
         folder_ = std::make_unique<test::TestFolder>();
         folder_->linkImages();
-        folder_->buildDatabase({test::examBank(size)});
-        dm_ = std::make_unique<TDm_Sqlite>();
-        dm_->DataModuleCreate();
+        dm_ = test::openBuiltDatabase(*folder_, {test::examBank(size)});
     }
 
     qint64 count(const QString &sql) { return Query(dm_->UniConnection_Lc).open(sql).asInt(0); }

@@ -79,9 +79,7 @@ class TestMainWin : public QObject {
     void useBanks(const QList<QJsonObject> &banks)
     {
         dm_.reset();
-        folder_->buildDatabase(banks);
-        dm_ = std::make_unique<TDm_Sqlite>();
-        dm_->DataModuleCreate();
+        dm_ = test::openBuiltDatabase(*folder_, banks);
     }
 
 private slots:

@@ -181,9 +181,7 @@ private slots:
     void init()
     {
         folder_ = std::make_unique<test::TestFolder>();
-        folder_->buildDatabase(fixtureBanks());
-        dm_ = std::make_unique<TDm_Sqlite>();
-        dm_->DataModuleCreate();
+        dm_ = test::openBuiltDatabase(*folder_, fixtureBanks());
         DialogAutomation::start();
         browser_ = std::make_unique<test::BrowserStandIn>();
     }

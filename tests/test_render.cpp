@@ -189,9 +189,7 @@ private slots:
     void initTestCase()
     {
         folder_ = std::make_unique<test::TestFolder>();
-        folder_->buildDatabase();
-        dm_ = std::make_unique<TDm_Sqlite>();
-        dm_->DataModuleCreate();
+        dm_ = test::openBuiltDatabase(*folder_);
         dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
     }
 

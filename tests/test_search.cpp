@@ -90,9 +90,7 @@ private slots:
     {
         folder_ = std::make_unique<test::TestFolder>();
         folder_->linkImages();
-        folder_->buildDatabase();
-        dm_ = std::make_unique<TDm_Sqlite>();
-        dm_->DataModuleCreate();
+        dm_ = test::openBuiltDatabase(*folder_);
         dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
         QCOMPARE(searchQuestions(*dm_, "旧结果题", {QuestionKind::SingleChoice}), SearchOutcome::Stored);
         QCOMPARE(hits(), previousHits);

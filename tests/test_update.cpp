@@ -87,9 +87,7 @@ struct Installation {
 
     Installation(const QDate &installed, const QString &baseUrl = {}, bool withUpdater = true)
     {
-        folder.buildDatabase();
-        dm = std::make_unique<TDm_Sqlite>();
-        dm->DataModuleCreate();
+        dm = test::openBuiltDatabase(folder);
         writeFile(folder.path("predate.ini"), descriptor(installed));
         if (!baseUrl.isEmpty())
             writeFile(folder.path("lc.ini"), "[Update]\nBaseUrl=" + baseUrl.toUtf8() + "\n");
