@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
@@ -33,16 +34,58 @@ void writeFile(const QString &file, const QByteArray &contents)
     f.write(contents);
 }
 
-// Update hook of a writer that is to be killed: at its first row of a
-// chapter chain it tells the parent through the pipe and waits.
-void waitAtTheChapterChain(void *pipeEnd, int, const char *, const char *table, sqlite3_int64)
+// Tells the parent through `pipeEnd` that the child has reached the moment
+// to be killed, then waits for it.
+[[noreturn]] void sayReadyAndWait(int pipeEnd)
 {
-    if (qstricmp(table, "COLLECT_TREE") != 0)
-        return;
-    if (write(*static_cast<int *>(pipeEnd), "w", 1) != 1)
+    if (write(pipeEnd, "w", 1) != 1)
         _exit(1);
     for (;;)
         pause();
+}
+
+// A child process, forked to run `work`, and killed with SIGKILL when the
+// object goes. `work` is given the pipe end for sayReadyAndWait().
+class DoomedChild {
+public:
+    explicit DoomedChild(const std::function<void(int)> &work)
+    {
+        if (pipe(pipe_) != 0)
+            qFatal("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            try {
+                work(pipe_[1]);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        ::close(pipe_[1]);
+    }
+    ~DoomedChild()
+    {
+        ::close(pipe_[0]);
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    // Waits until the child is at its moment; false when it ended before.
+    bool ready()
+    {
+        char byte = 0;
+        return read(pipe_[0], &byte, 1) == 1;
+    }
+
+private:
+    int pipe_[2];
+    pid_t pid_;
+};
+
+// Update hook of a writer that is to be killed: at its first row of a
+// chapter chain it tells the parent and waits.
+void waitAtTheChapterChain(void *pipeEnd, int, const char *, const char *table, sqlite3_int64)
+{
+    if (qstricmp(table, "COLLECT_TREE") == 0)
+        sayReadyAndWait(*static_cast<int *>(pipeEnd));
 }
 
 }  // namespace
@@ -287,36 +330,20 @@ private slots:
         const QString file = dir.filePath("t.db3");
         makeDb(file);
         const qint64 sizeBefore = QFileInfo(file).size();
-        int ready[2];
-        QVERIFY(pipe(ready) == 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
+        {
+            DoomedChild child([&](int sayReady) {
                 Connection c;
                 c.open(file);
                 c.execute(
                     QStringLiteral("pragma cache_size=2; begin; delete from T; "
                                    "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
                                    "insert into T (ID, Name) select i, hex(randomblob(500)) from n;"));
-                if (write(ready[1], "w", 1) != 1)
-                    _exit(1);
-                for (;;)
-                    pause();
-            } catch (...) {
-                _exit(1);
-            }
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool writing = read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
-        if (writing) {
+                sayReadyAndWait(sayReady);
+            });
+            QVERIFY2(child.ready(), "the child did not get to write");
             QVERIFY(QFileInfo(file).size() > sizeBefore);  // pages spilled into the file
             QVERIFY(QFile::exists(file + "-journal"));
         }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        QVERIFY2(writing, "the child did not get to write");
 
         Connection c;
         c.open(file);
@@ -357,26 +384,15 @@ private slots:
             else
                 storeNote(dm, question, QStringLiteral("记"));
         };
-        int ready[2];
-        QVERIFY(pipe(ready) == 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
+        {
+            DoomedChild child([&](int sayReady) {
                 TDm_Sqlite dm;
                 dm.DataModuleCreate();
-                sqlite3_update_hook(dm.UniConnection_Lc.handle(), waitAtTheChapterChain, &ready[1]);
+                sqlite3_update_hook(dm.UniConnection_Lc.handle(), waitAtTheChapterChain, &sayReady);
                 store(dm);
-            } catch (...) {
-            }
-            _exit(1);
+            });
+            QVERIFY2(child.ready(), "the child did not get to the chapter chain");
         }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool writing = read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        QVERIFY2(writing, "the child did not get to the chapter chain");
 
         TDm_Sqlite dm;
         dm.DataModuleCreate();
