@@ -105,8 +105,6 @@ void TFrm_PeopleMachineType::buildTitleChoice()
 
 int TFrm_PeopleMachineType::ItemIndex() const { return choices_->checkedId(); }
 
-void TFrm_PeopleMachineType::setItemIndex(int index) { titleChoices[index == 0 ? 0 : 1]->setChecked(true); }
-
 void TFrm_PeopleMachineType::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);

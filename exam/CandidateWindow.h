@@ -28,7 +28,6 @@ public:
 
     // The index of the chosen title: 1 the associate-senior paper, 0 the senior one.
     int ItemIndex() const;
-    void setItemIndex(int index);
 
     // 重新登录: back to the login window.
     void SpeedButton1Click();
