@@ -13,7 +13,7 @@ namespace {
 constexpr char APP_MUTEX_NAME[] = "LC_MUTEX";
 }
 
-bool IsOneInstance()
+bool isOnlyInstance()
 {
     // An advisory kernel lock on the file, never written and never removed:
     // the kernel drops it when its owner dies however it dies, so whatever

@@ -7,6 +7,6 @@ namespace lc {
 // (created when missing) is held until the process ends, and only a running
 // copy holds it; a lock file that cannot be opened at all counts as the first
 // copy.
-bool IsOneInstance();
+bool isOnlyInstance();
 
 }  // namespace lc

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Splash.h"
+#include "app/SplashWindow.h"
 #include <memory>
 #include <vector>
 
@@ -7,18 +7,18 @@ class QWidget;
 
 namespace lc {
 
-class TDm_Sqlite;
-class TFrm_Main;
+class DataModule;
+class MainWindow;
 
 // The long-lived objects of a run, created in the fixed start-up order:
 // splash, main window, data module, then the other windows.
 struct Startup {
     // `splashDelay`: the splash's hand-over delay (tests give a shorter one).
-    explicit Startup(std::chrono::milliseconds splashDelay = TfrmSplash::kHandOverDelay);
+    explicit Startup(std::chrono::milliseconds splashDelay = SplashWindow::kHandOverDelay);
     ~Startup();
-    TfrmSplash *splash = nullptr;  // frees itself when closed
-    TFrm_Main *main = nullptr;
-    std::unique_ptr<TDm_Sqlite> data;
+    SplashWindow *splash = nullptr;  // frees itself when closed
+    MainWindow *main = nullptr;
+    std::unique_ptr<DataModule> data;
     std::vector<std::unique_ptr<QWidget>> windows;
 };
 

@@ -1,7 +1,7 @@
 // Lc_Pc: the question bank and mock-exam trainer.
 #include "app/QtTexts.h"
 #include "app/SingleInstance.h"
-#include "app/Splash.h"
+#include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "base/ProgramFolder.h"
 #include "browser/WebBrowser.h"
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Lc_Pc"));
     // The single-instance lock lies in the folder the program writes to, which
     // takes the application's folder and name to find.
-    if (!lc::IsOneInstance())
+    if (!lc::isOnlyInstance())
         return 0;
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
     QApplication::setDesktopFileName(QStringLiteral("lanchuan-kaodian"));

@@ -11,9 +11,9 @@
 #include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
 #include "render/QuestionPages.h"
+#include "search/QuestionSearch.h"
 #include "store/Collections.h"
-#include "store/DmSqlite.h"
-#include "tools/ProblemSearch.h"
+#include "store/DataModule.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,16 +40,16 @@ QString joinedLikeSql(lc::QuestionKind kind)
 }
 
 // Runs one statement per searchable kind with `values` bound; the rows.
-int runStatements(lc::TDm_Sqlite &dm, const std::function<QString(lc::QuestionKind)> &sql, const QVariantList &values)
+int runStatements(lc::DataModule &dm, const std::function<QString(lc::QuestionKind)> &sql, const QVariantList &values)
 {
     int rows = 0;
-    lc::Query q(dm.UniConnection_Lc);
+    lc::Query q(dm.connection);
     for (const lc::QuestionKind kind : kAllKinds)
         rows += q.open(sql(kind), values).recordCount();
     return rows;
 }
 
-void benchSearch(lc::TDm_Sqlite &dm, const QString &phrase)
+void benchSearch(lc::DataModule &dm, const QString &phrase)
 {
     const lc::PhraseMatch match(phrase);
     int joinedRows = 0, ownRows = 0;
@@ -66,7 +66,7 @@ void benchSearch(lc::TDm_Sqlite &dm, const QString &phrase)
             },
         },
         kRuns);
-    const qint64 stored = lc::Query(dm.UniConnection_Lc)
+    const qint64 stored = lc::Query(dm.connection)
                               .open(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=?"),
                                     {lc::code(lc::CollectionKind::SearchResults)})
                               .asInt(0);
@@ -81,9 +81,9 @@ void benchSearch(lc::TDm_Sqlite &dm, const QString &phrase)
 // Replaces the collected questions by kCollected: `largest` of the first
 // chapter, the rest five to a chapter over the single- and multiple-choice
 // chapters of the bank.
-qint64 collectQuestions(lc::TDm_Sqlite &dm, int largest)
+qint64 collectQuestions(lc::DataModule &dm, int largest)
 {
-    lc::Query chapters(dm.UniConnection_Lc), questions(dm.UniConnection_Lc);
+    lc::Query chapters(dm.connection), questions(dm.connection);
     for (const char *table : {"tbl_collect", "COLLECT_TREE"})
         questions.exec(QStringLiteral("delete from %1 where FUNCTION_TYPE=?").arg(QLatin1String(table)),
                        {lc::code(lc::CollectionKind::Collected)});
@@ -104,18 +104,18 @@ qint64 collectQuestions(lc::TDm_Sqlite &dm, int largest)
 }
 
 // Selects the node of the collections tree whose row is chapter `treeId`.
-bool selectChapter(lc::TFrm_Main &main, lc::TDm_Sqlite &dm, qint64 treeId)
+bool selectChapter(lc::MainWindow &main, lc::DataModule &dm, qint64 treeId)
 {
     for (QTreeWidgetItemIterator it(main.dxDBTreeView3); *it; ++it) {
         main.dxDBTreeView3->setCurrentItem(*it);
-        dm.Qry_Tree_KsProblem.setRecNo(main.dxDBTreeView3->selectedRow());
-        if (dm.Qry_Tree_KsProblem.asInt(QStringLiteral("TREE_ID")) == treeId)
+        dm.collectionTree.setRecNo(main.dxDBTreeView3->selectedRow());
+        if (dm.collectionTree.asInt(QStringLiteral("TREE_ID")) == treeId)
             return true;
     }
     return false;
 }
 
-void benchCollection(lc::TDm_Sqlite &dm, lc::TFrm_Main &main, int largestChapter)
+void benchCollection(lc::DataModule &dm, lc::MainWindow &main, int largestChapter)
 {
     const qint64 largest = collectQuestions(dm, largestChapter);
     std::printf("collection of %d questions, the largest chapter holding %d\n", kCollected, largestChapter);
@@ -137,7 +137,7 @@ void benchCollection(lc::TDm_Sqlite &dm, lc::TFrm_Main &main, int largestChapter
                                        lc::CollectionKind::Collected);
             });
             std::printf("  entering 我的收藏 (tree of %d nodes):      %8.2f ms\n",
-                        main.dxDBTreeView3->topLevelItemCount() ? dm.Qry_Tree_KsProblem.recordCount() : 0, entered);
+                        main.dxDBTreeView3->topLevelItemCount() ? dm.collectionTree.recordCount() : 0, entered);
             std::printf("  its largest chapter page, until shown:   %8.2f ms%s\n", shown,
                         loaded ? "" : " (not loaded)");
             std::printf("    of which the page fragment:            %8.2f ms\n", fragment);
@@ -158,12 +158,12 @@ int main(int argc, char **argv)
     std::printf("generating 100,000 questions ...\n");
     lcdb::SyntheticBank::write({100000, 0, 1000}, file);
 
-    lc::TDm_Sqlite dm;
-    dm.UniConnection_Lc.open(file);
+    lc::DataModule dm;
+    dm.connection.open(file);
     benchSearch(dm, QStringLiteral("心动过"));
     benchSearch(dm, QStringLiteral("白血病"));
     benchSearch(dm, QStringLiteral("CT见"));  // an ASCII letter: compared by LIKE
-    lc::TFrm_Main main;
+    lc::MainWindow main;
     main.show();
     main.Timer2->stop();             // no update check
     benchCollection(dm, main, 20);   // a whole chapter of the bank

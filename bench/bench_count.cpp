@@ -7,7 +7,7 @@
 #include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/QuestionBank.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -45,28 +45,28 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bench::GeneratedFolder folder({100000, 5000, 0});
 
-    lc::TDm_Sqlite dm;
-    dm.DataModuleCreate();
+    lc::DataModule dm;
+    dm.open();
     qint64 perChapter = 0, aggregate = 0;
     const double a = bestMs([&] { perChapter = lc::totalQuestionCount(dm); });
-    lc::Query sum(dm.UniConnection_Lc);
+    lc::Query sum(dm.connection);
     const double b = bestMs([&] { aggregate = sum.open(QString::fromLatin1(kAggregate)).asInt(0); });
     std::printf("question count, one statement per chapter: %8.2f ms (%lld)\n", a, perChapter);
     std::printf("question count, one aggregate statement:   %8.2f ms (%lld)\n", b, aggregate);
     std::printf("ratio: %.2f\n", a / b);
 
     const qint64 questionSet =
-        lc::Query(dm.UniConnection_Lc)
+        lc::Query(dm.connection)
             .open(QStringLiteral(
                 "select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE<>0 group by ICO_TREE_ID "
                 "having count(*) = 200 limit 1"))
             .asInt(0);
     const double list = bestMs([&] { lc::rebuildChapterList(dm, questionSet); });
-    std::printf("chapter list of a question set of %d chapters: %8.2f ms\n", dm.Qry_Three_Tree.recordCount(), list);
+    std::printf("chapter list of a question set of %d chapters: %8.2f ms\n", dm.chapterList.recordCount(), list);
 
     QElapsedTimer t;
     t.start();
-    lc::TFrm_Main main;
+    lc::MainWindow main;
     main.show();
     QCoreApplication::processEvents();
     std::printf("main window created and first shown:        %8.2f ms\n", t.nsecsElapsed() / 1e6);

@@ -6,7 +6,7 @@
 #include "Timing.h"
 #include "exam/ExamSession.h"
 #include "lcdb/SyntheticBank.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ namespace {
 constexpr int kRuns = 15;
 
 // The draws of the associate-senior paper, as `select` with `columns`.
-void draws(lc::TDm_Sqlite &dm, const QString &columns)
+void draws(lc::DataModule &dm, const QString &columns)
 {
     static const char *const sources[][2] = {
         {"ICOM_RADIO_LEVEL_TABLE", "20"},
@@ -28,7 +28,7 @@ void draws(lc::TDm_Sqlite &dm, const QString &columns)
         {"ICOM_ALL_LEVEL_TABLE where UPPER_LEVEL_ID=-1 and level_type=0", "8"},
         {"ICOM_ALL_LEVEL_TABLE where UPPER_LEVEL_ID=-1 and level_type=1", "8"},
     };
-    lc::Query q(dm.UniConnection_Lc);
+    lc::Query q(dm.connection);
     for (const auto &source : sources)
         q.open(QStringLiteral("select %1 from %2 order by RANDOM() limit %3")
                    .arg(columns, QLatin1String(source[0]), QLatin1String(source[1])));
@@ -44,9 +44,9 @@ int main(int argc, char **argv)
     std::printf("generating 100,000 questions ...\n");
     lcdb::SyntheticBank::write({100000}, file);
 
-    lc::TDm_Sqlite dm;
-    dm.UniConnection_Lc.open(file);
-    lc::Query count(dm.UniConnection_Lc);
+    lc::DataModule dm;
+    dm.connection.open(file);
+    lc::Query count(dm.connection);
     std::printf("bank: %lld single, %lld multiple choice, %lld shared stems, %lld cases\n",
                 count.open(QStringLiteral("select count(*) from ICOM_RADIO_LEVEL_TABLE")).asInt(0),
                 count.open(QStringLiteral("select count(*) from ICOM_CHECK_LEVEL_TABLE")).asInt(0),

@@ -9,7 +9,7 @@
 #include "Timing.h"
 #include "browser/WebBrowser.h"
 #include "exam/ExamWindow.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -31,8 +31,8 @@ int main(int argc, char **argv)
     lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     const bench::GeneratedFolder folder({100000});
-    lc::TDm_Sqlite dm;
-    dm.DataModuleCreate();
+    lc::DataModule dm;
+    dm.open();
 
     // The web engine starts with the first page it loads; warm it once.
     {
@@ -40,9 +40,9 @@ int main(int argc, char **argv)
         warm.loadPage(QStringLiteral("<html><body></body></html>"));
         warm.waitUntilLoaded(30000);
     }
-    lc::TFrm_PeopleMachineMain *exam = nullptr;
+    lc::ExamWindow *exam = nullptr;
     const double open = bench::msOf([&] {
-        exam = new lc::TFrm_PeopleMachineMain(lc::TitleLevel::AssociateSenior);
+        exam = new lc::ExamWindow(lc::TitleLevel::AssociateSenior);
         exam->FormShow();
         exam->show();
         exam->wb1->waitUntilLoaded(30000);

@@ -8,10 +8,10 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_record
 #include "GeneratedFolder.h"
 #include "Timing.h"
-#include "store/DmSqlite.h"
-#include "tools/StudyRecord.h"
-#include "tools/StudyStats.h"
-#include "tools/StudyStatsWindow.h"
+#include "store/DataModule.h"
+#include "study/StudyRecord.h"
+#include "study/StudyStats.h"
+#include "study/StudyStatsWindow.h"
 #include <QApplication>
 #include <QFile>
 #include <QRandomGenerator>
@@ -31,10 +31,10 @@ double medianOf(int runs, const std::function<void()> &work)
 }
 
 // The checked questions of the bank, with their kind and chapter.
-QVector<lc::QuestionRef> answerableQuestions(lc::TDm_Sqlite &dm)
+QVector<lc::QuestionRef> answerableQuestions(lc::DataModule &dm)
 {
     QVector<lc::QuestionRef> questions;
-    lc::Query q(dm.UniConnection_Lc);
+    lc::Query q(dm.connection);
     for (lc::QuestionKind kind : {lc::QuestionKind::SingleChoice, lc::QuestionKind::MultipleChoice,
                                   lc::QuestionKind::CaseAnalysis, lc::QuestionKind::MixedExercise}) {
         const lc::QuestionTables &t = lc::questionTables(kind);
@@ -49,12 +49,12 @@ QVector<lc::QuestionRef> answerableQuestions(lc::TDm_Sqlite &dm)
 
 // 100,000 answers over the last 120 days to 30,000 of the questions, about
 // seven in ten right; 200 exams of four parts.
-void writeRecord(lc::TDm_Sqlite &dm, const QVector<lc::QuestionRef> &questions)
+void writeRecord(lc::DataModule &dm, const QVector<lc::QuestionRef> &questions)
 {
     QRandomGenerator random(13);
     const QDateTime now = QDateTime::currentDateTime();
-    lc::Transaction tx(dm.UniConnection_Lc);
-    lc::Query write(dm.UniConnection_Lc);
+    lc::Transaction tx(dm.connection);
+    lc::Query write(dm.connection);
     for (int i = 0; i < 100000; ++i) {
         const lc::QuestionRef &q = questions.at(random.bounded(std::min<qsizetype>(questions.size(), 30000)));
         write.exec(QStringLiteral("insert into study_answer (LEVEL_ID, LEVEL_TYPE, TREE_ID, IF_RIGHT, ANSWERED_AT) "
@@ -73,7 +73,7 @@ void writeRecord(lc::TDm_Sqlite &dm, const QVector<lc::QuestionRef> &questions)
     tx.commit();
 }
 
-void readFigures(lc::TDm_Sqlite &dm)
+void readFigures(lc::DataModule &dm)
 {
     const QDateTime now = QDateTime::currentDateTime();
     lc::recordStamp(dm);
@@ -91,14 +91,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bench::GeneratedFolder folder({100000});
     QFile::link(QStringLiteral(LC_IMAGES), folder.filePath(QStringLiteral("Images")));
-    lc::TDm_Sqlite dm;
-    dm.DataModuleCreate();
+    lc::DataModule dm;
+    dm.open();
     const QVector<lc::QuestionRef> questions = answerableQuestions(dm);
     std::printf("recording 100,000 answers and 200 exams ...\n");
     writeRecord(dm, questions);
     std::printf("record: %lld answers, %lld exams; %lld chapters with 5 answers or more, %lld questions to re-test\n",
-                lc::Query(dm.UniConnection_Lc).open(QStringLiteral("select count(*) from study_answer")).asInt(0),
-                lc::Query(dm.UniConnection_Lc).open(QStringLiteral("select count(*) from study_exam")).asInt(0),
+                lc::Query(dm.connection).open(QStringLiteral("select count(*) from study_answer")).asInt(0),
+                lc::Query(dm.connection).open(QStringLiteral("select count(*) from study_exam")).asInt(0),
                 qint64(lc::chapterAccuracy(dm).size()), qint64(lc::retestQuestions(dm).size()));
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     for (const auto &r : reads)
         std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
     const std::vector<double> medians = bench::interleavedMedianMs({[] {
-                                                                        auto *window = new lc::TFrm_StudyStats;
+                                                                        auto *window = new lc::StudyStatsWindow;
                                                                         window->show();
                                                                         QCoreApplication::processEvents();
                                                                         window->grab();  // every chart drawn
@@ -141,7 +141,7 @@ int main(int argc, char **argv)
     // without the commit that waits for the disk.
     double unflushed = 0;
     {
-        lc::Transaction tx(dm.UniConnection_Lc);
+        lc::Transaction tx(dm.connection);
         unflushed = medianOf(2001, [&] {
             ++next;
             record.answered(dm, questions.at(30000 + next % 20000), next % 3 != 0);

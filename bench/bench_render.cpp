@@ -7,10 +7,10 @@
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
 #include "mainwin/MainLogic.h"
-#include "practice/ProblemWindow.h"
+#include "practice/PracticeWindow.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPieces.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -31,10 +31,10 @@ const int kKind = lc::code(lc::QuestionKind::SingleChoice);
 
 // Every statement the page runs for the chapter, with bound values, each
 // level of rows on a statement of its own.
-void boundStatements(lc::TDm_Sqlite &dm, const QString &treeId)
+void boundStatements(lc::DataModule &dm, const QString &treeId)
 {
     const QString options = lc::optionsSql(kSingle.options);
-    lc::Query rows(dm.UniConnection_Lc), optionRows(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
+    lc::Query rows(dm.connection), optionRows(dm.connection), counts(dm.connection);
     for (rows.open(lc::chapterRowsSql(kSingle.levels), {treeId}); !rows.eof(); rows.next()) {
         const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
         optionRows.open(options, {id});
@@ -44,14 +44,14 @@ void boundStatements(lc::TDm_Sqlite &dm, const QString &treeId)
 }
 
 // The same statements with each value pasted into the text.
-void pastedStatements(lc::TDm_Sqlite &dm, const QString &treeId)
+void pastedStatements(lc::DataModule &dm, const QString &treeId)
 {
     auto pasted = [](QString sql, const QVariantList &values) {
         for (const QVariant &v : values)
             sql.replace(sql.indexOf(QLatin1Char('?')), 1, v.toString());
         return sql;
     };
-    lc::Query rows(dm.UniConnection_Lc), optionRows(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
+    lc::Query rows(dm.connection), optionRows(dm.connection), counts(dm.connection);
     for (rows.open(pasted(lc::chapterRowsSql(kSingle.levels), {treeId})); !rows.eof(); rows.next()) {
         const QString id = rows.asString(QStringLiteral("LEVEL_ID"));
         optionRows.open(pasted(lc::optionsSql(kSingle.options), {id}));
@@ -72,9 +72,9 @@ int main(int argc, char **argv)
                 kChapterSize);
     lcdb::SyntheticBank::write({5000, 50, kChapterSize}, file);
 
-    lc::TDm_Sqlite dm;
-    dm.UniConnection_Lc.open(file);
-    const QString treeId = lc::Query(dm.UniConnection_Lc)
+    lc::DataModule dm;
+    dm.connection.open(file);
+    const QString treeId = lc::Query(dm.connection)
                                .open(QStringLiteral("select TREE_ID from ICOM_QUESTION_TREE_TABLE where LEVEL_TYPE=? "
                                                     "order by ORDERNUMBER limit 1"),
                                      {kKind})
@@ -99,12 +99,11 @@ int main(int argc, char **argv)
 
     // The engine's first start is not the page's cost: warm it up first.
     for (int round = 0; round < 2; ++round) {
-        const qint64 count = lc::Query(dm.UniConnection_Lc)
-                                 .open(lc::chapterCountStatement(lc::QuestionKind::SingleChoice), {treeId})
-                                 .asInt(0);
+        const qint64 count =
+            lc::Query(dm.connection).open(lc::chapterCountStatement(lc::QuestionKind::SingleChoice), {treeId}).asInt(0);
         QElapsedTimer t;
         t.start();
-        auto *window = new lc::TFrm_Problem(
+        auto *window = new lc::PracticeWindow(
             {treeId.toLongLong(), QStringLiteral("bench"), lc::QuestionKind::SingleChoice, count}, QString());
         window->show();
         const bool loaded = window->wb1->waitUntilLoaded(30000);

@@ -4,12 +4,12 @@
 
 namespace lc {
 
-void WBLoadHTML(WebBrowser *browser, const QString &htmlCode)
+void loadPage(WebBrowser *browser, const QString &htmlCode)
 {
     browser->loadPage(pageText(htmlCode, PageHead::Practice));
 }
 
-void WBLoadHTML_Answer(WebBrowser *browser, const QString &htmlCode)
+void loadExamPage(WebBrowser *browser, const QString &htmlCode)
 {
     browser->loadPage(pageText(htmlCode, PageHead::Exam));
 }

@@ -7,8 +7,8 @@ class WebBrowser;
 
 // Wraps a body fragment into the standard page and starts loading it; returns
 // at once, without waiting for the document to complete.
-void WBLoadHTML(WebBrowser *browser, const QString &htmlCode);
+void loadPage(WebBrowser *browser, const QString &htmlCode);
 // The same with the mock-exam head, whose scripts record the chosen answer.
-void WBLoadHTML_Answer(WebBrowser *browser, const QString &htmlCode);
+void loadExamPage(WebBrowser *browser, const QString &htmlCode);
 
 }  // namespace lc

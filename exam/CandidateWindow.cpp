@@ -1,8 +1,8 @@
 #include "exam/CandidateWindow.h"
+#include "exam/ExamLoginWindow.h"
 #include "exam/ExamPaper.h"
 #include "exam/ExamWindow.h"
 #include "exam/HallPieces.h"
-#include "exam/LoginWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
@@ -15,7 +15,7 @@
 
 namespace lc {
 
-TFrm_PeopleMachineType *Frm_PeopleMachineType = nullptr;
+CandidateWindow *Frm_PeopleMachineType = nullptr;
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int kCardRowHeight = 25;
 
 }  // namespace
 
-TFrm_PeopleMachineType::TFrm_PeopleMachineType()
+CandidateWindow::CandidateWindow()
     : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog), choices_(new QButtonGroup(this))
 {
     Frm_PeopleMachineType = this;
@@ -49,13 +49,13 @@ TFrm_PeopleMachineType::TFrm_PeopleMachineType()
     maximiseOnScreen(this);
 }
 
-TFrm_PeopleMachineType::~TFrm_PeopleMachineType()
+CandidateWindow::~CandidateWindow()
 {
     if (Frm_PeopleMachineType == this)
         Frm_PeopleMachineType = nullptr;
 }
 
-void TFrm_PeopleMachineType::buildCard()
+void CandidateWindow::buildCard()
 {
     const SampleCandidate &c = kSampleCandidate;
     const QString lines[] = {
@@ -78,7 +78,7 @@ void TFrm_PeopleMachineType::buildCard()
     }
 }
 
-void TFrm_PeopleMachineType::buildTitleChoice()
+void CandidateWindow::buildTitleChoice()
 {
     RzRadioGroup1 = new QGroupBox(QStringLiteral("选择职称"), this);
     RzRadioGroup1->setObjectName(QStringLiteral("RzRadioGroup1"));
@@ -103,9 +103,9 @@ void TFrm_PeopleMachineType::buildTitleChoice()
     RzRadioGroup1->resize(260, 66);
 }
 
-int TFrm_PeopleMachineType::ItemIndex() const { return choices_->checkedId(); }
+int CandidateWindow::ItemIndex() const { return choices_->checkedId(); }
 
-void TFrm_PeopleMachineType::showEvent(QShowEvent *e)
+void CandidateWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     maximiseOnScreen(this);
@@ -113,13 +113,13 @@ void TFrm_PeopleMachineType::showEvent(QShowEvent *e)
     raise();
 }
 
-void TFrm_PeopleMachineType::resizeEvent(QResizeEvent *e)
+void CandidateWindow::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     FormShow();
 }
 
-void TFrm_PeopleMachineType::FormShow()
+void CandidateWindow::FormShow()
 {
     const int H = width() / 2;
     const int top = std::max(0, (height() - kContentHeight) / 2);
@@ -134,9 +134,9 @@ void TFrm_PeopleMachineType::FormShow()
     SpeedButton2->move(H + 180, top + 532);
 }
 
-void TFrm_PeopleMachineType::SpeedButton1Click() { reject(); }
+void CandidateWindow::SpeedButton1Click() { reject(); }
 
-void TFrm_PeopleMachineType::SpeedButton2Click()
+void CandidateWindow::SpeedButton2Click()
 {
     const TitleLevel level = titleLevel(ItemIndex());
     if (Frm_PeopleMachineLogin)

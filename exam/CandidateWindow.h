@@ -13,11 +13,11 @@ class PictureButton;
 // The candidate-information screen: a sample candidate card and the choice of
 // the title level. Created once at start, so the choice is kept from one
 // exam to the next; shown modally by the login window.
-class TFrm_PeopleMachineType : public QDialog {
+class CandidateWindow : public QDialog {
     Q_OBJECT
 public:
-    TFrm_PeopleMachineType();
-    ~TFrm_PeopleMachineType() override;
+    CandidateWindow();
+    ~CandidateWindow() override;
 
     QLabel *Label1;                     // the heading 卫生专业技术资格考试
     QLabel *Image1, *Image2, *Image3;   // photo, decoration, card background
@@ -48,6 +48,6 @@ private:
     QButtonGroup *choices_;
 };
 
-extern TFrm_PeopleMachineType *Frm_PeopleMachineType;
+extern CandidateWindow *Frm_PeopleMachineType;
 
 }  // namespace lc

@@ -1,6 +1,6 @@
 #include "exam/ExamPaper.h"
 #include "base/Kinds.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QHash>
 
 namespace lc {
@@ -170,9 +170,9 @@ QStringList readSerinos(Connection &db)
 
 }  // namespace
 
-ExamPaper assemblePaper(TDm_Sqlite &dm, TitleLevel level)
+ExamPaper assemblePaper(DataModule &dm, TitleLevel level)
 {
-    Connection &db = dm.UniConnection_Lc;
+    Connection &db = dm.connection;
     ExamPaper paper;
     paper.level = level;
     const Drawn drawn = drawIds(db, level);
@@ -215,9 +215,9 @@ ExamPaper assemblePaper(TDm_Sqlite &dm, TitleLevel level)
     return paper;
 }
 
-int Pub_TotalRec(TDm_Sqlite &dm)
+int Pub_TotalRec(DataModule &dm)
 {
-    return int(Query(dm.UniConnection_Lc)
+    return int(Query(dm.connection)
                    .open(QStringLiteral("select count(*) from ICOM_Person_Machine where level_type <>3 and "
                                         "level_type <>7 "))
                    .asInt(0));

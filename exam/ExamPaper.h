@@ -6,7 +6,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // Kinds of the rows of the working table ICOM_Person_Machine (LEVEL_TYPE).
 enum class PaperRowKind {
@@ -59,10 +59,10 @@ struct ExamPaper {
 // stem number "." position ("31.2"). When the bank holds nothing to draw, the
 // tables are left as they were and the paper is empty. A failing statement
 // throws DbError and rolls back the transaction it ran in.
-ExamPaper assemblePaper(TDm_Sqlite &dm, TitleLevel level);
+ExamPaper assemblePaper(DataModule &dm, TitleLevel level);
 
 // The number of answerable items of the paper in the working table.
-int Pub_TotalRec(TDm_Sqlite &dm);
+int Pub_TotalRec(DataModule &dm);
 
 // The two messages shown when the exam starts, in order. The first says
 // that the paper is shortened when it is.

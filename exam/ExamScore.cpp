@@ -1,7 +1,7 @@
 #include "exam/ExamScore.h"
 #include "store/Collections.h"
-#include "store/DmSqlite.h"
-#include "tools/StudyRecord.h"
+#include "store/DataModule.h"
+#include "study/StudyRecord.h"
 
 namespace lc {
 
@@ -36,9 +36,9 @@ int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previ
 
 int accuracyPercent(int right, int items) { return items > 0 ? roundedHalfEven(100 * right, items) : 0; }
 
-QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper)
+QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
 {
-    Connection &db = dm.UniConnection_Lc;
+    Connection &db = dm.connection;
     Transaction tx(db);
     Query(db).exec(QStringLiteral("delete from TBL_KNOWLEDGE_SCORE"));
     Query items(db), write(db);

@@ -6,7 +6,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // Points per item of a part, in hundredths: 1 for single choice, 2 for
 // multiple choice, 24/n for shared stems, 36/n (associate senior) or 50/n
@@ -25,6 +25,6 @@ int accuracyPercent(int right, int items);
 // chapter chain), and the exam joins the study record. On failure the
 // transaction is rolled back, the previous score table stays, and DbError is
 // thrown.
-QVector<ScoreRow> scorePaper(TDm_Sqlite &dm, const ExamPaper &paper);
+QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper);
 
 }  // namespace lc

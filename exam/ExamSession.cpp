@@ -2,7 +2,7 @@
 #include "render/CommandLink.h"
 #include "render/ExamPage.h"
 #include "render/PageSkeleton.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <limits>
 
 namespace lc {
@@ -12,14 +12,14 @@ namespace {
 const QString kAnswerStatesSql =
     QStringLiteral("select LSID, IF_TRUE from ICOM_Person_Machine where LEVEL_TYPE <>3 and level_type<>7");
 
-QString examPage(TDm_Sqlite &dm, int item, bool handedIn)
+QString examPage(DataModule &dm, int item, bool handedIn)
 {
     return pageText(examPageFragment(dm, item, handedIn), PageHead::Exam);
 }
 
 }  // namespace
 
-ExamSession::ExamSession(TDm_Sqlite &dm, TitleLevel level) : dm_(dm), level_(level) {}
+ExamSession::ExamSession(DataModule &dm, TitleLevel level) : dm_(dm), level_(level) {}
 
 std::optional<QString> ExamSession::start()
 {
@@ -61,7 +61,7 @@ PanelStatus ExamSession::PageStatus() const
 {
     PanelStatus status;
     status.colours.fill(ButtonColour::Face, paper_.total());
-    Query q(dm_.UniConnection_Lc);
+    Query q(dm_.connection);
     for (q.open(kAnswerStatesSql); !q.eof(); q.next()) {
         const qint64 tag = q.asInt(0);
         const QString state = q.asString(1);
@@ -78,7 +78,7 @@ PanelStatus ExamSession::PageStatus() const
 QMap<int, ButtonColour> ExamSession::reviewColours() const
 {
     QMap<int, ButtonColour> colours;
-    Query q(dm_.UniConnection_Lc);
+    Query q(dm_.connection);
     for (q.open(kAnswerStatesSql); !q.eof(); q.next()) {
         const QString state = q.asString(1);
         if (state == QLatin1String("1"))
@@ -91,7 +91,7 @@ QMap<int, ButtonColour> ExamSession::reviewColours() const
 
 RecordedAnswer ExamSession::AnswerScore(int ProblemId, const QString &Answer_Code, const QString &verdict)
 {
-    Connection &db = dm_.UniConnection_Lc;
+    Connection &db = dm_.connection;
     RecordedAnswer recorded;
     if (!handedIn_) {
         recorded.state = verdict == QLatin1String("right") ? 1 : verdict == QLatin1String("error") ? 2 : 0;

@@ -11,7 +11,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // The colour of a navigation button.
 enum class ButtonColour { Face, Green, Red };
@@ -54,7 +54,7 @@ inline const QString kAlreadyHandedIn = QStringLiteral("已交卷，不允许重
 // start() when it shows, and forwards every command to it.
 class ExamSession {
 public:
-    ExamSession(TDm_Sqlite &dm, TitleLevel level);
+    ExamSession(DataModule &dm, TitleLevel level);
 
     // Assembles a new paper (both transactions) and starts on page 1: no part
     // instructions shown yet, not handed in. An empty paper means no exam
@@ -94,7 +94,7 @@ public:
     HandInResult handIn();
 
 private:
-    TDm_Sqlite &dm_;
+    DataModule &dm_;
     TitleLevel level_;
     ExamPaper paper_;
     int page_ = 1;

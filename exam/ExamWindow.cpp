@@ -9,7 +9,7 @@
 #include "shell/ModalWindow.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +24,7 @@
 
 namespace lc {
 
-TFrm_PeopleMachineMain *Frm_PeopleMachineMain = nullptr;
+ExamWindow *Frm_PeopleMachineMain = nullptr;
 
 namespace {
 
@@ -49,7 +49,7 @@ QHBoxLayout *row(QWidget *panel, int left, int right)
 
 }  // namespace
 
-TFrm_PeopleMachineMain::TFrm_PeopleMachineMain(TitleLevel level)
+ExamWindow::ExamWindow(TitleLevel level)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), session_(*Dm_Sqlite, level), clock_([this] { timeUp(); })
 {
     Frm_PeopleMachineMain = this;
@@ -88,13 +88,13 @@ TFrm_PeopleMachineMain::TFrm_PeopleMachineMain(TitleLevel level)
     maximiseOnScreen(this);
 }
 
-TFrm_PeopleMachineMain::~TFrm_PeopleMachineMain()
+ExamWindow::~ExamWindow()
 {
     if (Frm_PeopleMachineMain == this)
         Frm_PeopleMachineMain = nullptr;
 }
 
-void TFrm_PeopleMachineMain::buildTitleBar()
+void ExamWindow::buildTitleBar()
 {
     pnl1 = new QWidget(this);
     pnl1->setFixedHeight(34);
@@ -110,7 +110,7 @@ void TFrm_PeopleMachineMain::buildTitleBar()
 }
 
 // The sample candidate, in two rows beside a small photo.
-void TFrm_PeopleMachineMain::buildHeader()
+void ExamWindow::buildHeader()
 {
     pnl7 = new QWidget(this);
     pnl7->setFixedHeight(66);
@@ -135,7 +135,7 @@ void TFrm_PeopleMachineMain::buildHeader()
     layout->addStretch(1);
 }
 
-void TFrm_PeopleMachineMain::buildBottomBar()
+void ExamWindow::buildBottomBar()
 {
     pnl8 = new QWidget(this);
     pnl8->setFixedHeight(56);
@@ -179,7 +179,7 @@ void TFrm_PeopleMachineMain::buildBottomBar()
 }
 
 // The legend on top; the part titles and buttons come with the paper.
-void TFrm_PeopleMachineMain::buildSidePanel()
+void ExamWindow::buildSidePanel()
 {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -205,7 +205,7 @@ void TFrm_PeopleMachineMain::buildSidePanel()
     ScrollBox1->setWidget(side);
 }
 
-void TFrm_PeopleMachineMain::generalPanel(const NavigationPanel &panel)
+void ExamWindow::generalPanel(const NavigationPanel &panel)
 {
     // A part's title ends above its first row of buttons.
     for (const PanelLabel &l : panel.labels) {
@@ -235,7 +235,7 @@ void TFrm_PeopleMachineMain::generalPanel(const NavigationPanel &panel)
     buttons_->show();
 }
 
-bool TFrm_PeopleMachineMain::FormShow()
+bool ExamWindow::FormShow()
 {
     const std::optional<QString> first = session_.start();
     if (!first)
@@ -249,25 +249,25 @@ bool TFrm_PeopleMachineMain::FormShow()
     return true;
 }
 
-QPushButton *TFrm_PeopleMachineMain::navigationButton(int tag) const { return navigation_.value(tag - 1); }
+QPushButton *ExamWindow::navigationButton(int tag) const { return navigation_.value(tag - 1); }
 
-void TFrm_PeopleMachineMain::btn_NextClick() { showMove(session_.next()); }
+void ExamWindow::btn_NextClick() { showMove(session_.next()); }
 
-void TFrm_PeopleMachineMain::btn_PrevClick() { showMove(session_.previous()); }
+void ExamWindow::btn_PrevClick() { showMove(session_.previous()); }
 
-void TFrm_PeopleMachineMain::BtnOnclick(int tag) { showMove(session_.moveTo(tag)); }
+void ExamWindow::BtnOnclick(int tag) { showMove(session_.moveTo(tag)); }
 
 // The part's instructions first, then the refusal or the new page.
-void TFrm_PeopleMachineMain::showMove(const PageMove &move)
+void ExamWindow::showMove(const PageMove &move)
 {
-    QPointer<TFrm_PeopleMachineMain> self(this);
+    QPointer<ExamWindow> self(this);
     for (const QString &text : move.instructions) {
-        InfoDlg(text);
+        showInfo(text);
         if (!self)
             return;
     }
     if (move.refused) {
-        InfoDlg(kPartRefusal);
+        showInfo(kPartRefusal);
         return;
     }
     if (!move.page)
@@ -279,7 +279,7 @@ void TFrm_PeopleMachineMain::showMove(const PageMove &move)
 // 上一题 and 下一题 as the page allows; while answering, the buttons show
 // answered, current and open items. After the hand-in they keep showing
 // right and wrong.
-void TFrm_PeopleMachineMain::PageStatus()
+void ExamWindow::PageStatus()
 {
     const PanelStatus status = session_.PageStatus();
     btn_Prev->setEnabled(status.prevEnabled);
@@ -290,13 +290,13 @@ void TFrm_PeopleMachineMain::PageStatus()
         setFace(navigation_.at(i), buttonFace(status.colours.at(i)));
 }
 
-void TFrm_PeopleMachineMain::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
+void ExamWindow::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
 {
     *cancel = true;
     const std::optional<int> item = answerLinkItem(url);
     if (!item || *item != session_.NowPageCount() || session_.JiaoJuan_Flag())
         return;
-    QPointer<TFrm_PeopleMachineMain> self(this);
+    QPointer<ExamWindow> self(this);
     const QString n = QString::number(*item);
     const QString answer = wb1->elementAttributeSync(QStringLiteral("useranswer_") + n, QStringLiteral("value"));
     const QString verdict = wb1->elementAttributeSync(QStringLiteral("result_") + n, QStringLiteral("value"));
@@ -310,14 +310,14 @@ void TFrm_PeopleMachineMain::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     ProgressBar1->setValue(recorded.answered);
 }
 
-void TFrm_PeopleMachineMain::btn3Click() { openCalculator(this); }
+void ExamWindow::btn3Click() { openCalculator(this); }
 
 // The clock stops with the hand-in: the paper is in.
-void TFrm_PeopleMachineMain::btn5Click()
+void ExamWindow::btn5Click()
 {
     const HandInResult result = session_.handIn();
     if (result.refused) {
-        InfoDlg(kAlreadyHandedIn);
+        showInfo(kAlreadyHandedIn);
         return;
     }
     tmr1->stop();
@@ -327,7 +327,7 @@ void TFrm_PeopleMachineMain::btn5Click()
 
 // Right and wrong on the panel, and the legend says so; the items not
 // answered are plain, the page on show included.
-void TFrm_PeopleMachineMain::showReview()
+void ExamWindow::showReview()
 {
     for (QPushButton *button : std::as_const(navigation_))
         setFace(button, ButtonFace::Plain);
@@ -339,24 +339,24 @@ void TFrm_PeopleMachineMain::showReview()
     Lbl_Error->setText(QStringLiteral("错误"));
 }
 
-void TFrm_PeopleMachineMain::img2Click() { close(); }
+void ExamWindow::img2Click() { close(); }
 
 // The clock ends with the window.
-void TFrm_PeopleMachineMain::closeEvent(QCloseEvent *e)
+void ExamWindow::closeEvent(QCloseEvent *e)
 {
     tmr1->stop();
     QWidget::closeEvent(e);
 }
 
-void TFrm_PeopleMachineMain::tmrtime1Timer()
+void ExamWindow::tmrtime1Timer()
 {
-    QPointer<TFrm_PeopleMachineMain> self(this);
+    QPointer<ExamWindow> self(this);
     clock_.tick();
     if (self)
         Label9->setText(QString::number(clock_.minutesLeft()));
 }
 
-void TFrm_PeopleMachineMain::timeUp()
+void ExamWindow::timeUp()
 {
     tmr1->stop();
     Label9->setText(QStringLiteral("0"));
@@ -368,16 +368,16 @@ void startExam(TitleLevel level)
     // The working tables are about to hold another paper.
     if (Frm_PeopleMachineMain)
         Frm_PeopleMachineMain->close();
-    auto exam = std::make_unique<TFrm_PeopleMachineMain>(level);
+    auto exam = std::make_unique<ExamWindow>(level);
     if (!exam->FormShow()) {
         exam.reset();
-        InfoDlg(kEmptyBankMessage);
+        showInfo(kEmptyBankMessage);
         return;
     }
     const QStringList instructions = entryInstructions(level, exam->session().paper().shortened);
     exam.release()->show();
     for (const QString &text : instructions)
-        InfoDlg(text);
+        showInfo(text);
 }
 
 }  // namespace lc

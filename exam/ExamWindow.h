@@ -18,11 +18,11 @@ class WebBrowser;
 // 人机对话: the mock exam itself, one item per page, filling the screen. A new
 // window for every exam; it frees itself when closed. Closing it does not
 // hand the paper in.
-class TFrm_PeopleMachineMain : public QWidget {
+class ExamWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrm_PeopleMachineMain(TitleLevel level);
-    ~TFrm_PeopleMachineMain() override;
+    explicit ExamWindow(TitleLevel level);
+    ~ExamWindow() override;
 
     ExamSession &session() { return session_; }
     const ExamClock &clock() const { return clock_; }
@@ -83,7 +83,7 @@ private:
 };
 
 // The newest exam window.
-extern TFrm_PeopleMachineMain *Frm_PeopleMachineMain;
+extern ExamWindow *Frm_PeopleMachineMain;
 
 // 开始考试: a new exam window for `level` (the last one closes), filling the
 // screen, then the two instruction messages. When the bank has nothing to

@@ -1,5 +1,5 @@
 #include "exam/PartRules.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
@@ -23,10 +23,10 @@ const QString kReadInstructions =
                      "12个备选答案，其中正确答案有1个或几个，每选择一个正确答案得1个得分点，每选择一个错误答案扣1个得分"
                      "点，扣至本提问得分点为0！");
 
-PartCounts partCounts(TDm_Sqlite &dm)
+PartCounts partCounts(DataModule &dm)
 {
     int items[4] = {}, open[4] = {};
-    Query q(dm.UniConnection_Lc);
+    Query q(dm.connection);
     for (q.open(QStringLiteral("select LEVEL_TYPE, count(*), sum(IF_TRUE = 0) from ICOM_Person_Machine "
                                "where LEVEL_TYPE in (1, 2, 99, 88) group by LEVEL_TYPE"));
          !q.eof(); q.next()) {

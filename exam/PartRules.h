@@ -4,7 +4,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // Where the parts of the paper end, in sequence numbers, and how many of
 // their items are unanswered. S, M, K and R are the cumulative ends of the
@@ -16,7 +16,7 @@ struct PartCounts {
 };
 
 // The counts of the paper in the working table.
-PartCounts partCounts(TDm_Sqlite &dm);
+PartCounts partCounts(DataModule &dm);
 
 // Which part instructions were shown in this exam (each at most once).
 struct PartFlags {

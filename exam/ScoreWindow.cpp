@@ -4,7 +4,7 @@
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +14,7 @@
 
 namespace lc {
 
-TFrm_Knowledge *Frm_Knowledge = nullptr;
+ScoreWindow *Frm_Knowledge = nullptr;
 
 namespace {
 
@@ -24,7 +24,7 @@ QueryGrid *scoreGrid(QWidget *parent)
 {
     const auto centre = Qt::AlignHCenter;
     auto *grid =
-        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->Qry_Knowledge_Score : nullptr; },
+        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->examScores : nullptr; },
                       {{QStringLiteral("SUBJECT_TYPE_ID"), QStringLiteral("科目ID"), 0, centre},
                        {QStringLiteral("SUBJECT_TYPE_TITLE"), QStringLiteral("题型名称"), 118, Qt::AlignLeft},
                        {QStringLiteral("PROBLEM_TOTAL"), QStringLiteral("试题数目"), 72, centre, centre},
@@ -45,7 +45,7 @@ QueryGrid *scoreGrid(QWidget *parent)
 
 }  // namespace
 
-TFrm_Knowledge::TFrm_Knowledge(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+ScoreWindow::ScoreWindow(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     Frm_Knowledge = this;
     setObjectName(QStringLiteral("Frm_Knowledge"));
@@ -93,13 +93,13 @@ TFrm_Knowledge::TFrm_Knowledge(QWidget *parent) : QDialog(parent, Qt::FramelessW
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
 }
 
-TFrm_Knowledge::~TFrm_Knowledge()
+ScoreWindow::~ScoreWindow()
 {
     if (Frm_Knowledge == this)
         Frm_Knowledge = nullptr;
 }
 
-void TFrm_Knowledge::showEvent(QShowEvent *e)
+void ScoreWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -107,16 +107,16 @@ void TFrm_Knowledge::showEvent(QShowEvent *e)
     guard([this] { FormShow(); });
 }
 
-void TFrm_Knowledge::FormShow()
+void ScoreWindow::FormShow()
 {
-    Query &scores = Dm_Sqlite->Qry_Knowledge_Score;
+    Query &scores = Dm_Sqlite->examScores;
     scores.close();
     scores.open();
     RzDBGrid1->refresh();
 }
 
-void TFrm_Knowledge::SpeedButton1Click() { accept(); }
+void ScoreWindow::SpeedButton1Click() { accept(); }
 
-void TFrm_Knowledge::imgCloseClick() { accept(); }
+void ScoreWindow::imgCloseClick() { accept(); }
 
 }  // namespace lc

@@ -11,11 +11,11 @@ class QueryGrid;
 // 考试成绩: the score table of the last hand-in, one row per part. Created
 // once at start and shown modally after each hand-in; both ways out (查看试卷
 // 答题情况 and the close picture) lead to the review of the paper.
-class TFrm_Knowledge : public QDialog {
+class ScoreWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrm_Knowledge(QWidget *parent = nullptr);
-    ~TFrm_Knowledge() override;
+    explicit ScoreWindow(QWidget *parent = nullptr);
+    ~ScoreWindow() override;
 
     QWidget *rzpnlTop;
     QLabel *Label1;
@@ -34,6 +34,6 @@ private:
     void FormShow();
 };
 
-extern TFrm_Knowledge *Frm_Knowledge;
+extern ScoreWindow *Frm_Knowledge;
 
 }  // namespace lc

@@ -4,7 +4,7 @@
 #include "render/PageSkeleton.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -91,9 +91,9 @@ int page(QStringList args)
     if (args.size() != 2 || (at >= 0 && !collection))
         return usage();
     const QString treeId = args.at(1);
-    lc::TDm_Sqlite dm;
-    dm.UniConnection_Lc.open(args.at(0));
-    lc::Query chapter(dm.UniConnection_Lc);
+    lc::DataModule dm;
+    dm.connection.open(args.at(0));
+    lc::Query chapter(dm.connection);
     chapter.open(QStringLiteral("select LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
     if (chapter.eof())
         throw lc::DbError(QStringLiteral("没有 TREE_ID 为 %1 的章节").arg(treeId));

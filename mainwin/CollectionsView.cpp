@@ -1,12 +1,12 @@
 #include "mainwin/CollectionsView.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
-bool openCollectionTree(TDm_Sqlite &dm, CollectionKind collection)
+bool openCollectionTree(DataModule &dm, CollectionKind collection)
 {
     const QString order = collection == CollectionKind::SearchResults ? QStringLiteral(" order by tree_id") : QString();
-    return !dm.Qry_Tree_KsProblem
+    return !dm.collectionTree
                 .open(QStringLiteral("select * from COLLECT_TREE where FUNCTION_TYPE=?") + order, {code(collection)})
                 .isEmpty();
 }
@@ -22,9 +22,9 @@ QString emptyCollectionMessage(CollectionKind collection)
     Q_UNREACHABLE();
 }
 
-ChapterRow collectionChapter(TDm_Sqlite &dm, int row)
+ChapterRow collectionChapter(DataModule &dm, int row)
 {
-    Query &tree = dm.Qry_Tree_KsProblem;
+    Query &tree = dm.collectionTree;
     tree.setRecNo(row);
     return {tree.asInt(QStringLiteral("TREE_ID")), tree.asString(QStringLiteral("TREE_TITLE")),
             questionKind(tree.asInt(QStringLiteral("LEVEL_TYPE")))};

@@ -1,5 +1,5 @@
 #include "mainwin/MainLogic.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <array>
 
 namespace lc {
@@ -38,9 +38,9 @@ qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qin
     return counts.open(chapterCountStatement(*kind), {treeId}).asInt(0);
 }
 
-qint64 totalQuestionCount(TDm_Sqlite &dm)
+qint64 totalQuestionCount(DataModule &dm)
 {
-    Query nodes(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
+    Query nodes(dm.connection), counts(dm.connection);
     nodes.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE"));
     qint64 total = 0;
     for (; !nodes.eof(); nodes.next())
@@ -49,9 +49,9 @@ qint64 totalQuestionCount(TDm_Sqlite &dm)
     return total;
 }
 
-Kemu readKemu(TDm_Sqlite &dm)
+Subject readSubject(DataModule &dm)
 {
-    Query q(dm.UniConnection_Lc);
+    Query q(dm.connection);
     q.open(QStringLiteral("select * from kemu "));
     return {q.asString(QStringLiteral("ID")), q.asString(QStringLiteral("mz"))};
 }

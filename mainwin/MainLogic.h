@@ -5,7 +5,7 @@
 namespace lc {
 
 class Query;
-class TDm_Sqlite;
+class DataModule;
 
 // The statement that gives a chapter's question count (its highest question
 // number) for a chapter kind, with the chapter as its one parameter.
@@ -17,13 +17,13 @@ const QString &chapterCountStatement(QuestionKind kind);
 qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qint64 treeId);
 
 // The question count of the whole bank: the chapters' counts added up.
-qint64 totalQuestionCount(TDm_Sqlite &dm);
+qint64 totalQuestionCount(DataModule &dm);
 
 // The first row of kemu: the name for the title bar and the update path.
-struct Kemu {
+struct Subject {
     QString name;
     QString updatePath;
 };
-Kemu readKemu(TDm_Sqlite &dm);
+Subject readSubject(DataModule &dm);
 
 }  // namespace lc

@@ -1,8 +1,9 @@
 #include "mainwin/MainWindow.h"
+#include "backup/DataFileWindows.h"
 #include "base/ProgramFolder.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
-#include "exam/LoginWindow.h"
+#include "exam/ExamLoginWindow.h"
 #include "mainwin/CollectionsView.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
@@ -12,9 +13,11 @@
 #include "mainwin/UpdateCheck.h"
 #include "mainwin/UpdateNetwork.h"
 #include "practice/PageCommand.h"
-#include "practice/ProblemWindow.h"
+#include "practice/PracticeWindow.h"
+#include "questions/QuestionCommands.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
+#include "search/SearchWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
@@ -22,13 +25,10 @@
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
 #include "shell/TitleBar.h"
-#include "store/DmSqlite.h"
-#include "tools/DataFileWindows.h"
-#include "tools/ExamDate.h"
-#include "tools/ProblemSearchWindow.h"
-#include "tools/QuestionCommands.h"
-#include "tools/SetDateWindow.h"
-#include "tools/StudyStatsWindow.h"
+#include "store/DataModule.h"
+#include "study/ExamDate.h"
+#include "study/ExamDateWindow.h"
+#include "study/StudyStatsWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -46,7 +46,7 @@
 
 namespace lc {
 
-TFrm_Main *Frm_Main = nullptr;
+MainWindow *Frm_Main = nullptr;
 
 namespace {
 
@@ -111,7 +111,7 @@ QWidget *treePanel(QWidget *parent, DataTree *tree, QWidget *view)
 QueryGrid *chapterGrid()
 {
     auto *grid =
-        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->Qry_Three_Tree : nullptr; },
+        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->chapterList : nullptr; },
                       {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
                        {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
                        {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
@@ -124,8 +124,8 @@ QueryGrid *chapterGrid()
 
 }  // namespace
 
-TFrm_Main::TFrm_Main()
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), networkConnected(NetCheckMacAttachNet),
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), networkConnected(networkIsConnected),
       download_(new DescriptorDownload(this))
 {
     Frm_Main = this;
@@ -155,13 +155,13 @@ TFrm_Main::TFrm_Main()
     runOnFirstShow(this, [this] { FormShow(); });
 }
 
-TFrm_Main::~TFrm_Main()
+MainWindow::~MainWindow()
 {
     if (Frm_Main == this)
         Frm_Main = nullptr;
 }
 
-void TFrm_Main::buildTitleBar()
+void MainWindow::buildTitleBar()
 {
     auto *bar = new TitleBar(this, QStringLiteral("MainTitle.jpg"), kWidth, {934, 967, 998}, -1);
     rzpnlTop = bar;
@@ -179,7 +179,7 @@ void TFrm_Main::buildTitleBar()
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
 }
 
-void TFrm_Main::buildToolBar()
+void MainWindow::buildToolBar()
 {
     pnlTool = new QWidget(this);
     pnlTool->setFixedHeight(113);
@@ -209,7 +209,7 @@ void TFrm_Main::buildToolBar()
     connect(Img_ErrorProblem, &PictureButton::clicked, this, guarded([this] { Img_ErrorProblemClick(); }));
 }
 
-PictureButton *TFrm_Main::toolButton(const QString &name, const QString &word, int left)
+PictureButton *MainWindow::toolButton(const QString &name, const QString &word, int left)
 {
     auto *b =
         new PictureButton(pnlTool, word, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
@@ -221,7 +221,7 @@ PictureButton *TFrm_Main::toolButton(const QString &name, const QString &word, i
     return b;
 }
 
-void TFrm_Main::buildContent()
+void MainWindow::buildContent()
 {
     content_ = new QWidget(this);
     auto *stack = new QVBoxLayout(content_);
@@ -250,7 +250,7 @@ void TFrm_Main::buildContent()
         stack->addWidget(panel);
 }
 
-void TFrm_Main::buildHomePanel()
+void MainWindow::buildHomePanel()
 {
     rzpnlMain_Home = new QWidget(content_);
     stretchedBackground(rzpnlMain_Home, QStringLiteral("rzpnlMain_Home"), QStringLiteral("HomeBack.jpg"));
@@ -297,30 +297,30 @@ void TFrm_Main::buildHomePanel()
     connectHomePanel();
 }
 
-void TFrm_Main::connectHomePanel()
+void MainWindow::connectHomePanel()
 {
     const struct {
         PictureButton *control;
-        void (TFrm_Main::*handler)();
+        void (MainWindow::*handler)();
     } entries[] = {
-        {Img_Mnks, &TFrm_Main::Img_KaoSTKClick},
-        {img_study_notes, &TFrm_Main::img_study_notesClick},
-        {on_line_problem, &TFrm_Main::on_line_problemClick},
-        {Img_phone, &TFrm_Main::Img_phoneClick},
-        {Image1, &TFrm_Main::Image1Click},
-        {Image10, &TFrm_Main::Image1Click},
-        {Image17, &TFrm_Main::Image1Click},
-        {Image12, &TFrm_Main::Image12Click},
-        {img_study_stats, &TFrm_Main::img_study_statsClick},
-        {Image14, &TFrm_Main::Image14Click},
-        {Image15, &TFrm_Main::Image15Click},
-        {Label2, &TFrm_Main::Label2Click},
+        {Img_Mnks, &MainWindow::Img_KaoSTKClick},
+        {img_study_notes, &MainWindow::img_study_notesClick},
+        {on_line_problem, &MainWindow::on_line_problemClick},
+        {Img_phone, &MainWindow::Img_phoneClick},
+        {Image1, &MainWindow::Image1Click},
+        {Image10, &MainWindow::Image1Click},
+        {Image17, &MainWindow::Image1Click},
+        {Image12, &MainWindow::Image12Click},
+        {img_study_stats, &MainWindow::img_study_statsClick},
+        {Image14, &MainWindow::Image14Click},
+        {Image15, &MainWindow::Image15Click},
+        {Label2, &MainWindow::Label2Click},
     };
     for (const auto &e : entries)
         connect(e.control, &PictureButton::clicked, this, guarded([this, h = e.handler] { (this->*h)(); }));
 }
 
-void TFrm_Main::FormCreate()
+void MainWindow::FormCreate()
 {
     hideAllPanel();
     showPanel(rzpnlMain_Home);
@@ -329,7 +329,7 @@ void TFrm_Main::FormCreate()
 // First show: right clicks off, the title, the countdown and the question count.
 // An unreadable exam date is reported on its own, so that the question count
 // and the update check still follow; a closed database stops at the title.
-void TFrm_Main::FormShow()
+void MainWindow::FormShow()
 {
     rightClicks_ = new RightClickFilter(this);
     qApp->installEventFilter(rightClicks_);
@@ -341,47 +341,47 @@ void TFrm_Main::FormShow()
 }
 
 // The subject's name in the title bar, and its folder on the update server.
-void TFrm_Main::showSubject()
+void MainWindow::showSubject()
 {
-    const Kemu kemu = readKemu(*Dm_Sqlite);
+    const Subject kemu = readSubject(*Dm_Sqlite);
     sChkURL = descriptorUrl(readSiteAddresses().updateBase, kemu.updatePath);
     Label1->setText(kemu.name);
     Label1->adjustSize();
 }
 
-void TFrm_Main::showCountdown()
+void MainWindow::showCountdown()
 {
     lbl_showDate->setText(QString::number(countdownDays(plannedExamDate(*Dm_Sqlite), QDateTime::currentDateTime())));
     lbl_showDate->resize(qMax(kCountdownMinWidth, lbl_showDate->sizeHint().width()), lbl_showDate->height());
     Image13->move(lbl_showDate->geometry().right() + 1, Image13->y());
 }
 
-void TFrm_Main::showQuestionCount()
+void MainWindow::showQuestionCount()
 {
     StatusPanels[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(*Dm_Sqlite)));
 }
 
-void TFrm_Main::hideAllPanel()
+void MainWindow::hideAllPanel()
 {
     for (QWidget *panel : {rzpnlMain_Home, rzpnlKaoSDG, rzpnlKaoSProblem, rzpnlCommon})
         panel->hide();
 }
 
-void TFrm_Main::showPanel(QWidget *panel)
+void MainWindow::showPanel(QWidget *panel)
 {
     hideAllPanel();
     panel->show();
 }
 
-void TFrm_Main::initPanel()
+void MainWindow::initPanel()
 {
     if (Dm_Sqlite)
-        Dm_Sqlite->Qry_Temp.close();
-    WBLoadHTML(wb2, QString());
+        Dm_Sqlite->scratch.close();
+    loadPage(wb2, QString());
     shownChapter_.reset();
 }
 
-void TFrm_Main::Img_HomePageClick()
+void MainWindow::Img_HomePageClick()
 {
     if (isMaximized())
         setFrameMaximized(this, false);
@@ -389,18 +389,18 @@ void TFrm_Main::Img_HomePageClick()
     showPanel(rzpnlMain_Home);
 }
 
-void TFrm_Main::Img_KaoSTKClick()
+void MainWindow::Img_KaoSTKClick()
 {
     initPanel();
     main_function_type = MainView::QuestionBank;
     showPanel(rzpnlKaoSProblem);
-    dxDBTreeView2->fill(Dm_Sqlite->Qry_Tree_KaoSProblem);
+    dxDBTreeView2->fill(Dm_Sqlite->questionSetTree);
     dxDBTreeView2->collapseAndSelect({0, 1}, 1);
     dxDBTreeView2Click();
 }
 
 // The exam's login screen, not modal.
-void TFrm_Main::ImgPeopleMachineClick()
+void MainWindow::ImgPeopleMachineClick()
 {
     if (!Frm_PeopleMachineLogin)
         return;
@@ -409,11 +409,11 @@ void TFrm_Main::ImgPeopleMachineClick()
     Frm_PeopleMachineLogin->activateWindow();
 }
 
-void TFrm_Main::Img_KaoSTGClick()
+void MainWindow::Img_KaoSTGClick()
 {
     initPanel();
     showPanel(rzpnlKaoSDG);
-    Query &outline = Dm_Sqlite->Qry_Tree_KaoSDG;
+    Query &outline = Dm_Sqlite->outlineTree;
     dxDBTreeView1->fill(outline);
     if (outline.isEmpty())
         return;
@@ -422,23 +422,23 @@ void TFrm_Main::Img_KaoSTGClick()
 }
 
 // An outline leaf shows its text; a node with children keeps the page.
-void TFrm_Main::dxDBTreeView1Click()
+void MainWindow::dxDBTreeView1Click()
 {
     const int row = dxDBTreeView1->selectedRow();
     if (row < 0 || dxDBTreeView1->selectedHasChildren())
         return;
-    Dm_Sqlite->Qry_Tree_KaoSDG.setRecNo(row);
-    WBLoadHTML(WebBrowser1, Dm_Sqlite->Qry_Detail_Tree_Content.asString(QStringLiteral("OUTLINE_VALUE_STR")));
+    Dm_Sqlite->outlineTree.setRecNo(row);
+    loadPage(WebBrowser1, Dm_Sqlite->outlineText.asString(QStringLiteral("OUTLINE_VALUE_STR")));
 }
 
 // A question set lists its chapters with their question counts.
-void TFrm_Main::dxDBTreeView2Click()
+void MainWindow::dxDBTreeView2Click()
 {
     QCoreApplication::processEvents();
     const int row = dxDBTreeView2->selectedRow();
     if (row < 0 || dxDBTreeView2->selectedHasChildren())
         return;
-    Query &sets = Dm_Sqlite->Qry_Tree_KaoSProblem;
+    Query &sets = Dm_Sqlite->questionSetTree;
     sets.setRecNo(row);
     const qint64 questionSet = sets.asInt(QStringLiteral("TREE_ID"));
     try {
@@ -452,7 +452,7 @@ void TFrm_Main::dxDBTreeView2Click()
 
 // Opens another practice window on the chapter of the grid's current row;
 // none while the grid has no row.
-void TFrm_Main::CRDBGrid1DblClick()
+void MainWindow::CRDBGrid1DblClick()
 {
     ChapterRow chapter;
     if (!Dm_Sqlite || !currentChapter(*Dm_Sqlite, chapter))
@@ -460,19 +460,19 @@ void TFrm_Main::CRDBGrid1DblClick()
     openPractice(chapter);
 }
 
-void TFrm_Main::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
+void MainWindow::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
 {
-    auto *window = new TFrm_Problem(chapter, StatusPanels[0]->text(), questions);
+    auto *window = new PracticeWindow(chapter, StatusPanels[0]->text(), questions);
     window->show();
 }
 
-void TFrm_Main::img_study_statsClick()
+void MainWindow::img_study_statsClick()
 {
     if (!studyStats_) {
-        studyStats_ = new TFrm_StudyStats(this);
-        connect(studyStats_, &TFrm_StudyStats::chapterChosen, this,
+        studyStats_ = new StudyStatsWindow(this);
+        connect(studyStats_, &StudyStatsWindow::chapterChosen, this,
                 guarded([this](qint64 treeId) { openPractice(chapterRow(*Dm_Sqlite, treeId)); }));
-        connect(studyStats_, &TFrm_StudyStats::retestChosen, this,
+        connect(studyStats_, &StudyStatsWindow::retestChosen, this,
                 guarded([this](const QVector<QuestionRef> &questions) {
                     openPractice({0, QStringLiteral("错题重练"), std::nullopt, questions.size()}, questions);
                 }));
@@ -482,18 +482,18 @@ void TFrm_Main::img_study_statsClick()
     studyStats_->activateWindow();
 }
 
-void TFrm_Main::Img_MySCClick() { enterCollection(CollectionKind::Collected); }
-void TFrm_Main::Img_ErrorProblemClick() { enterCollection(CollectionKind::WrongAnswers); }
+void MainWindow::Img_MySCClick() { enterCollection(CollectionKind::Collected); }
+void MainWindow::Img_ErrorProblemClick() { enterCollection(CollectionKind::WrongAnswers); }
 
 // The notes keep the page last shown until a chapter is chosen.
-void TFrm_Main::img_study_notesClick()
+void MainWindow::img_study_notesClick()
 {
     main_function_type = MainView::Notes;
     showPanel(rzpnlCommon);
     showCollectionTree(CollectionKind::Notes);
 }
 
-void TFrm_Main::enterCollection(CollectionKind collection)
+void MainWindow::enterCollection(CollectionKind collection)
 {
     initPanel();
     main_function_type = MainView(code(collection));
@@ -502,7 +502,7 @@ void TFrm_Main::enterCollection(CollectionKind collection)
 }
 
 // The search window first; whatever was done there, its results afterwards.
-void TFrm_Main::Img_ProblemSearchClick()
+void MainWindow::Img_ProblemSearchClick()
 {
     initPanel();
     main_function_type = MainView::SearchResults;
@@ -513,19 +513,19 @@ void TFrm_Main::Img_ProblemSearchClick()
 
 // The tree of a collection; an empty one is disabled and, but for the wrong
 // answers, says so.
-void TFrm_Main::showCollectionTree(CollectionKind collection)
+void MainWindow::showCollectionTree(CollectionKind collection)
 {
     const bool any = openCollectionTree(*Dm_Sqlite, collection);
-    dxDBTreeView3->fill(Dm_Sqlite->Qry_Tree_KsProblem);
+    dxDBTreeView3->fill(Dm_Sqlite->collectionTree);
     dxDBTreeView3->setEnabled(any);
     if (!any && !emptyCollectionMessage(collection).isEmpty())
-        InfoDlg(emptyCollectionMessage(collection));
+        showInfo(emptyCollectionMessage(collection));
 }
 
 // A chapter shows its questions of the collection in view; a chapter of a
 // kind without a page leaves the page as it is. A page that cannot be built
 // is reported as an empty collection.
-void TFrm_Main::dxDBTreeView3Click()
+void MainWindow::dxDBTreeView3Click()
 {
     const int row = dxDBTreeView3->selectedRow();
     const std::optional<CollectionKind> collection = collectionKind(int(main_function_type));
@@ -538,16 +538,16 @@ void TFrm_Main::dxDBTreeView3Click()
         if (chapter.kind)
             page = collectionFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId), *collection);
     } catch (const std::exception &) {
-        PlainMessage(QStringLiteral("无收藏！"));
+        showPlainMessage(QStringLiteral("无收藏！"));
         return;
     }
     if (!page)
         return;
-    WBLoadHTML(wb2, *page);
+    loadPage(wb2, *page);
     shownChapter_ = chapter;
 }
 
-void TFrm_Main::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
+void MainWindow::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
 {
     const PageCommand command = parsePageCommand(url);
     *cancel = true;
@@ -574,7 +574,7 @@ void TFrm_Main::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
 
 // A question of the chapter whose page is shown, with that chapter's kind;
 // none for a question of another chapter.
-std::optional<QuestionRef> TFrm_Main::questionOfPage(qint64 levelId) const
+std::optional<QuestionRef> MainWindow::questionOfPage(qint64 levelId) const
 {
     if (!shownChapter_ || !shownChapter_->kind
         || !onPracticePage(*Dm_Sqlite, *shownChapter_->kind, shownChapter_->treeId, levelId))
@@ -582,9 +582,9 @@ std::optional<QuestionRef> TFrm_Main::questionOfPage(qint64 levelId) const
     return QuestionRef{levelId, *shownChapter_->kind, shownChapter_->treeId};
 }
 
-void TFrm_Main::Image1Click() { runModal(Frm_data_bak, this); }
+void MainWindow::Image1Click() { runModal(Frm_data_bak, this); }
 
-void TFrm_Main::Image12Click()
+void MainWindow::Image12Click()
 {
     runModal(Frm_data_huiF, this, [this](int result) {
         if (result == QDialog::Accepted)
@@ -592,78 +592,78 @@ void TFrm_Main::Image12Click()
     });
 }
 
-void TFrm_Main::Label2Click()
+void MainWindow::Label2Click()
 {
     if (!Frm_SetDate)
         return;
     const QMetaObject::Connection follow =
-        connect(Frm_SetDate, &TFrm_SetDate::examDateStored, this, guarded([this] { showCountdown(); }));
+        connect(Frm_SetDate, &ExamDateWindow::examDateStored, this, guarded([this] { showCountdown(); }));
     runModal(Frm_SetDate, this);
     QObject::disconnect(follow);
 }
 
-void TFrm_Main::databaseRestored()
+void MainWindow::databaseRestored()
 {
-    dxDBTreeView1->fill(Dm_Sqlite->Qry_Tree_KaoSDG);
-    dxDBTreeView2->fill(Dm_Sqlite->Qry_Tree_KaoSProblem);
+    dxDBTreeView1->fill(Dm_Sqlite->outlineTree);
+    dxDBTreeView2->fill(Dm_Sqlite->questionSetTree);
     CRDBGrid1->refresh();
     showSubject();
     showCountdown();
     showQuestionCount();
 }
 
-void TFrm_Main::Img_phoneClick() { openAddress(readSiteAddresses().homePage); }
-void TFrm_Main::Image14Click() { openAddress(readSiteAddresses().homePage); }
-void TFrm_Main::on_line_problemClick() { openAddress(readSiteAddresses().onlineQuestions); }
-void TFrm_Main::Image15Click() { openAddress(readSiteAddresses().supportChat); }
+void MainWindow::Img_phoneClick() { openAddress(readSiteAddresses().homePage); }
+void MainWindow::Image14Click() { openAddress(readSiteAddresses().homePage); }
+void MainWindow::on_line_problemClick() { openAddress(readSiteAddresses().onlineQuestions); }
+void MainWindow::Image15Click() { openAddress(readSiteAddresses().supportChat); }
 
 // The download runs in the background; its end is descriptorDownloaded.
-void TFrm_Main::Timer2Timer()
+void MainWindow::Timer2Timer()
 {
     Timer2->stop();
     download_->start(sChkURL, downloadedDescriptorPath());
 }
 
 // A failed download stays silent.
-void TFrm_Main::descriptorDownloaded(bool stored)
+void MainWindow::descriptorDownloaded(bool stored)
 {
     if (!stored || !updateOffered())
         return;
-    PlainMessage(QStringLiteral("软件需要更新"), QStringLiteral("信息"));
+    showPlainMessage(QStringLiteral("软件需要更新"), QStringLiteral("信息"));
     startUpdater();
 }
 
 // Compares the descriptor the automatic check left; nothing is downloaded.
-void TFrm_Main::Img_SoftUpdateClick()
+void MainWindow::Img_SoftUpdateClick()
 {
     if (!networkConnected()) {
-        InfoDlg(QStringLiteral("请检查网络连接"));
+        showInfo(QStringLiteral("请检查网络连接"));
         return;
     }
     if (!updateOffered()) {
-        InfoDlg(QStringLiteral("已经是最新版本"));
+        showInfo(QStringLiteral("已经是最新版本"));
         return;
     }
-    InfoDlg(QStringLiteral("软件需要更新"));
+    showInfo(QStringLiteral("软件需要更新"));
     startUpdater();
 }
 
-void TFrm_Main::imgMinClick() { minimizeApplication(); }
+void MainWindow::imgMinClick() { minimizeApplication(); }
 
-void TFrm_Main::imgMaxClick()
+void MainWindow::imgMaxClick()
 {
     if (main_function_type == MainView::Home) {
-        InfoDlg(QStringLiteral("首页不允许最大化！"));
+        showInfo(QStringLiteral("首页不允许最大化！"));
         return;
     }
     const bool maximize = !isMaximized();
     setFrameMaximized(this, maximize);
-    ImageDown(maximize ? QStringLiteral("max2.png") : QStringLiteral("max1.png"), imgMax);
+    showPicture(maximize ? QStringLiteral("max2.png") : QStringLiteral("max1.png"), imgMax);
 }
 
-void TFrm_Main::imgCloseClick()
+void MainWindow::imgCloseClick()
 {
-    if (OKCancelDlg(QStringLiteral("确定退出系统？")) != 1)
+    if (askOkCancel(QStringLiteral("确定退出系统？")) != 1)
         return;
     hide();
     endModal();
@@ -672,7 +672,7 @@ void TFrm_Main::imgCloseClick()
 // The window's own loop, as a modal show runs it. It blocks no window: the
 // splash is hidden by then, and the practice windows opened from this one
 // must take input beside it.
-void TFrm_Main::ShowModal()
+void MainWindow::ShowModal()
 {
     show();
     QEventLoop loop;
@@ -681,13 +681,13 @@ void TFrm_Main::ShowModal()
     modalLoop_ = nullptr;
 }
 
-void TFrm_Main::endModal()
+void MainWindow::endModal()
 {
     if (modalLoop_)
         modalLoop_->quit();
 }
 
-void TFrm_Main::closeEvent(QCloseEvent *e)
+void MainWindow::closeEvent(QCloseEvent *e)
 {
     QWidget::closeEvent(e);
     endModal();

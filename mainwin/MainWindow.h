@@ -18,16 +18,16 @@ class DescriptorDownload;
 class PictureButton;
 class QueryGrid;
 class RightClickFilter;
-class TFrm_StudyStats;
+class StudyStatsWindow;
 class WebBrowser;
 
 // The main window: a frameless window with its own title bar, a tool bar of
 // picture buttons, one content panel at a time and a status bar.
-class TFrm_Main : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TFrm_Main();
-    ~TFrm_Main() override;
+    MainWindow();
+    ~MainWindow() override;
 
     // Shows the window modally; returns when the window has ended its run.
     void ShowModal();
@@ -144,9 +144,9 @@ private:
     QEventLoop *modalLoop_ = nullptr;
     // The chapter of the page the collections view shows, if any.
     std::optional<ChapterRow> shownChapter_;
-    QPointer<TFrm_StudyStats> studyStats_;
+    QPointer<StudyStatsWindow> studyStats_;
 };
 
-extern TFrm_Main *Frm_Main;
+extern MainWindow *Frm_Main;
 
 }  // namespace lc

@@ -1,20 +1,20 @@
 #include "mainwin/QuestionBank.h"
 #include "mainwin/MainLogic.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
 namespace {
 
-void writeChapterList(TDm_Sqlite &dm, qint64 questionSetId)
+void writeChapterList(DataModule &dm, qint64 questionSetId)
 {
-    Transaction tx(dm.UniConnection_Lc);
-    Query(dm.UniConnection_Lc).exec(QStringLiteral("delete from tbl_temp_threetree"));
-    Query chapters(dm.UniConnection_Lc), counts(dm.UniConnection_Lc);
+    Transaction tx(dm.connection);
+    Query(dm.connection).exec(QStringLiteral("delete from tbl_temp_threetree"));
+    Query chapters(dm.connection), counts(dm.connection);
     chapters.open(QStringLiteral("select ORDERNUMBER,tree_id,tree_title,level_type from ICOM_QUESTION_TREE_TABLE a "
                                  "where a.ico_tree_id=? order by ORDERNUMBER"),
                   {questionSetId});
-    Query &list = dm.Qry_Three_Tree;
+    Query &list = dm.chapterList;
     list.open(QStringLiteral("select * from tbl_temp_threetree order by ORDERNUMBER"));
     int n = 0;
     for (chapters.first(); !chapters.eof(); chapters.next()) {
@@ -34,25 +34,25 @@ void writeChapterList(TDm_Sqlite &dm, qint64 questionSetId)
 
 }  // namespace
 
-void rebuildChapterList(TDm_Sqlite &dm, qint64 questionSetId)
+void rebuildChapterList(DataModule &dm, qint64 questionSetId)
 {
     try {
         writeChapterList(dm, questionSetId);
     } catch (...) {
         // The list was rolled back: show it as it is again.
         try {
-            dm.Qry_Three_Tree.open();
+            dm.chapterList.open();
         } catch (const DbError &) {
-            dm.Qry_Three_Tree.close();
+            dm.chapterList.close();
         }
         throw;
     }
-    dm.Qry_Three_Tree.open();
+    dm.chapterList.open();
 }
 
-bool currentChapter(TDm_Sqlite &dm, ChapterRow &row)
+bool currentChapter(DataModule &dm, ChapterRow &row)
 {
-    Query &list = dm.Qry_Three_Tree;
+    Query &list = dm.chapterList;
     if (!list.active() || list.eof())
         return false;
     row = {list.asInt(QStringLiteral("tree_id")), list.asString(QStringLiteral("tree_title")),
@@ -60,9 +60,9 @@ bool currentChapter(TDm_Sqlite &dm, ChapterRow &row)
     return true;
 }
 
-ChapterRow chapterRow(TDm_Sqlite &dm, qint64 treeId)
+ChapterRow chapterRow(DataModule &dm, qint64 treeId)
 {
-    Query q(dm.UniConnection_Lc);
+    Query q(dm.connection);
     q.open(QStringLiteral("select TREE_TITLE, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"), {treeId});
     if (q.eof())
         throw DbError(QStringLiteral("题库中没有这个章节了。"));

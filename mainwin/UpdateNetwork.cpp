@@ -9,7 +9,7 @@
 
 namespace lc {
 
-bool NetCheckMacAttachNet()
+bool networkIsConnected()
 {
     using Info = QNetworkInformation;
     if (Info::loadBackendByFeatures(Info::Feature::Reachability)) {

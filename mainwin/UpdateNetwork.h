@@ -10,7 +10,7 @@ namespace lc {
 
 // True when the system reports a connection to the network (a route out);
 // the kind of connection is not looked at.
-bool NetCheckMacAttachNet();
+bool networkIsConnected();
 
 // Fetches the update descriptor in the background and stores it, replacing
 // the file atomically. Gives up after kTimeoutMs; a body that is no

@@ -2,7 +2,7 @@
 #define QT_USE_QSTRINGBUILDER
 #include "render/ExamPage.h"
 #include "render/QuestionPieces.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
@@ -50,9 +50,9 @@ QString stemParagraph(Query &lookup, const Query &row)
 
 }  // namespace
 
-QString examPageFragment(TDm_Sqlite &dm, int item, bool handedIn)
+QString examPageFragment(DataModule &dm, int item, bool handedIn)
 {
-    Query row(dm.UniConnection_Lc), lookup(dm.UniConnection_Lc);
+    Query row(dm.connection), lookup(dm.connection);
     row.open(kItemSql, {item});
     if (row.eof())
         return {};

@@ -3,7 +3,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // The page fragment of one answerable item of the mock paper, by its
 // sequence number: its stem (with the stem of its group for sub-questions),
@@ -13,6 +13,6 @@ class TDm_Sqlite;
 // while answering and shown without it once handed in. Each option requests
 // the command link "http://scbt_" + item after the answer script. An item
 // that does not exist gives an empty fragment; database errors throw DbError.
-QString examPageFragment(TDm_Sqlite &dm, int item, bool handedIn);
+QString examPageFragment(DataModule &dm, int item, bool handedIn);
 
 }  // namespace lc

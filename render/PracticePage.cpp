@@ -2,7 +2,7 @@
 #define QT_USE_QSTRINGBUILDER
 #include "render/PracticePage.h"
 #include "render/QuestionPieces.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <algorithm>
 #include <climits>
 
@@ -290,7 +290,7 @@ constexpr NavigationRows kNavigationRows[] = {
 
 }  // namespace
 
-QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeId)
+QString practiceFragment(DataModule &dm, QuestionKind kind, const QString &treeId)
 {
     PageContext page(dm, kind, BarOwner::Practice);
     switch (kind) {
@@ -304,7 +304,7 @@ QString practiceFragment(TDm_Sqlite &dm, QuestionKind kind, const QString &treeI
     Q_UNREACHABLE();
 }
 
-QString questionListFragment(TDm_Sqlite &dm, const QVector<QuestionRef> &questions)
+QString questionListFragment(DataModule &dm, const QVector<QuestionRef> &questions)
 {
     PageContext page(dm, QuestionKind::SingleChoice, BarOwner::Practice);
     QString html;
@@ -313,11 +313,11 @@ QString questionListFragment(TDm_Sqlite &dm, const QVector<QuestionRef> &questio
     return html;
 }
 
-bool onPracticePage(TDm_Sqlite &dm, QuestionKind kind, qint64 treeId, qint64 levelId)
+bool onPracticePage(DataModule &dm, QuestionKind kind, qint64 treeId, qint64 levelId)
 {
     const QString sql = QStringLiteral("select count(*) from ") + questionTables(kind).levels
                         + QStringLiteral(" where LEVEL_ID=? and TREE_ID=?");
-    return Query(dm.UniConnection_Lc).open(sql, {levelId, treeId}).asInt(0) != 0;
+    return Query(dm.connection).open(sql, {levelId, treeId}).asInt(0) != 0;
 }
 
 QVector<QRect> navigationButtons(int total)

@@ -1,7 +1,7 @@
 // Page text is built by concatenation: one allocation per expression.
 #define QT_USE_QSTRINGBUILDER
 #include "render/QuestionPages.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
@@ -89,7 +89,7 @@ QString exerciseRow(PageContext &page, const Query &row)
 
 }  // namespace
 
-std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> Single_Multi_Problem_Common(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                                    CollectionKind collection)
 {
     if (!isChoice(chapterKind))
@@ -102,7 +102,7 @@ std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, QuestionKind 
     });
 }
 
-std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> CaseAnalyse_common(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                           CollectionKind collection)
 {
     if (chapterKind != QuestionKind::CaseAnalysis)
@@ -114,7 +114,7 @@ std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKi
     });
 }
 
-std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> CaseAnalyse_read(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                         CollectionKind collection)
 {
     if (chapterKind != QuestionKind::CaseAnalysis)
@@ -128,7 +128,7 @@ std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind
     });
 }
 
-std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> MixedExercise_Common(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                             CollectionKind collection)
 {
     if (chapterKind != QuestionKind::MixedExercise)
@@ -138,7 +138,7 @@ std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapter
                             [&](const Query &row) { return exerciseRow(page, row); });
 }
 
-std::optional<QString> collectionFragment(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> collectionFragment(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                           CollectionKind collection)
 {
     if (chapterKind == QuestionKind::MixedExercise)

@@ -11,31 +11,31 @@
 namespace lc {
 
 // Single- and multiple-choice chapters.
-std::optional<QString> Single_Multi_Problem_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> Single_Multi_Problem_Common(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                                    CollectionKind collection);
 
 // Case-analysis chapters whose collection rows are sub-questions: each is
 // shown in its own box below its stem.
-std::optional<QString> CaseAnalyse_common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> CaseAnalyse_common(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                           CollectionKind collection);
 
 // Case-analysis chapters whose collection rows are stems, as the search
 // results hold them: each stem with all its sub-questions.
-std::optional<QString> CaseAnalyse_read(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> CaseAnalyse_read(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                         CollectionKind collection);
 
 // Mixed-exercise chapters, by the kind of each collected row: single and
 // multiple choice in a box of their own; a case group (kinds 3 and 7) as its
 // stem with all its sub-questions, or, for a collected sub-question, its
 // stem's text with that sub-question. Rows of the other kinds are not shown.
-std::optional<QString> MixedExercise_Common(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> MixedExercise_Common(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                             CollectionKind collection);
 
 // The renderer the collections view uses for a chapter: Single_Multi_Problem_Common
 // for single and multiple choice, for case analysis CaseAnalyse_read in the
 // search results and CaseAnalyse_common otherwise, MixedExercise_Common for
 // mixed exercises. Subjective and B-type chapters: nothing.
-std::optional<QString> collectionFragment(TDm_Sqlite &dm, QuestionKind chapterKind, const QString &in_tree_id,
+std::optional<QString> collectionFragment(DataModule &dm, QuestionKind chapterKind, const QString &in_tree_id,
                                           CollectionKind collection);
 
 }  // namespace lc

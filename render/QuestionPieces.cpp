@@ -1,7 +1,7 @@
 // Page text is built by concatenation: one allocation per expression.
 #define QT_USE_QSTRINGBUILDER
 #include "render/QuestionPieces.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
@@ -169,9 +169,9 @@ QString subjectiveAnswerBlock(const QString &id, const QString &explain)
     return answerBlock(QStringLiteral("#eff9ff"), id, QString(), QStringLiteral("答案解析：") + explain);
 }
 
-PageContext::PageContext(TDm_Sqlite &dm, QuestionKind kind, BarOwner bar)
-    : kind(kind), bar(bar), rows(dm.UniConnection_Lc), subQuestions(dm.UniConnection_Lc), options(dm.UniConnection_Lc),
-      lookup(dm.UniConnection_Lc)
+PageContext::PageContext(DataModule &dm, QuestionKind kind, BarOwner bar)
+    : kind(kind), bar(bar), rows(dm.connection), subQuestions(dm.connection), options(dm.connection),
+      lookup(dm.connection)
 {}
 
 QString questionTail(PageContext &page, const QString &id, const QString &answerBlock, bool closesBox)

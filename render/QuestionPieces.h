@@ -11,7 +11,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // Whose button bar: the shared renderers write three blanks after
 // class="button", the practice window two.
@@ -81,7 +81,7 @@ QString subjectiveAnswerBlock(const QString &id, const QString &explain);
 // level of rows the page walks, so that no level moves another's rows. The
 // statements live as long as the page, so each text is described once.
 struct PageContext {
-    PageContext(TDm_Sqlite &dm, QuestionKind kind, BarOwner bar);
+    PageContext(DataModule &dm, QuestionKind kind, BarOwner bar);
 
     QuestionKind kind;
     BarOwner bar;

@@ -2,7 +2,7 @@
 #define QT_USE_QSTRINGBUILDER
 #include "render/StudyQuestion.h"
 #include "render/QuestionPieces.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
@@ -113,9 +113,9 @@ QString exerciseItem(Connection &db, const Query &item)
 
 }  // namespace
 
-QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, QuestionKind kind)
+QString studyQuestionFragment(DataModule &dm, qint64 levelId, QuestionKind kind)
 {
-    Connection &db = dm.UniConnection_Lc;
+    Connection &db = dm.connection;
     const QuestionTables &tables = questionTables(kind);
     const Query question = questionRow(db, tables.levels, levelId);
     if (question.eof())

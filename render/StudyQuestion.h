@@ -4,7 +4,7 @@
 
 namespace lc {
 
-class TDm_Sqlite;
+class DataModule;
 
 // The page fragment the notes and error-feedback windows show for one
 // question: its number, text and options, for reading only. The option
@@ -25,6 +25,6 @@ class TDm_Sqlite;
 //   alone.
 // A question that is not in its table gives an empty fragment. Database
 // errors, and a level_type that is not a number, throw DbError.
-QString studyQuestionFragment(TDm_Sqlite &dm, qint64 levelId, QuestionKind kind);
+QString studyQuestionFragment(DataModule &dm, qint64 levelId, QuestionKind kind);
 
 }  // namespace lc

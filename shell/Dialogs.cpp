@@ -26,15 +26,15 @@ Automation &automation()
 }
 
 // Shows a box of `kind`; failures are logged as the dialog routines do.
-int showBox(TFrmMessageBox::Kind kind, const QString &text, const char *routine)
+int showBox(MessageBox::Kind kind, const QString &text, const char *routine)
 {
     auto &a = automation();
     if (a.active) {
         a.shown << text;
-        return kind == TFrmMessageBox::M_INFO ? 1 : (a.answers.isEmpty() ? 1 : a.answers.dequeue());
+        return kind == MessageBox::M_INFO ? 1 : (a.answers.isEmpty() ? 1 : a.answers.dequeue());
     }
     try {
-        auto *box = new TFrmMessageBox(kind, text);
+        auto *box = new MessageBox(kind, text);
         return box->exec();
     } catch (const std::exception &e) {
         ProcessLog(QStringLiteral("  ---->  [%1] \"%2调用错误\" ----> 错误单元： [%3]")
@@ -45,11 +45,11 @@ int showBox(TFrmMessageBox::Kind kind, const QString &text, const char *routine)
 
 }  // namespace
 
-void InfoDlg(const QString &text) { showBox(TFrmMessageBox::M_INFO, text, "InfoDlg"); }
+void showInfo(const QString &text) { showBox(MessageBox::M_INFO, text, "showInfo"); }
 
-int OKCancelDlg(const QString &text) { return showBox(TFrmMessageBox::M_OKCANCEL, text, "OKCancelDlg"); }
+int askOkCancel(const QString &text) { return showBox(MessageBox::M_OKCANCEL, text, "askOkCancel"); }
 
-void PlainMessage(const QString &text, const QString &caption)
+void showPlainMessage(const QString &text, const QString &caption)
 {
     auto &a = automation();
     if (a.active) {
@@ -73,7 +73,7 @@ QString fileDialog(const std::function<QString()> &ask)
 
 }  // namespace
 
-QString SaveFileDlg(QWidget *parent, const QString &filter, const QString &fileName)
+QString chooseSaveFile(QWidget *parent, const QString &filter, const QString &fileName)
 {
     return fileDialog([&] {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), fileName, filter, nullptr,
@@ -81,7 +81,7 @@ QString SaveFileDlg(QWidget *parent, const QString &filter, const QString &fileN
     });
 }
 
-QString OpenFileDlg(QWidget *parent, const QString &filter)
+QString chooseOpenFile(QWidget *parent, const QString &filter)
 {
     return fileDialog([&] {
         return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), QString(), filter, nullptr,

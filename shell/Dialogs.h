@@ -7,22 +7,22 @@ class QWidget;
 namespace lc {
 
 // A message with one button in the application's message box.
-void InfoDlg(const QString &text);
+void showInfo(const QString &text);
 // A confirmation: 1 for 是 or Enter, 2 for 取消, the close button, or a box
 // that could not be shown.
-int OKCancelDlg(const QString &text);
+int askOkCancel(const QString &text);
 // The platform's plain message box with an OK button (short confirmations
 // and the error report); the caption is the program's name unless given.
-void PlainMessage(const QString &text, const QString &caption = {});
+void showPlainMessage(const QString &text, const QString &caption = {});
 
 // The file dialogs: the path chosen, or an empty text when cancelled.
 // `filter` is in Qt's form; its last pair of brackets gives the patterns and
 // is not shown.
-QString SaveFileDlg(QWidget *parent, const QString &filter, const QString &fileName);
-QString OpenFileDlg(QWidget *parent, const QString &filter);
+QString chooseSaveFile(QWidget *parent, const QString &filter, const QString &fileName);
+QString chooseOpenFile(QWidget *parent, const QString &filter);
 
 // Lets tests drive every dialog routine without a person: while active, no
-// window opens, each text is recorded, OKCancelDlg returns the next queued
+// window opens, each text is recorded, askOkCancel returns the next queued
 // answer (1 when none is queued) and a file dialog the next queued path
 // (cancelled when none is queued).
 namespace DialogAutomation {

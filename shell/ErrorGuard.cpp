@@ -10,9 +10,9 @@ void guard(const std::function<void()> &work)
     try {
         work();
     } catch (const std::exception &e) {
-        PlainMessage(QString::fromUtf8(e.what()));
+        showPlainMessage(QString::fromUtf8(e.what()));
     } catch (...) {
-        PlainMessage(QStringLiteral("发生了未知错误。"));
+        showPlainMessage(QStringLiteral("发生了未知错误。"));
     }
 }
 

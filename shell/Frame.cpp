@@ -74,7 +74,7 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place)
     return l;
 }
 
-void ImageDown(const QString &file, QLabel *control)
+void showPicture(const QString &file, QLabel *control)
 {
     const QString path = programFile(QStringLiteral("images/") + file);
     QPixmap p;
@@ -85,9 +85,9 @@ void ImageDown(const QString &file, QLabel *control)
 
 void swapPictures(PictureButton *button, const QString &enter, const QString &press, const QString &leave)
 {
-    QObject::connect(button, &PictureButton::entered, button, guarded([button, enter] { ImageDown(enter, button); }));
-    QObject::connect(button, &PictureButton::pressed, button, guarded([button, press] { ImageDown(press, button); }));
-    QObject::connect(button, &PictureButton::left, button, guarded([button, leave] { ImageDown(leave, button); }));
+    QObject::connect(button, &PictureButton::entered, button, guarded([button, enter] { showPicture(enter, button); }));
+    QObject::connect(button, &PictureButton::pressed, button, guarded([button, press] { showPicture(press, button); }));
+    QObject::connect(button, &PictureButton::left, button, guarded([button, leave] { showPicture(leave, button); }));
 }
 
 namespace {

@@ -31,7 +31,7 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place = {});
 
 // Loads the picture "images/" + file of the program folder into a control;
 // a missing file is an error, and the control keeps its picture.
-void ImageDown(const QString &file, QLabel *control);
+void showPicture(const QString &file, QLabel *control);
 
 // Swaps a picture button's picture (files of the "images" folder) as the
 // pointer enters, presses and leaves it; a file that cannot be loaded is

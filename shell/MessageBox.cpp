@@ -14,7 +14,7 @@
 
 namespace lc {
 
-TFrmMessageBox *FrmMessageBox = nullptr;
+MessageBox *FrmMessageBox = nullptr;
 
 namespace {
 
@@ -46,7 +46,7 @@ bool hasWindowOpacity()
 
 }  // namespace
 
-TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
+MessageBox::MessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), ViewCaption(viewCaption), kind_(kind)
 {
     FrmMessageBox = this;
@@ -103,14 +103,14 @@ TFrmMessageBox::TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *p
     FormShow();
 }
 
-TFrmMessageBox::~TFrmMessageBox()
+MessageBox::~MessageBox()
 {
     if (FrmMessageBox == this)
         FrmMessageBox = nullptr;
 }
 
 // Fills the box for its kind and centres it on the screen.
-void TFrmMessageBox::FormShow()
+void MessageBox::FormShow()
 {
     const Kind kind = kind_;
     const KindLook &look = kLooks[kind];
@@ -156,7 +156,7 @@ void TFrmMessageBox::FormShow()
 // A text taller than the light body would run into the dark button band,
 // where black letters cannot be read: the body then grows to hold it, and
 // the band, the buttons and the box move down with it. Returns the growth.
-int TFrmMessageBox::growForText()
+int MessageBox::growForText()
 {
     const QRect body(0, 33, 477, 161);
     const int margin = 12;
@@ -172,7 +172,7 @@ int TFrmMessageBox::growForText()
     return grow;
 }
 
-int TFrmMessageBox::exec()
+int MessageBox::exec()
 {
     showOpacity(0.0);
     fade(1.0);
@@ -180,7 +180,7 @@ int TFrmMessageBox::exec()
 }
 
 // The first choice counts; the box closes when it has faded out.
-void TFrmMessageBox::done(int result)
+void MessageBox::done(int result)
 {
     if (closing_)
         return;
@@ -190,7 +190,7 @@ void TFrmMessageBox::done(int result)
 }
 
 // From the opacity shown now, so a choice during the fade-in fades out from there.
-void TFrmMessageBox::fade(qreal to)
+void MessageBox::fade(qreal to)
 {
     fade_->stop();
     fade_->setStartValue(opacity_);
@@ -198,14 +198,14 @@ void TFrmMessageBox::fade(qreal to)
     fade_->start();
 }
 
-void TFrmMessageBox::showOpacity(qreal opacity)
+void MessageBox::showOpacity(qreal opacity)
 {
     opacity_ = opacity;
     if (hasWindowOpacity())
         setWindowOpacity(opacity);
 }
 
-void TFrmMessageBox::keyPressEvent(QKeyEvent *e)
+void MessageBox::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         done(YesReturn);
@@ -217,7 +217,7 @@ void TFrmMessageBox::keyPressEvent(QKeyEvent *e)
 }
 
 // Dragging by the top band.
-bool TFrmMessageBox::eventFilter(QObject *watched, QEvent *e)
+bool MessageBox::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == rbg1 && e->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && windowHandle()) {

@@ -10,7 +10,7 @@ class PictureButton;
 
 // The application's frameless message box. Its kind decides the caption,
 // the pictures, the buttons and the result of 是.
-class TFrmMessageBox : public QDialog {
+class MessageBox : public QDialog {
     Q_OBJECT
 public:
     enum Kind { M_INFO, M_WARNING, M_ERROR, M_OKCANCEL, M_YESNO, M_YESNOCANCEL };
@@ -18,8 +18,8 @@ public:
     enum Result { NoResult = 7, CancelResult = 2 };
     static constexpr int Btn1Left = 120, Btn2Left = 200, Btn3Left = 330, BtnTop = 222;
 
-    TFrmMessageBox(Kind kind, const QString &viewCaption, QWidget *parent = nullptr);
-    ~TFrmMessageBox() override;
+    MessageBox(Kind kind, const QString &viewCaption, QWidget *parent = nullptr);
+    ~MessageBox() override;
 
     // Fades in, runs modally and returns the result of the button chosen.
     int exec() override;
@@ -49,6 +49,6 @@ private:
 };
 
 // The most recently created box.
-extern TFrmMessageBox *FrmMessageBox;
+extern MessageBox *FrmMessageBox;
 
 }  // namespace lc

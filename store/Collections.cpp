@@ -1,5 +1,5 @@
 #include "store/Collections.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 
 namespace lc {
 
@@ -9,9 +9,9 @@ const QString kNodeSql = QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE 
 
 }  // namespace
 
-void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection)
+void addCollectChain(DataModule &dm, qint64 chapterId, CollectionKind collection)
 {
-    Connection &db = dm.UniConnection_Lc;
+    Connection &db = dm.connection;
     Query node(db);
     qint64 t = chapterId;
     for (int level = 0; level < 3; ++level) {
@@ -33,7 +33,7 @@ void addCollectChain(TDm_Sqlite &dm, qint64 chapterId, CollectionKind collection
     }
 }
 
-void completeCollectChains(TDm_Sqlite &dm, CollectionKind collection)
+void completeCollectChains(DataModule &dm, CollectionKind collection)
 {
     // The chapters first, then twice the parents of the nodes present: the
     // second and third levels start from the few nodes, not from every row.
@@ -42,7 +42,7 @@ void completeCollectChains(TDm_Sqlite &dm, CollectionKind collection)
                        "FUNCTION_TYPE) select TREE_ID, ICO_TREE_ID, SUBJECT_ID, TREE_TITLE, LEVEL_TYPE, ?1 "
                        "from ICOM_QUESTION_TREE_TABLE where TREE_ID in (%1) and TREE_ID not in (select TREE_ID "
                        "from COLLECT_TREE where FUNCTION_TYPE=?1) order by TREE_ID");
-    Query q(dm.UniConnection_Lc);
+    Query q(dm.connection);
     q.exec(insertMissing.arg(QStringLiteral("select distinct TREE_ID from tbl_collect where FUNCTION_TYPE=?1")),
            {code(collection)});
     for (int level = 2; level <= 3; ++level)
@@ -50,10 +50,10 @@ void completeCollectChains(TDm_Sqlite &dm, CollectionKind collection)
                {code(collection)});
 }
 
-void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question)
+void collectQuestion(DataModule &dm, const QuestionRef &question)
 {
-    Transaction tx(dm.UniConnection_Lc);
-    Query(dm.UniConnection_Lc)
+    Transaction tx(dm.connection);
+    Query(dm.connection)
         .exec(QStringLiteral(
                   "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (?, ?, ?, ?)"),
               {question.levelId, code(question.kind), question.treeId, code(CollectionKind::Collected)});
@@ -61,20 +61,20 @@ void collectQuestion(TDm_Sqlite &dm, const QuestionRef &question)
     tx.commit();
 }
 
-void collectWrongAnswer(TDm_Sqlite &dm, qint64 levelId, int partKind, qint64 chapterId)
+void collectWrongAnswer(DataModule &dm, qint64 levelId, int partKind, qint64 chapterId)
 {
     if (inCollection(dm, levelId, CollectionKind::WrongAnswers))
         return;
-    Query(dm.UniConnection_Lc)
+    Query(dm.connection)
         .exec(QStringLiteral(
                   "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (?, ?, ?, ?)"),
               {levelId, partKind, chapterId, code(CollectionKind::WrongAnswers)});
     addCollectChain(dm, chapterId, CollectionKind::WrongAnswers);
 }
 
-void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
+void uncollectQuestion(DataModule &dm, qint64 levelId, qint64 chapterId)
 {
-    Connection &db = dm.UniConnection_Lc;
+    Connection &db = dm.connection;
     const int collected = code(CollectionKind::Collected);
     Transaction tx(db);
     Query(db).exec(QStringLiteral("delete from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=? and TREE_ID=?"),
@@ -96,9 +96,9 @@ void uncollectQuestion(TDm_Sqlite &dm, qint64 levelId, qint64 chapterId)
     tx.commit();
 }
 
-bool inCollection(TDm_Sqlite &dm, qint64 levelId, CollectionKind collection)
+bool inCollection(DataModule &dm, qint64 levelId, CollectionKind collection)
 {
-    return Query(dm.UniConnection_Lc)
+    return Query(dm.connection)
                .open(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=? and LEVEL_ID=?"),
                      {code(collection), levelId})
                .asInt(0)

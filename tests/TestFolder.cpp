@@ -1,6 +1,6 @@
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -39,11 +39,11 @@ void TestFolder::buildDatabase(const QList<QJsonObject> &banks) const
     });
 }
 
-std::unique_ptr<TDm_Sqlite> openBuiltDatabase(const TestFolder &folder, const QList<QJsonObject> &banks)
+std::unique_ptr<DataModule> openBuiltDatabase(const TestFolder &folder, const QList<QJsonObject> &banks)
 {
     folder.buildDatabase(banks);
-    auto dm = std::make_unique<TDm_Sqlite>();
-    dm->DataModuleCreate();
+    auto dm = std::make_unique<DataModule>();
+    dm->open();
     return dm;
 }
 

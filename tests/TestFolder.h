@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace lc {
-class TDm_Sqlite;
+class DataModule;
 }
 
 namespace lc::test {
@@ -28,7 +28,7 @@ private:
 };
 
 // Builds the database of `folder` from `banks` and opens the data module on it.
-std::unique_ptr<TDm_Sqlite> openBuiltDatabase(const TestFolder &folder, const QList<QJsonObject> &banks = {});
+std::unique_ptr<DataModule> openBuiltDatabase(const TestFolder &folder, const QList<QJsonObject> &banks = {});
 
 // Whether process `pid` holds a kernel lock (flock or a byte-range lock) on
 // `file`. Read from /proc/locks, so looking never takes the lock itself.

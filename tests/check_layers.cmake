@@ -1,21 +1,24 @@
 # Fails when a source includes a folder of its own layer or above it: the
 # folders form one chain, and dependencies point downwards only.
 #   cmake -DROOT=<source dir> -P check_layers.cmake
-# Rank of each folder, bottom first; practice and exam sit side by side.
+# Rank of each folder, bottom first; folders of one rank sit side by side.
 set(rank_base 0)
 set(rank_store 1)
 set(rank_render 2)
 set(rank_browser 3)
 set(rank_lcdb 3)
 set(rank_shell 4)
-set(rank_tools 5)
+set(rank_questions 5)
+set(rank_study 5)
+set(rank_search 5)
+set(rank_backup 5)
 set(rank_practice 6)
 set(rank_exam 6)
 set(rank_mainwin 7)
 set(rank_app 8)
 
 set(faults "")
-foreach(folder base store render browser shell tools practice exam mainwin app lcdb)
+foreach(folder base store render browser shell questions study search backup practice exam mainwin app lcdb)
   file(GLOB sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} includes REGEX "^#include \"[A-Za-z]+/")

@@ -6,6 +6,6 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::puts(lc::NetCheckMacAttachNet() ? "connected" : "not connected");
+    std::puts(lc::networkIsConnected() ? "connected" : "not connected");
     return 0;
 }

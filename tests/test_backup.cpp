@@ -3,18 +3,18 @@
 // with the main window's home panel.
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "backup/DataBackup.h"
+#include "backup/DataFileWindows.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
+#include "questions/NotesFeedback.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "store/Collections.h"
+#include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
-#include "store/DmSqlite.h"
-#include "tools/DataBackup.h"
-#include "tools/DataFileWindows.h"
-#include "tools/ExamDate.h"
-#include "tools/SetDateWindow.h"
-#include "tools/StudyRecords.h"
+#include "study/ExamDate.h"
+#include "study/ExamDateWindow.h"
 #include <QCalendarWidget>
 #include <QCryptographicHash>
 #include <QFile>
@@ -82,13 +82,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // A program folder with the bank open, and the user's records in it.
 struct Bank {
     test::TestFolder folder;
-    std::unique_ptr<TDm_Sqlite> dm;
+    std::unique_ptr<DataModule> dm;
 
     explicit Bank(const char *setTitle = "集一") { dm = test::openBuiltDatabase(folder, {bank(setTitle)}); }
     QString database() const { return folder.path("data/Lc_Data.db3"); }
     QuestionRef question(const char *stem)
     {
-        Query q(dm->UniConnection_Lc);
+        Query q(dm->connection);
         q.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE where LEVEL_VALUE like ?"),
                {QStringLiteral("%%1%").arg(QString::fromUtf8(stem))});
         return {q.asInt(0), QuestionKind::SingleChoice, q.asInt(1)};
@@ -103,19 +103,19 @@ struct Bank {
         report.remark = note;
         storeFeedback(*dm, ref, report);
         storeExamDate(*dm, examDay);
-        Query(dm->UniConnection_Lc)
+        Query(dm->connection)
             .exec(QStringLiteral("insert into ICOM_Person_Machine (LEVEL_ID, LSID, USER_ANSWER, IF_TRUE) "
                                  "values (?, 7, 'B', 1)"),
                   {ref.levelId});
-        Query(dm->UniConnection_Lc)
+        Query(dm->connection)
             .exec(QStringLiteral("insert into TBL_KNOWLEDGE_SCORE (SUBJECT_TYPE_TITLE, SCORE) values (?, 88.5)"),
                   {note});
     }
     // The database is open and its queries answer.
     bool usable()
     {
-        return dm->UniConnection_Lc.isOpen() && dm->Qry_Tree_KaoSProblem.active()
-               && Query(dm->UniConnection_Lc).open(QStringLiteral("select count(*) from tbl_collect")).asInt(0) >= 0;
+        return dm->connection.isOpen() && dm->questionSetTree.active()
+               && Query(dm->connection).open(QStringLiteral("select count(*) from tbl_collect")).asInt(0) >= 0;
     }
 };
 
@@ -156,7 +156,7 @@ private slots:
     {
         Bank b;
         b.addRecords("甲题", "甲的笔记", QDate(2030, 5, 18));
-        const QStringList before = dump(b.dm->UniConnection_Lc);
+        const QStringList before = dump(b.dm->connection);
         QCOMPARE(before.filter("tbl_collect|").size(), 2);  // collected and noted
         const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
         takeBackup(*b.dm, backup);
@@ -166,12 +166,12 @@ private slots:
 
         uncollectQuestion(*b.dm, b.question("甲题").levelId, b.question("甲题").treeId);
         b.addRecords("丙题", "丙的笔记", QDate(2031, 1, 1));
-        b.dm->UniConnection_Lc.execute("delete from TBL_KNOWLEDGE_SCORE where SCORE = 88.5 and rowid = 1");
-        QVERIFY(dump(b.dm->UniConnection_Lc) != before);
+        b.dm->connection.execute("delete from TBL_KNOWLEDGE_SCORE where SCORE = 88.5 and rowid = 1");
+        QVERIFY(dump(b.dm->connection) != before);
 
         restoreBackup(*b.dm, backup);
         QVERIFY(b.usable());
-        QCOMPARE(dump(b.dm->UniConnection_Lc), before);
+        QCOMPARE(dump(b.dm->connection), before);
         QCOMPARE(plannedExamDate(*b.dm), QDate(2030, 5, 18).startOfDay());
         QCOMPARE(loadNote(*b.dm, b.question("甲题").levelId), QString("甲的笔记"));
         for (const char *left : {".restore", ".previous", "-journal"})
@@ -188,7 +188,7 @@ private slots:
         takeBackup(*b.dm, backup);
         Connection copy;
         copy.open(backup);
-        QCOMPARE(dump(copy), dump(b.dm->UniConnection_Lc));
+        QCOMPARE(dump(copy), dump(b.dm->connection));
         QFile raw(backup);
         QVERIFY(raw.open(QIODevice::ReadOnly));
         QVERIFY(!raw.read(16).startsWith("SQLite format 3"));
@@ -267,12 +267,12 @@ private slots:
             f.write(QByteArray(4096, 'x'));
         }
         const QByteArray before = digest(b.database());
-        const QStringList records = dump(b.dm->UniConnection_Lc);
+        const QStringList records = dump(b.dm->connection);
 
         QVERIFY_THROWS_EXCEPTION(DbError, restoreBackup(*b.dm, candidate));
         QCOMPARE(digest(b.database()), before);
         QVERIFY(b.usable());
-        QCOMPARE(dump(b.dm->UniConnection_Lc), records);
+        QCOMPARE(dump(b.dm->connection), records);
         for (const char *left : {".restore", ".previous"})
             QVERIFY2(!QFile::exists(b.database() + left), left);
     }
@@ -282,10 +282,10 @@ private slots:
     {
         Bank b;
         b.addRecords("甲题", "旧备份", QDate(2030, 5, 18));
-        const QStringList before = dump(b.dm->UniConnection_Lc);
+        const QStringList before = dump(b.dm->connection);
         const QString backup = b.folder.path("old-backup.db3");
         Connection().create(backup);  // attach creates no file
-        b.dm->UniConnection_Lc.execute(
+        b.dm->connection.execute(
             QStringLiteral("attach database '%1' as old key '%2'; pragma old.cipher_page_size=1024; "
                            "select sqlcipher_export('old'); detach database old")
                 .arg(backup, QLatin1String(kDatabaseKey)));
@@ -293,8 +293,8 @@ private slots:
 
         restoreBackup(*b.dm, backup);
         QVERIFY(b.usable());
-        QCOMPARE(b.dm->UniConnection_Lc.cipherPageSize(), 1024);
-        QCOMPARE(dump(b.dm->UniConnection_Lc), before);
+        QCOMPARE(b.dm->connection.cipherPageSize(), 1024);
+        QCOMPARE(dump(b.dm->connection), before);
     }
 
     // The user's database is damaged beyond opening: the backup still comes
@@ -303,16 +303,16 @@ private slots:
     {
         Bank b;
         b.addRecords("乙题", "损坏前", QDate(2030, 1, 1));
-        const QStringList records = dump(b.dm->UniConnection_Lc);
+        const QStringList records = dump(b.dm->connection);
         const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
         takeBackup(*b.dm, backup);
-        b.dm->Disconnect();
+        b.dm->close();
         writeFile(b.database(), QByteArray(4096, '\0') + "damaged");
-        QVERIFY_THROWS_EXCEPTION(DbError, b.dm->DataModuleCreate());
+        QVERIFY_THROWS_EXCEPTION(DbError, b.dm->open());
 
         restoreBackup(*b.dm, backup);
         QVERIFY(b.usable());
-        QCOMPARE(dump(b.dm->UniConnection_Lc), records);
+        QCOMPARE(dump(b.dm->connection), records);
     }
 
     void examDateKeepsOneRow()
@@ -320,7 +320,7 @@ private slots:
         Bank b;
         auto rows = [&b] {
             QStringList list;
-            Query q(b.dm->UniConnection_Lc);
+            Query q(b.dm->connection);
             for (q.open("select id, KAOSDATE from TBL_SETDATE"); !q.eof(); q.next())
                 list << q.asString(0) + '|' + q.asString(1);
             return list;
@@ -336,9 +336,9 @@ private slots:
     // Every control a user clicks in the three windows carries its name.
     void accessibleNames()
     {
-        TFrm_data_bak backup;
-        TFrm_data_huiF restore;
-        TFrm_SetDate date;
+        BackupWindow backup;
+        RestoreWindow restore;
+        ExamDateWindow date;
         const QList<QPair<QWidget *, QString>> controls{
             {backup.SpeedButton1, "浏览"},  {backup.SpeedButton2, "确定"},  {backup.SpeedButton3, "取消"},
             {backup.Edit1, "备份路径"},     {restore.SpeedButton1, "浏览"}, {restore.SpeedButton2, "确定"},
@@ -356,7 +356,7 @@ private slots:
     // the date box takes no typing.
     void calendarInChinese()
     {
-        TFrm_SetDate window;
+        ExamDateWindow window;
         QCalendarWidget *calendar = window.Dk_SetDate->calendarWidget();
         calendar->setCurrentPage(2015, 3);
         auto *days = calendar->findChild<QTableView *>();
@@ -384,7 +384,7 @@ private slots:
     void backupWindow()
     {
         Bank b;
-        TFrm_data_bak window;
+        BackupWindow window;
         const QString target = b.folder.path(defaultBackupName(QDate::currentDate()));
         whileModal(
             &window,
@@ -414,7 +414,7 @@ private slots:
     void restoreWindowBrowse()
     {
         Bank b;
-        TFrm_data_huiF window;
+        RestoreWindow window;
         DialogAutomation::queueFile("/home/u/Lc_Data.db3");
         window.SpeedButton1Click();
         QCOMPARE(DialogAutomation::shown(), QStringList{"请恢复您备份的文件！"});
@@ -439,11 +439,11 @@ private slots:
     {
         Bank b("备份时的题集");
         b.addRecords("甲题", "备份时", QDate::currentDate().addDays(30));
-        const QStringList records = dump(b.dm->UniConnection_Lc);
-        TFrm_Main main;
+        const QStringList records = dump(b.dm->connection);
+        MainWindow main;
         main.show();
-        TFrm_data_bak backupWindow;
-        TFrm_data_huiF restoreWindow;
+        BackupWindow backupWindow;
+        RestoreWindow restoreWindow;
         const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
         whileModal(
             &backupWindow,
@@ -457,9 +457,9 @@ private slots:
         QVERIFY(QFile::exists(backup));
 
         // The question set changes its name and the records change.
-        b.dm->UniConnection_Lc.execute("update ICOM_QUESTION_TREE_TABLE set TREE_TITLE='后来的题集' "
-                                       "where TREE_TITLE='备份时的题集'");
-        b.dm->Qry_Tree_KaoSProblem.open();
+        b.dm->connection.execute("update ICOM_QUESTION_TREE_TABLE set TREE_TITLE='后来的题集' "
+                                 "where TREE_TITLE='备份时的题集'");
+        b.dm->questionSetTree.open();
         storeExamDate(*b.dm, QDate::currentDate().addDays(5));
         storeNote(*b.dm, b.question("甲题"), "后来");
         main.Img_KaoSTKClick();
@@ -483,7 +483,7 @@ private slots:
             [&] { QTest::mouseClick(main.Image12, Qt::LeftButton); });
         QCOMPARE(DialogAutomation::shown().last(), QString("成功恢复数据！"));
         QVERIFY(!restoreWindow.isVisible());
-        QCOMPARE(dump(b.dm->UniConnection_Lc), records);
+        QCOMPARE(dump(b.dm->connection), records);
         QCOMPARE(main.lbl_showDate->text(), QString("30"));
         QCOMPARE(main.dxDBTreeView2->topLevelItem(0)->child(0)->text(0), QString("备份时的题集"));
     }
@@ -509,10 +509,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, window);
         Bank b;
-        TFrm_Main main;
-        TFrm_data_bak backup;
-        TFrm_data_huiF restore;
-        TFrm_SetDate date(&main);
+        MainWindow main;
+        BackupWindow backup;
+        RestoreWindow restore;
+        ExamDateWindow date(&main);
         main.show();
         QString modal;
         auto *button = main.findChild<PictureButton *>(control);
@@ -543,8 +543,8 @@ private slots:
         QFETCH(int, daysAhead);
         QFETCH(QString, countdown);
         Bank b;
-        TFrm_Main main;
-        TFrm_SetDate window(&main);
+        MainWindow main;
+        ExamDateWindow window(&main);
         main.show();
         const QDate chosen = QDate::currentDate().addDays(daysAhead);
         whileModal(

@@ -7,12 +7,12 @@
 #include "browser/WebBrowser.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
+#include "questions/FeedbackWindow.h"
+#include "questions/NotesWindow.h"
+#include "search/SearchWindow.h"
 #include "shell/Dialogs.h"
 #include "store/Collections.h"
-#include "store/DmSqlite.h"
-#include "tools/FeedbackWindow.h"
-#include "tools/NotesWindow.h"
-#include "tools/ProblemSearchWindow.h"
+#include "store/DataModule.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,7 +60,7 @@ insert into ICOM_B_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_V
   values (801, 80, -1, 'B题干', 1, 2, NULL), (802, 80, 801, 'B小题', 1, NULL, 'A');
 )SQL";
 
-using Entry = void (TFrm_Main::*)();
+using Entry = void (MainWindow::*)();
 
 // Runs `act` on the modal window of type W once it is open and its page
 // has loaded, from inside the window's own loop; then closes the window.
@@ -73,7 +73,7 @@ void whenModal(bool &acted, std::function<void(W *)> act)
         auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
         if (!window)
             return;
-        if constexpr (std::is_base_of_v<TStudyWindow, W>)
+        if constexpr (std::is_base_of_v<QuestionDialog, W>)
             if (!window->questionPage->waitUntilLoaded(20000))
                 return;
         poll->deleteLater();
@@ -93,14 +93,14 @@ class TestCollections : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
     // Puts a question into a collection with its chapter chain, as the
     // practice window, the notes window, the mock exam and the search do.
     void addToCollection(CollectionKind collection, qint64 levelId, QuestionKind kind, qint64 treeId)
     {
-        Transaction tx(dm_->UniConnection_Lc);
-        Query(dm_->UniConnection_Lc)
+        Transaction tx(dm_->connection);
+        Query(dm_->connection)
             .exec("insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (?, ?, ?, ?)",
                   {levelId, code(kind), treeId, code(collection)});
         addCollectChain(*dm_, treeId, collection);
@@ -108,7 +108,7 @@ class TestCollections : public QObject {
     }
 
     // Chooses the chapter with that title in the collections tree.
-    static bool clickChapter(TFrm_Main &main, const QString &title)
+    static bool clickChapter(MainWindow &main, const QString &title)
     {
         const QList<QTreeWidgetItem *> found =
             main.dxDBTreeView3->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
@@ -119,24 +119,24 @@ class TestCollections : public QObject {
         return main.wb2->waitUntilLoaded(20000);
     }
 
-    static QString attribute(TFrm_Main &main, const QString &id, const QString &name = "value")
+    static QString attribute(MainWindow &main, const QString &id, const QString &name = "value")
     {
         return main.wb2->elementAttributeSync(id, name);
     }
 
     // Clicks an element of the collections page.
-    static void click(TFrm_Main &main, const QString &id)
+    static void click(MainWindow &main, const QString &id)
     {
         main.wb2->runScript(QStringLiteral("document.getElementById('%1').click();").arg(id));
     }
 
-    qint64 count(const QString &sql) { return dm_->Qry_Temp.open(sql).asInt(0); }
+    qint64 count(const QString &sql) { return dm_->scratch.open(sql).asInt(0); }
 
     // The nodes of a collection's tree, by id.
     QStringList treeRows(CollectionKind collection)
     {
         QStringList rows;
-        Query &q = dm_->Qry_Temp;
+        Query &q = dm_->scratch;
         for (q.open("select TREE_ID from COLLECT_TREE where FUNCTION_TYPE=? order by TREE_ID", {code(collection)});
              !q.eof(); q.next())
             rows << q.asString(0);
@@ -151,7 +151,7 @@ private slots:
         folder_ = std::make_unique<test::TestFolder>();
         folder_->linkImages();
         dm_ = test::openBuiltDatabase(*folder_);
-        dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
+        dm_->connection.execute(QString::fromUtf8(kFixture));
         DialogAutomation::start();
         browser_ = std::make_unique<test::BrowserStandIn>();
     }
@@ -169,13 +169,13 @@ private slots:
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<MainView>("view");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("我的收藏") << Entry(&TFrm_Main::Img_MySCClick) << MainView::Collected
+        QTest::newRow("我的收藏") << Entry(&MainWindow::Img_MySCClick) << MainView::Collected
                                   << QStringList{"当前还没有收藏记录！"};
-        QTest::newRow("学习笔记") << Entry(&TFrm_Main::img_study_notesClick) << MainView::Notes
+        QTest::newRow("学习笔记") << Entry(&MainWindow::img_study_notesClick) << MainView::Notes
                                   << QStringList{"当前还没有学习笔记！"};
         QTest::newRow("错题集: no message")
-            << Entry(&TFrm_Main::Img_ErrorProblemClick) << MainView::WrongAnswers << QStringList();
-        QTest::newRow("试题搜索 without a hit") << Entry(&TFrm_Main::Img_ProblemSearchClick) << MainView::SearchResults
+            << Entry(&MainWindow::Img_ErrorProblemClick) << MainView::WrongAnswers << QStringList();
+        QTest::newRow("试题搜索 without a hit") << Entry(&MainWindow::Img_ProblemSearchClick) << MainView::SearchResults
                                                 << QStringList{"没有查询到符合条件的记录！"};
     }
 
@@ -190,15 +190,15 @@ private slots:
                                            CollectionKind::WrongAnswers, CollectionKind::SearchResults})
             if (code(other) != int(view))
                 addToCollection(other, 101, QuestionKind::SingleChoice, 10);
-        TFrm_Problem_Search search;
+        SearchWindow search;
         bool searched = false;
         if (view == MainView::SearchResults)
-            whenModal<TFrm_Problem_Search>(searched, [](TFrm_Problem_Search *w) {
+            whenModal<SearchWindow>(searched, [](SearchWindow *w) {
                 w->RadioProblem->setChecked(true);
                 w->Edit1->setText(QStringLiteral("白血病"));
                 w->Button1->click();
             });
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         (main.*entry)();
         QCOMPARE(main.main_function_type, view);
@@ -232,7 +232,7 @@ private slots:
         addToCollection(CollectionKind::Collected, 403, QuestionKind::MixedExercise, 40);
         addToCollection(CollectionKind::Collected, 602, QuestionKind::Subjective, 60);
         addToCollection(CollectionKind::Collected, 802, QuestionKind::BType, 80);
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         main.Img_MySCClick();
         QVERIFY(main.dxDBTreeView3->isEnabled());
@@ -253,7 +253,7 @@ private slots:
         addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
         addToCollection(CollectionKind::Collected, 111, QuestionKind::SingleChoice, 11);
         addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         main.Img_MySCClick();
         QVERIFY(clickChapter(main, "单选章"));
@@ -277,7 +277,7 @@ private slots:
     {
         addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
         addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         main.img_study_notesClick();
         QVERIFY(clickChapter(main, "单选章"));
@@ -298,7 +298,7 @@ private slots:
     {
         addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
         addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         main.img_study_notesClick();
         QVERIFY(clickChapter(main, "单选章"));
@@ -317,11 +317,11 @@ private slots:
     void searchThenUncollectAndNote()
     {
         addToCollection(CollectionKind::Collected, 302, QuestionKind::CaseAnalysis, 30);
-        TFrm_Problem_Search search;
-        TFrm_Main main;
+        SearchWindow search;
+        MainWindow main;
         main.show();
         bool searched = false;
-        whenModal<TFrm_Problem_Search>(searched, [](TFrm_Problem_Search *w) {
+        whenModal<SearchWindow>(searched, [](SearchWindow *w) {
             w->RadioProblem->setChecked(true);
             w->ReadProblem->setChecked(true);
             w->Edit1->setText(QStringLiteral("心肌梗死"));
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=4"), 2);
 
         bool noted = false;
-        whenModal<TFrm_Notes>(noted, [](TFrm_Notes *notes) {
+        whenModal<NotesWindow>(noted, [](NotesWindow *notes) {
             QCOMPARE(notes->question.levelId, 303);
             QCOMPARE(notes->question.kind, QuestionKind::CaseAnalysis);
             notes->Memo1->setPlainText(QStringLiteral("溶栓时间窗"));
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=303 and TREE_ID=30"), 1);
 
         bool reported = false;
-        whenModal<TFrm_Feedback>(reported, [](TFrm_Feedback *feedback) {
+        whenModal<FeedbackWindow>(reported, [](FeedbackWindow *feedback) {
             QCOMPARE(feedback->question.levelId, 303);
             QCOMPARE(feedback->question.treeId, 30);
         });

@@ -6,7 +6,7 @@
 #include "exam/ExamClock.h"
 #include "exam/ExamSession.h"
 #include "render/ExamPage.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QRegularExpression>
 #include <QtTest>
 #include <memory>
@@ -32,7 +32,7 @@ class TestExam : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
     void openBank(const BankSize &size)
     {
@@ -44,12 +44,12 @@ class TestExam : public QObject {
 
     qint64 count(const QString &sql, const QVariantList &values = {})
     {
-        return Query(dm_->UniConnection_Lc).open(sql, values).asInt(0);
+        return Query(dm_->connection).open(sql, values).asInt(0);
     }
 
     QString field(const QString &sql, const QVariantList &values = {})
     {
-        return Query(dm_->UniConnection_Lc).open(sql, values).asString(0);
+        return Query(dm_->connection).open(sql, values).asString(0);
     }
 
     // The first item of a kind on the paper.
@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(panel.buttons.size(), paper.total());
 
         const qint64 rows = count("select count(*) from ICOM_Person_Machine");
-        Query(dm_->UniConnection_Lc).exec("delete from ICOM_RADIO_LEVEL_TABLE");
-        Query(dm_->UniConnection_Lc).exec("delete from ICOM_CHECK_LEVEL_TABLE");
-        Query(dm_->UniConnection_Lc).exec("delete from ICOM_ALL_LEVEL_TABLE");
+        Query(dm_->connection).exec("delete from ICOM_RADIO_LEVEL_TABLE");
+        Query(dm_->connection).exec("delete from ICOM_CHECK_LEVEL_TABLE");
+        Query(dm_->connection).exec("delete from ICOM_ALL_LEVEL_TABLE");
         ExamSession exam(*dm_, TitleLevel::Senior);
         QVERIFY(!exam.start());
         QVERIFY(exam.paper().empty());
@@ -566,17 +566,17 @@ private slots:
 
         QVERIFY(exam.start());
         exam.AnswerScore(1, QStringLiteral("A"), QStringLiteral("error"));
-        Query(dm_->UniConnection_Lc)
+        Query(dm_->connection)
             .exec("create trigger fail_score before insert on TBL_KNOWLEDGE_SCORE when new.SUBJECT_TYPE_ID=7 "
                   "begin select raise(abort, 'disk full'); end");
         QVERIFY_THROWS_EXCEPTION(DbError, exam.handIn());
         QVERIFY(!exam.JiaoJuan_Flag());
-        QVERIFY(!dm_->UniConnection_Lc.inTransaction());
+        QVERIFY(!dm_->connection.inTransaction());
         QCOMPARE(field("select group_concat(SUBJECT_TYPE_TITLE) from TBL_KNOWLEDGE_SCORE"), before);
         QCOMPARE(count("select count(*) from tbl_collect"), qint64(0));
         QCOMPARE(exam.AnswerScore(2, QStringLiteral("B"), QStringLiteral("right")).answered, 2);
 
-        Query(dm_->UniConnection_Lc).exec("drop trigger fail_score");
+        Query(dm_->connection).exec("drop trigger fail_score");
         QVERIFY(!exam.handIn().refused);
         QCOMPARE(count("select count(*) from tbl_collect"), qint64(1));
     }

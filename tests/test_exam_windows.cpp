@@ -8,15 +8,15 @@
 #include "exam/Calculator.h"
 #include "exam/CalculatorWindow.h"
 #include "exam/CandidateWindow.h"
+#include "exam/ExamLoginWindow.h"
 #include "exam/ExamWindow.h"
-#include "exam/LoginWindow.h"
 #include "exam/ScoreWindow.h"
 #include "mainwin/MainWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +50,8 @@ class TestExamWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
-    std::unique_ptr<TFrm_Knowledge> score_;
+    std::unique_ptr<DataModule> dm_;
+    std::unique_ptr<ScoreWindow> score_;
 
     void openBank(const test::BankSize &size)
     {
@@ -60,12 +60,12 @@ class TestExamWindows : public QObject {
         dm_ = test::openBuiltDatabase(*folder_, {test::examBank(size)});
     }
 
-    qint64 count(const QString &sql) { return Query(dm_->UniConnection_Lc).open(sql).asInt(0); }
+    qint64 count(const QString &sql) { return Query(dm_->connection).open(sql).asInt(0); }
 
     // The stored state and letters of an item.
     QPair<int, QString> stored(int item)
     {
-        Query q(dm_->UniConnection_Lc);
+        Query q(dm_->connection);
         q.open(QStringLiteral("select IF_TRUE, USER_ANSWER from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7) "
                               "and LSID=?"),
                {item});
@@ -73,23 +73,23 @@ class TestExamWindows : public QObject {
     }
 
     // A new exam as 开始考试 starts it, its first page loaded.
-    TFrm_PeopleMachineMain *startedExam(TitleLevel level)
+    ExamWindow *startedExam(TitleLevel level)
     {
         startExam(level);
-        TFrm_PeopleMachineMain *exam = Frm_PeopleMachineMain;
+        ExamWindow *exam = Frm_PeopleMachineMain;
         if (!exam || !exam->wb1->waitUntilLoaded(20000))
             return nullptr;
         return exam;
     }
 
     // Clicks the option with `letter` in the page, as the candidate does.
-    static void click(TFrm_PeopleMachineMain *exam, const QString &letter)
+    static void click(ExamWindow *exam, const QString &letter)
     {
         exam->wb1->runScript(QStringLiteral("document.querySelector('input[value=\"%1\"]').click();").arg(letter));
     }
 
     // Runs a move and waits for its page: true when page `item` is on show.
-    static bool moved(TFrm_PeopleMachineMain *exam, const std::function<void()> &move, int item)
+    static bool moved(ExamWindow *exam, const std::function<void()> &move, int item)
     {
         move();
         return exam->session().NowPageCount() == item && exam->wb1->waitUntilLoaded(20000);
@@ -98,7 +98,7 @@ class TestExamWindows : public QObject {
     // The page element of an item's option.
     QString optionId(int item, const QString &letter)
     {
-        Query q(dm_->UniConnection_Lc);
+        Query q(dm_->connection);
         q.open(QStringLiteral("select a.QUESTION_ID from ICOM_Person_Machine_Answer a join ICOM_Person_Machine m on "
                               "a.LEVEL_ID=m.LEVEL_ID where m.LSID=? and m.LEVEL_TYPE not in (3, 7) and "
                               "a.QUESTION_CODE=?"),
@@ -106,13 +106,13 @@ class TestExamWindows : public QObject {
         return QStringLiteral("answer_select_") + q.asString(0);
     }
 
-    static ButtonFace face(TFrm_PeopleMachineMain *exam, int tag) { return faceOf(exam->navigationButton(tag)); }
+    static ButtonFace face(ExamWindow *exam, int tag) { return faceOf(exam->navigationButton(tag)); }
 
 private slots:
     void init()
     {
         openBank(kSmallBank);
-        score_ = std::make_unique<TFrm_Knowledge>();
+        score_ = std::make_unique<ScoreWindow>();
         DialogAutomation::start();
     }
 
@@ -130,9 +130,9 @@ private slots:
     // title choice is kept for the next exam, whose window replaces the first.
     void entryStartsAnExam()
     {
-        TFrm_PeopleMachineLogin login;
-        TFrm_PeopleMachineType candidate;
-        TFrm_Main main;
+        ExamLoginWindow login;
+        CandidateWindow candidate;
+        MainWindow main;
         main.ImgPeopleMachineClick();  // 模拟考试
         QVERIFY(login.isVisible());
         login.Edit1->setText(QStringLiteral("12345"));  // read by nothing
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(preselected);
         QVERIFY(!login.isVisible());
         QVERIFY(!candidate.isVisible());
-        QPointer<TFrm_PeopleMachineMain> first = Frm_PeopleMachineMain;
+        QPointer<ExamWindow> first = Frm_PeopleMachineMain;
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->navigationButton(1)->text(), QStringLiteral("1"));
         QCOMPARE(first->navigationButton(5)->text(), QStringLiteral("5.1"));  // the stem follows the questions
@@ -176,7 +176,7 @@ private slots:
     void emptyBankGivesNoExamWindow()
     {
         for (const char *table : {"ICOM_RADIO_LEVEL_TABLE", "ICOM_CHECK_LEVEL_TABLE", "ICOM_ALL_LEVEL_TABLE"})
-            Query(dm_->UniConnection_Lc).exec(QStringLiteral("delete from ") + QLatin1String(table));
+            Query(dm_->connection).exec(QStringLiteral("delete from ") + QLatin1String(table));
         startExam(TitleLevel::AssociateSenior);
         QVERIFY(!Frm_PeopleMachineMain);
         QCOMPARE(DialogAutomation::shown(), QStringList{kEmptyBankMessage});
@@ -187,7 +187,7 @@ private slots:
     // button leads to the review with right and wrong on the panel.
     void answerMoveHandInReview()
     {
-        TFrm_PeopleMachineMain *exam = startedExam(TitleLevel::AssociateSenior);
+        ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
         QVERIFY(!exam->btn_Prev->isEnabled());
         QCOMPARE(face(exam, 1), ButtonFace::Red);
@@ -303,7 +303,7 @@ private slots:
     // Each minute counts down; at 0 the clock hands in once and stops.
     void clockHandsInOnce()
     {
-        TFrm_PeopleMachineMain *exam = startedExam(TitleLevel::AssociateSenior);
+        ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
         QVERIFY(exam->tmr1->isActive());
         QCOMPARE(exam->tmr1->interval(), 60000);
@@ -327,9 +327,9 @@ private slots:
     // Every control a user clicks is named by its caption or picture word.
     void accessibleNames()
     {
-        TFrm_PeopleMachineLogin login;
-        TFrm_PeopleMachineType candidate;
-        TFrm_PeopleMachineMain *exam = startedExam(TitleLevel::AssociateSenior);
+        ExamLoginWindow login;
+        CandidateWindow candidate;
+        ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
         const struct {
             QWidget *control;
@@ -357,8 +357,8 @@ private slots:
     // The entry windows place their controls from half the window's width.
     void placements()
     {
-        TFrm_PeopleMachineLogin login;
-        TFrm_PeopleMachineType candidate;
+        ExamLoginWindow login;
+        CandidateWindow candidate;
         login.show();
         candidate.show();
         const int H = login.width() / 2;

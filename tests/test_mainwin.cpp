@@ -2,23 +2,23 @@
 // suppression of right clicks.
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "backup/DataFileWindows.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/QuestionBank.h"
-#include "practice/ProblemWindow.h"
+#include "practice/PracticeWindow.h"
+#include "questions/FeedbackWindow.h"
+#include "questions/NotesWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
-#include "store/DmSqlite.h"
-#include "tools/DataFileWindows.h"
-#include "tools/ExamDate.h"
-#include "tools/FeedbackWindow.h"
-#include "tools/NotesWindow.h"
-#include "tools/SetDateWindow.h"
+#include "store/DataModule.h"
+#include "study/ExamDate.h"
+#include "study/ExamDateWindow.h"
 #include <QAccessible>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,9 +57,9 @@ class TestMainWin : public QObject {
     Q_OBJECT
 
     // A bank whose chapters exercise the counting rules.
-    static void fillCountFixture(TDm_Sqlite &dm)
+    static void fillCountFixture(DataModule &dm)
     {
-        Query &q = dm.Qry_Temp;
+        Query &q = dm.scratch;
         q.exec(QStringLiteral("insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE, "
                               "ORDERNUMBER) values (1,-1,'科',0,1),(2,1,'集',0,2),(10,2,'单选',1,3),(11,2,'空',2,4),"
                               "(12,2,'主观',6,5),(13,2,'其他',5,6)"));
@@ -73,7 +73,7 @@ class TestMainWin : public QObject {
     // Each test runs in a program folder of its own whose database holds the
     // configuration of the delivered bank and no questions, opened by dm_.
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
     // Replaces the database with one built from the given question banks.
     void useBanks(const QList<QJsonObject> &banks)
@@ -117,9 +117,9 @@ private slots:
 
     void questionCountFollowsTheChapterRules()
     {
-        TDm_Sqlite &dm = *dm_;
+        DataModule &dm = *dm_;
         fillCountFixture(dm);
-        Query counts(dm.UniConnection_Lc);
+        Query counts(dm.connection);
         QCOMPARE(chapterQuestionCount(counts, QuestionKind::SingleChoice, 10), 30);
         QCOMPARE(chapterQuestionCount(counts, QuestionKind::MultipleChoice, 11), 0);
         QCOMPARE(chapterQuestionCount(counts, QuestionKind::Subjective, 12), 2);
@@ -129,11 +129,11 @@ private slots:
 
     void firstShowFillsTitleCountdownAndCount()
     {
-        TDm_Sqlite &dm = *dm_;
+        DataModule &dm = *dm_;
         fillCountFixture(dm);
-        dm.Qry_Temp.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, ?)"),
-                         {QDateTime::currentDateTime().addDays(10).addSecs(60)});
-        TFrm_Main main;
+        dm.scratch.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, ?)"),
+                        {QDateTime::currentDateTime().addDays(10).addSecs(60)});
+        MainWindow main;
         main.show();
         QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("10"));
@@ -146,12 +146,12 @@ private slots:
     // the first show still happens.
     void unreadableExamDateLeavesTheRestOfTheHomePage()
     {
-        TDm_Sqlite &dm = *dm_;
+        DataModule &dm = *dm_;
         fillCountFixture(dm);
-        dm.Qry_Temp.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, 'abc')"));
+        dm.scratch.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, 'abc')"));
         DialogAutomation::start();
         auto stop = qScopeGuard([] { DialogAutomation::stop(); });
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("abc")));
@@ -165,14 +165,14 @@ private slots:
     void exitQuestionAnsweredAfterTheFadeIn()
     {
         folder_->linkImages();
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isActiveWindow());
             const QPointer<QVariantAnimation> fade = FrmMessageBox->findChild<QVariantAnimation *>();
             QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
             if (!fade)  // gone with the fade-in: the box would use it when closing
-                FrmMessageBox->QDialog::done(TFrmMessageBox::CancelResult);
+                FrmMessageBox->QDialog::done(MessageBox::CancelResult);
             QVERIFY(fade);
             QTest::keyClick(FrmMessageBox->windowHandle(), Qt::Key_Return);
         });
@@ -183,7 +183,7 @@ private slots:
 
     void noExamDateShowsZero()
     {
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("0"));
     }
@@ -191,7 +191,7 @@ private slots:
     void panelsAndTheMaximiseRule()
     {
         folder_->linkImages();
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         DialogAutomation::start();
         main.imgMaxClick();
@@ -236,12 +236,12 @@ private slots:
         QFETCH(QSize, design);
         folder_->linkImages();
         DialogAutomation::start();
-        TFrm_Main main;
-        std::unique_ptr<TFrm_Problem> problem;
+        MainWindow main;
+        std::unique_ptr<PracticeWindow> problem;
         QWidget *window = &main;
         std::function<void()> maximize = [&main] { main.imgMaxClick(); };
         if (practice) {
-            problem = std::make_unique<TFrm_Problem>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+            problem = std::make_unique<PracticeWindow>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
             problem->setAttribute(Qt::WA_DeleteOnClose, false);
             window = problem.get();
             maximize = [&problem] { problem->imgMaxClick(); };
@@ -280,12 +280,12 @@ private slots:
     void minimisedWindowsComeBackTogether()
     {
         QFETCH(int, restored);
-        TFrm_Main main;
+        MainWindow main;
         main.show();
-        std::vector<std::unique_ptr<TFrm_Problem>> practice;
+        std::vector<std::unique_ptr<PracticeWindow>> practice;
         QList<QWidget *> windows{&main};
         for (int i = 0; i < 2; ++i) {
-            practice.push_back(std::make_unique<TFrm_Problem>(ChapterRow{i, QStringLiteral("章"), {}, 0}, QString()));
+            practice.push_back(std::make_unique<PracticeWindow>(ChapterRow{i, QStringLiteral("章"), {}, 0}, QString()));
             practice.back()->setAttribute(Qt::WA_DeleteOnClose, false);
             practice.back()->show();
             windows << practice.back().get();
@@ -341,21 +341,21 @@ private slots:
         const QuestionRef question{1, QuestionKind::SingleChoice, 1};
         std::unique_ptr<QWidget> w;
         if (window == "main")
-            w = std::make_unique<TFrm_Main>();
+            w = std::make_unique<MainWindow>();
         else if (window == "practice")
-            w = std::make_unique<TFrm_Problem>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+            w = std::make_unique<PracticeWindow>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
         else if (window == "notes")
-            w = std::make_unique<TFrm_Notes>(question);
+            w = std::make_unique<NotesWindow>(question);
         else if (window == "feedback")
-            w = std::make_unique<TFrm_Feedback>(question);
+            w = std::make_unique<FeedbackWindow>(question);
         else if (window == "backup")
-            w = std::make_unique<TFrm_data_bak>();
+            w = std::make_unique<BackupWindow>();
         else if (window == "restore")
-            w = std::make_unique<TFrm_data_huiF>();
+            w = std::make_unique<RestoreWindow>();
         else if (window == "date")
-            w = std::make_unique<TFrm_SetDate>();
+            w = std::make_unique<ExamDateWindow>();
         else
-            w = std::make_unique<TFrmMessageBox>(TFrmMessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
+            w = std::make_unique<MessageBox>(MessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         const QMultiMap<QString, QAccessibleInterface *> controls = clickableControls(w.get());
@@ -368,7 +368,7 @@ private slots:
     // a click does.
     void pictureButtonPressedByAnAssistiveTool()
     {
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         QAccessibleInterface *questionBank = clickableControls(&main).value(QStringLiteral("考试题库"));
         QVERIFY(questionBank && questionBank->actionInterface());
@@ -381,7 +381,7 @@ private slots:
 
     void missingSwapPictureIsReportedAndKeepsThePicture()
     {
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         DialogAutomation::start();
         const QPixmap before = main.Img_KaoSTK->pixmap();
@@ -394,8 +394,8 @@ private slots:
 
     void chapterListOrderCountsAndRollback()
     {
-        TDm_Sqlite &dm = *dm_;
-        Query &q = dm.Qry_Temp;
+        DataModule &dm = *dm_;
+        Query &q = dm.scratch;
         q.exec(QStringLiteral("insert into ICOM_QUESTION_TREE_TABLE (TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE, "
                               "ORDERNUMBER) values (1,-1,'科',0,1),(2,1,'集',0,2),(20,2,'丙',1,9),(21,2,'甲',8,5),"
                               "(22,2,'乙',2,7),(3,1,'坏集',0,3),(30,3,'坏章',1,1)"));
@@ -408,7 +408,7 @@ private slots:
         rebuildChapterList(dm, 2);
         auto rows = [&dm] {
             QStringList list;
-            Query &t = dm.Qry_Three_Tree;
+            Query &t = dm.chapterList;
             for (t.first(); !t.eof(); t.next())
                 list << t.asString("chapters") + t.asString("tree_title") + t.asString("problem_count");
             return list;
@@ -419,9 +419,9 @@ private slots:
         QCOMPARE(rows(), expected);
 
         QVERIFY_THROWS_EXCEPTION(DbError, rebuildChapterList(dm, 3));
-        QVERIFY(!dm.UniConnection_Lc.inTransaction());
+        QVERIFY(!dm.connection.inTransaction());
         QCOMPARE(rows(), expected);
-        QCOMPARE(dm.Qry_Temp.open(QStringLiteral("select count(*) from tbl_temp_threetree")).asInt(0), 3);
+        QCOMPARE(dm.scratch.open(QStringLiteral("select count(*) from tbl_temp_threetree")).asInt(0), 3);
     }
 
     void questionBankEntryListsTheFirstQuestionSet()
@@ -432,8 +432,8 @@ private slots:
             {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
                       .object()});
-        TDm_Sqlite &dm = *dm_;
-        TFrm_Main main;
+        DataModule &dm = *dm_;
+        MainWindow main;
         main.show();
         main.Img_KaoSTKClick();
         QCOMPARE(main.CRDBGrid1->model()->rowCount(), 1);
@@ -454,7 +454,7 @@ private slots:
 
     void doubleClickWithoutChaptersOpensNothing()
     {
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         main.Img_KaoSTKClick();  // a bank without question sets: an empty grid
         QCOMPARE(main.CRDBGrid1->model()->rowCount(), 0);
@@ -464,13 +464,13 @@ private slots:
 
     void rightClickInAPageDoesNothing()
     {
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         main.Img_KaoSTGClick();
         WebBrowser *page = main.WebBrowser1;
-        WBLoadHTML(page, QStringLiteral("<div id='pad' style='height:600px' "
-                                        "onmousedown=\"this.setAttribute('value', 'button' + event.button)\" "
-                                        "oncontextmenu=\"this.setAttribute('menu', 'yes')\"></div>"));
+        loadPage(page, QStringLiteral("<div id='pad' style='height:600px' "
+                                      "onmousedown=\"this.setAttribute('value', 'button' + event.button)\" "
+                                      "oncontextmenu=\"this.setAttribute('menu', 'yes')\"></div>"));
         QVERIFY(page->waitUntilLoaded(20000));
         QWidget *surface = page->focusProxy() ? page->focusProxy() : page;
         const QList<QWidget *> children = page->findChildren<QWidget *>();

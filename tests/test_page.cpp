@@ -187,9 +187,9 @@ private:
     {
         QSignalSpy completed(browser_.get(), &WebBrowser::documentComplete);
         if (head == PageHead::Practice)
-            WBLoadHTML(browser_.get(), fragment);
+            loadPage(browser_.get(), fragment);
         else
-            WBLoadHTML_Answer(browser_.get(), fragment);
+            loadExamPage(browser_.get(), fragment);
         return browser_->waitUntilLoaded(kLoadTimeoutMs) && completed.count() == 1;
     }
 
@@ -519,7 +519,7 @@ private slots:
         const QMetaObject::Connection handler = connect(browser_.get(), &WebBrowser::beforeNavigate, this, [&] {
             readInHandler = attribute("result_11");
             WebBrowser notes;
-            WBLoadHTML(&notes, QStringLiteral("<p>笔记</p>"));
+            loadPage(&notes, QStringLiteral("<p>笔记</p>"));
             otherLoaded = notes.waitUntilLoaded(kLoadTimeoutMs);
         });
         click("answer_select_11A");
@@ -642,7 +642,7 @@ private slots:
     {
         auto other = std::make_unique<WebBrowser>();
         QVERIFY(!other->waitUntilLoaded(0));
-        WBLoadHTML(other.get(), kButtonBar);
+        loadPage(other.get(), kButtonBar);
         QVERIFY(other->waitUntilLoaded(kLoadTimeoutMs));
         bool called = false;
         other->elementAttribute("scbt_123", "value", [&](const QString &) { called = true; });

@@ -6,14 +6,14 @@
 #include "browser/WebBrowser.h"
 #include "mainwin/MainWindow.h"
 #include "practice/PageCommand.h"
-#include "practice/ProblemWindow.h"
+#include "practice/PracticeWindow.h"
+#include "questions/FeedbackWindow.h"
+#include "questions/NotesWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
 #include "store/Collections.h"
-#include "store/DmSqlite.h"
-#include "tools/FeedbackWindow.h"
-#include "tools/NotesWindow.h"
+#include "store/DataModule.h"
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,17 +78,17 @@ class TestPractice : public QObject {
 
     std::unique_ptr<test::TestFolder> folder_;
     std::unique_ptr<test::BrowserStandIn> browser_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
-    qint64 count(const QString &sql) { return dm_->Qry_Temp.open(sql).asInt(0); }
+    qint64 count(const QString &sql) { return dm_->scratch.open(sql).asInt(0); }
 
     ChapterRow chapter(const QString &title)
     {
-        Query &q = dm_->Qry_Temp;
+        Query &q = dm_->scratch;
         q.open(QStringLiteral("select TREE_ID, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_TITLE=?"), {title});
         const qint64 treeId = q.asInt("TREE_ID"), kind = q.asInt("LEVEL_TYPE");
         const qint64 questions =
-            dm_->Qry_Temp
+            dm_->scratch
                 .open(kind == 1 ? "select max(LEVEL_CODE) from ICOM_RADIO_LEVEL_TABLE where TREE_ID=?"
                                 : "select max(LEVEL_CODE) from ICOM_B_RADIO_LEVEL_TABLE where TREE_ID=?",
                       {treeId})
@@ -99,15 +99,15 @@ class TestPractice : public QObject {
     // The id of question `number` of a single-choice chapter.
     qint64 question(const ChapterRow &ch, int number)
     {
-        return dm_->Qry_Temp
+        return dm_->scratch
             .open(QStringLiteral("select LEVEL_ID from ICOM_RADIO_LEVEL_TABLE where TREE_ID=? and LEVEL_CODE=?"),
                   {ch.treeId, number})
             .asInt(0);
     }
 
-    std::unique_ptr<TFrm_Problem> openWindow(const ChapterRow &ch)
+    std::unique_ptr<PracticeWindow> openWindow(const ChapterRow &ch)
     {
-        auto window = std::make_unique<TFrm_Problem>(ch, QStringLiteral("正式版试题量：13"));
+        auto window = std::make_unique<PracticeWindow>(ch, QStringLiteral("正式版试题量：13"));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         if (!window->wb1->waitUntilLoaded(20000))
@@ -121,7 +121,7 @@ class TestPractice : public QObject {
         QString rows;
         for (const char *sql : {"select * from tbl_collect order by 1", "select * from COLLECT_TREE order by 1",
                                 "select * from TBL_ERROR_FEEDBACK order by 1"}) {
-            Query &q = dm_->Qry_Temp.open(QString::fromLatin1(sql));
+            Query &q = dm_->scratch.open(QString::fromLatin1(sql));
             for (; !q.eof(); q.next()) {
                 for (int i = 0; i < q.fieldCount(); ++i)
                     rows += q.asString(i) + QLatin1Char('|');
@@ -135,25 +135,25 @@ class TestPractice : public QObject {
     // The id of a single-choice question's option with that letter.
     qint64 option(qint64 levelId, const QString &letter)
     {
-        return dm_->Qry_Temp
+        return dm_->scratch
             .open(QStringLiteral(
                       "select QUESTION_ID from ICOM_RADIO_QUESTION_TABLE where LEVEL_ID=? and QUESTION_CODE=?"),
                   {levelId, letter})
             .asInt(0);
     }
 
-    void choose(TFrm_Problem &w, qint64 levelId, const QString &letter)
+    void choose(PracticeWindow &w, qint64 levelId, const QString &letter)
     {
         w.wb1->runScript(
             QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option(levelId, letter)));
     }
 
     // The study windows on screen whose pages have loaded.
-    static QList<TStudyWindow *> studyWindows()
+    static QList<QuestionDialog *> studyWindows()
     {
-        QList<TStudyWindow *> open;
+        QList<QuestionDialog *> open;
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *study = qobject_cast<TStudyWindow *>(window);
+            auto *study = qobject_cast<QuestionDialog *>(window);
             if (study && study->isVisible() && study->questionPage->waitUntilLoaded(20000))
                 open << study;
         }
@@ -162,7 +162,7 @@ class TestPractice : public QObject {
 
     // A mouse click on an element of the page, through the window system as
     // a person's click comes.
-    static void clickElement(TFrm_Problem &w, const QString &id)
+    static void clickElement(PracticeWindow &w, const QString &id)
     {
         w.wb1->runScript(QStringLiteral("var e=document.getElementById('%1');e.scrollIntoView();"
                                         "var r=e.getBoundingClientRect();"
@@ -175,7 +175,7 @@ class TestPractice : public QObject {
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, point);
     }
 
-    static int face(TFrm_Problem &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
+    static int face(PracticeWindow &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
 
 private slots:
     void init()
@@ -341,12 +341,12 @@ private slots:
     void openFromTheGridAnswerAndScroll()
     {
         folder_->linkImages();
-        TFrm_Main main;
+        MainWindow main;
         auto steps = [&] {
             main.Img_KaoSTKClick();
             QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
             main.CRDBGrid1DblClick();
-            QPointer<TFrm_Problem> w = Frm_Problem;
+            QPointer<PracticeWindow> w = Frm_Problem;
             QVERIFY(w && w->isVisible());
             QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
             QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
@@ -395,14 +395,14 @@ private slots:
         const qint64 id = question(a, 4);
         bool acted = false;
         // The study windows run modally: act from inside their loops.
-        auto whenModal = [&acted](const std::function<void(TStudyWindow *)> &act) {
+        auto whenModal = [&acted](const std::function<void(QuestionDialog *)> &act) {
             acted = false;
             auto *poll = new QTimer;
             QObject::connect(poll, &QTimer::timeout, [poll, act, &acted] {
-                TStudyWindow *window = nullptr;
+                QuestionDialog *window = nullptr;
                 for (QWidget *top : QApplication::topLevelWidgets())
-                    if (top->isVisible() && qobject_cast<TStudyWindow *>(top))
-                        window = static_cast<TStudyWindow *>(top);
+                    if (top->isVisible() && qobject_cast<QuestionDialog *>(top))
+                        window = static_cast<QuestionDialog *>(top);
                 if (!window || !window->questionPage->waitUntilLoaded(20000))
                     return;
                 poll->deleteLater();
@@ -412,7 +412,7 @@ private slots:
             });
             poll->start(20);
         };
-        whenModal([](TStudyWindow *notes) {
+        whenModal([](QuestionDialog *notes) {
             notes->Memo1->setPlainText(QStringLiteral("记住：选B"));
             notes->SpeedButton1Click();
         });
@@ -421,14 +421,14 @@ private slots:
         QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("notes_%1").arg(id), "value"),
                      QStringLiteral("查看笔记"));
         QCOMPARE(w->Error_Problem_Id, QString::number(id));
-        QCOMPARE(dm_->Qry_Temp
+        QCOMPARE(dm_->scratch
                      .open("select notes from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=? and TREE_ID=?",
                            {id, a.treeId})
                      .asString(0),
                  QStringLiteral("记住：选B"));
 
-        whenModal([](TStudyWindow *feedback) {
-            static_cast<TFrm_Feedback *>(feedback)->ck_error_word->setChecked(true);
+        whenModal([](QuestionDialog *feedback) {
+            static_cast<FeedbackWindow *>(feedback)->ck_error_word->setChecked(true);
             feedback->SpeedButton1Click();
         });
         w->wb1->runScript(QStringLiteral("document.getElementById('errorProblem_%1').click();").arg(id));
@@ -446,11 +446,11 @@ private slots:
     void practiceWindowClosedBehindItsNotes()
     {
         const ChapterRow a = chapter("章甲");
-        QPointer<TFrm_Problem> w = new TFrm_Problem(a, QStringLiteral("正式版试题量：13"));  // frees itself
+        QPointer<PracticeWindow> w = new PracticeWindow(a, QStringLiteral("正式版试题量：13"));  // frees itself
         w->show();
         QVERIFY(w->wb1->waitUntilLoaded(20000));
         const qint64 id = question(a, 4);
-        QPointer<TStudyWindow> notes;
+        QPointer<QuestionDialog> notes;
         bool cancelled = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
@@ -483,19 +483,19 @@ private slots:
         auto w = openWindow(a);
         QVERIFY(w);
         const QString button = QStringLiteral("notes_%1").arg(question(a, 4));
-        QSet<TStudyWindow *> opened;
+        QSet<QuestionDialog *> opened;
         QElapsedTimer sinceClickBehind;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
-            const QList<TStudyWindow *> open = studyWindows();
-            opened.unite(QSet<TStudyWindow *>(open.cbegin(), open.cend()));
+            const QList<QuestionDialog *> open = studyWindows();
+            opened.unite(QSet<QuestionDialog *>(open.cbegin(), open.cend()));
             if (open.isEmpty())
                 return;
             if (!sinceClickBehind.isValid()) {
                 clickElement(*w, button);
                 sinceClickBehind.start();
             } else if (sinceClickBehind.elapsed() > 1000) {
-                for (TStudyWindow *study : open)
+                for (QuestionDialog *study : open)
                     study->SpeedButton2Click();
             }
         });
@@ -529,7 +529,7 @@ private slots:
         connect(w->wb1, &WebBrowser::beforeNavigate, this, [&offered] { ++offered; });
         QTimer closeStudyWindows;
         connect(&closeStudyWindows, &QTimer::timeout, [&] {
-            for (TStudyWindow *study : studyWindows()) {
+            for (QuestionDialog *study : studyWindows()) {
                 ++studyWindowsOpened;
                 study->SpeedButton2Click();
             }

@@ -5,7 +5,7 @@
 #include "base/ProcessLog.h"
 #include "base/ProgramFolder.h"
 #include "mainwin/UpdateCheck.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QDate>
 #include <QDir>
 #include <QScopeGuard>
@@ -80,7 +80,7 @@ private slots:
         const QString written = writable ? program_->path() : userFolder();
         QCOMPARE(isWritableFolder(program_->path()), writable);
         QCOMPARE(writablePath(), written);
-        QCOMPARE(TDm_Sqlite::databasePath(), written + QStringLiteral("data/Lc_Data.db3"));
+        QCOMPARE(DataModule::databasePath(), written + QStringLiteral("data/Lc_Data.db3"));
         QCOMPARE(downloadedDescriptorPath(), written + QStringLiteral("tmp.ini"));
         QCOMPARE(installedDescriptorPath(), program_->path() + QStringLiteral("predate.ini"));
         QCOMPARE(programFile(QStringLiteral("Images")), program_->path(QStringLiteral("Images")));
@@ -89,7 +89,7 @@ private slots:
         ProcessLog(QStringLiteral("一行"));
         QVERIFY(
             QFile::exists(written + QStringLiteral("log/%1Log.txt").arg(QDate::currentDate().toString("yyyy-MM-dd"))));
-        QCOMPARE(noteIn(TDm_Sqlite::databasePath()), QString());  // a question database, opened with the key
+        QCOMPARE(noteIn(DataModule::databasePath()), QString());  // a question database, opened with the key
         // A writable program folder makes no user's data folder.
         QCOMPARE(QFileInfo::exists(userFolder()), !writable);
     }
@@ -116,14 +116,14 @@ private slots:
                                                     | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
         QCOMPARE(writablePath(), userFolder());
         prepareWritablePath();
-        QCOMPARE(TDm_Sqlite::databasePath(), userFolder() + QStringLiteral("data/Lc_Data.db3"));
+        QCOMPARE(DataModule::databasePath(), userFolder() + QStringLiteral("data/Lc_Data.db3"));
         Connection db;
-        db.open(TDm_Sqlite::databasePath());
+        db.open(DataModule::databasePath());
         Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE, notes) "
                                       "values (1, 1, 1, 2, ?)"),
                        {QStringLiteral("写得进")});
         db.close();
-        QCOMPARE(noteIn(TDm_Sqlite::databasePath()), QStringLiteral("写得进"));
+        QCOMPARE(noteIn(DataModule::databasePath()), QStringLiteral("写得进"));
     }
 
     // The user's copy keeps the user's records: a later start, and a new
@@ -132,7 +132,7 @@ private slots:
     {
         install(false);
         prepareWritablePath();
-        const QString copy = TDm_Sqlite::databasePath();
+        const QString copy = DataModule::databasePath();
         QCOMPARE(QDir(userFolder() + QStringLiteral("data")).entryList(QDir::Files), QStringList{"Lc_Data.db3"});
         {
             Connection db;
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(QFile::setPermissions(program_->path(), kReadOnly));
         prepareWritablePath();
         QVERIFY(QDir(userFolder() + QStringLiteral("log")).exists());
-        QVERIFY(!QFile::exists(TDm_Sqlite::databasePath()));
+        QVERIFY(!QFile::exists(DataModule::databasePath()));
     }
 };
 

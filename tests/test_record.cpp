@@ -3,18 +3,18 @@
 // the 学习统计 window with its ways into practice windows.
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "backup/DataBackup.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/MainWindow.h"
-#include "practice/ProblemWindow.h"
+#include "practice/PracticeWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
+#include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
-#include "store/DmSqlite.h"
-#include "tools/DataBackup.h"
-#include "tools/ExamDate.h"
-#include "tools/StudyRecord.h"
-#include "tools/StudyStats.h"
-#include "tools/StudyStatsWindow.h"
+#include "study/ExamDate.h"
+#include "study/StudyRecord.h"
+#include "study/StudyStats.h"
+#include "study/StudyStatsWindow.h"
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
@@ -71,11 +71,11 @@ class TestRecord : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
     QString field(const QString &sql, const QVariantList &values = {})
     {
-        return Query(dm_->UniConnection_Lc).open(sql, values).asString(0);
+        return Query(dm_->connection).open(sql, values).asString(0);
     }
     qint64 number(const QString &sql, const QVariantList &values = {}) { return field(sql, values).toLongLong(); }
 
@@ -86,7 +86,7 @@ class TestRecord : public QObject {
     // The question whose stem is `stem`, in the table of `kind`, with its chapter.
     QuestionRef questionOf(QuestionKind kind, const QString &stem)
     {
-        Query q(dm_->UniConnection_Lc);
+        Query q(dm_->connection);
         q.open(QStringLiteral("select LEVEL_ID, TREE_ID from %1 where LEVEL_VALUE=?").arg(questionTables(kind).levels),
                {stem});
         return {q.asInt(0), kind, q.asInt(1)};
@@ -95,7 +95,7 @@ class TestRecord : public QObject {
     // A recorded answer at a given time, written directly.
     void answer(const QuestionRef &q, bool right, const QDateTime &at)
     {
-        Query(dm_->UniConnection_Lc)
+        Query(dm_->connection)
             .exec("insert into study_answer (LEVEL_ID, LEVEL_TYPE, TREE_ID, IF_RIGHT, ANSWERED_AT) values (?,?,?,?,?)",
                   {q.levelId, code(q.kind), q.treeId, int(right), recordTime(at)});
     }
@@ -110,16 +110,16 @@ class TestRecord : public QObject {
         return QStringLiteral("%1:%2:%3:%4").arg(q.levelId).arg(code(q.kind)).arg(q.treeId).arg(int(right));
     }
 
-    std::unique_ptr<TFrm_Problem> openWindow(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {})
+    std::unique_ptr<PracticeWindow> openWindow(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {})
     {
-        auto window = std::make_unique<TFrm_Problem>(chapter, QStringLiteral("正式版试题量：14"), questions);
+        auto window = std::make_unique<PracticeWindow>(chapter, QStringLiteral("正式版试题量：14"), questions);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window->wb1->waitUntilLoaded(20000) ? std::move(window) : nullptr;
     }
 
     // Clicks the option `letter` of question `q` in the page.
-    void click(TFrm_Problem &w, const QuestionRef &q, const QString &letter)
+    void click(PracticeWindow &w, const QuestionRef &q, const QString &letter)
     {
         const qint64 option = number(QStringLiteral("select QUESTION_ID from %1 where LEVEL_ID=? and QUESTION_CODE=?")
                                          .arg(questionTables(q.kind).options),
@@ -354,10 +354,10 @@ private slots:
     // otherwise the same: schema and rows.
     void olderDatabaseGainsTheRecordTables()
     {
-        dm_->Disconnect();
+        dm_->close();
         {
             Connection db;
-            db.open(TDm_Sqlite::databasePath());
+            db.open(DataModule::databasePath());
             db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part;"
                        "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (7, 1, 2, 1)");
         }
@@ -366,19 +366,19 @@ private slots:
                          "sqlite_master where name not like '%study%' order by name)");
         };
         const QString collect = "select group_concat(LEVEL_ID || '/' || TREE_ID) from tbl_collect";
-        dm_->UniConnection_Lc.open(TDm_Sqlite::databasePath());
+        dm_->connection.open(DataModule::databasePath());
         QCOMPARE(number("select count(*) from sqlite_master where name like 'study%'"), 0);
         const QString before = schema(), rowsBefore = field(collect);
-        dm_->Disconnect();
-        dm_->DataModuleCreate();
+        dm_->close();
+        dm_->open();
         for (const QString &table : kRecordTables)
             QCOMPARE(number("select count(*) from sqlite_master where type='table' and name=?", {table}), 1);
         QCOMPARE(schema(), before);
         QCOMPARE(field(collect), rowsBefore);
         // Opening again changes nothing.
         const QString full = field("select group_concat(sql, ';') from sqlite_master");
-        dm_->Disconnect();
-        dm_->DataModuleCreate();
+        dm_->close();
+        dm_->open();
         QCOMPARE(field("select group_concat(sql, ';') from sqlite_master"), full);
     }
 
@@ -393,7 +393,7 @@ private slots:
         const QString withRecord = folder_->path(defaultBackupName(QDate(2024, 5, 1)));
         takeBackup(*dm_, withRecord);
         record.answered(*dm_, questionOf(QuestionKind::SingleChoice, "单2"), true);
-        Query(dm_->UniConnection_Lc).exec("delete from study_exam_part");
+        Query(dm_->connection).exec("delete from study_exam_part");
         restoreBackup(*dm_, withRecord);
         QCOMPARE(recorded(), row(q, false));
         QCOMPARE(field("select SUBJECT_TYPE_TITLE || RIGHT_TOTAL || '/' || SCORE from study_exam_part"),
@@ -425,11 +425,11 @@ private slots:
         for (int i = 0; i < 5; ++i)
             answer(single, i > 0, now.addSecs(-600 + i));
         answer(sub, false, now);
-        TFrm_Main main;
+        MainWindow main;
         main.show();
         QCOMPARE(main.img_study_stats->accessibleName(), QStringLiteral("学习统计"));
         QTest::mouseClick(main.img_study_stats, Qt::LeftButton);
-        QPointer<TFrm_StudyStats> stats = main.findChild<TFrm_StudyStats *>();
+        QPointer<StudyStatsWindow> stats = main.findChild<StudyStatsWindow *>();
         QVERIFY(stats && stats->isVisible());
         QCOMPARE(stats->dayCard->currentWidget(), stats->dayChart);
         QCOMPARE(stats->chapterCard->currentIndex(), 0);
@@ -441,12 +441,12 @@ private slots:
         QVERIFY(stats->retestText->text().contains(QStringLiteral("<b>2</b>")));
 
         stats->chapterBarClick(0);
-        QPointer<TFrm_Problem> chapter = Frm_Problem;
+        QPointer<PracticeWindow> chapter = Frm_Problem;
         QVERIFY(chapter && chapter->isVisible());
         QCOMPARE(chapter->chapter.treeId, single.treeId);
         QCOMPARE(chapter->chapter.problemCount, 6);
         QTest::mouseClick(stats->Btn_Retest, Qt::LeftButton);
-        QPointer<TFrm_Problem> retest = Frm_Problem;
+        QPointer<PracticeWindow> retest = Frm_Problem;
         QVERIFY(retest && retest != chapter);
         QCOMPARE(retest->Lbl_Title->text(), QStringLiteral("错题重练"));
         QCOMPARE(retest->questions, (QVector<QuestionRef>{single, sub}));
@@ -470,7 +470,7 @@ private slots:
     void emptyRecordSaysWhatToDo()
     {
         folder_->linkImages();
-        TFrm_StudyStats stats;
+        StudyStatsWindow stats;
         stats.setAttribute(Qt::WA_DeleteOnClose, false);
         stats.show();
         QCOMPARE(stats.dayCard->currentWidget(), stats.dayEmpty);

@@ -4,7 +4,7 @@
 #include "TestFolder.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QtTest>
 #include <memory>
 
@@ -163,7 +163,7 @@ QString bTypeSelect(const QString &handler, const QString &id, const QString &le
 }
 const QString kMarksResult = " onchange=\"B_radio_select(this)\"";
 
-using CollectionRenderer = std::optional<QString> (*)(TDm_Sqlite &, QuestionKind, const QString &, CollectionKind);
+using CollectionRenderer = std::optional<QString> (*)(DataModule &, QuestionKind, const QString &, CollectionKind);
 CollectionRenderer rendererNamed(const QString &name)
 {
     if (name == "Single_Multi_Problem_Common")
@@ -183,14 +183,14 @@ class TestRender : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
 private slots:
     void initTestCase()
     {
         folder_ = std::make_unique<test::TestFolder>();
         dm_ = test::openBuiltDatabase(*folder_);
-        dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
+        dm_->connection.execute(QString::fromUtf8(kFixture));
     }
 
     void cleanupTestCase()
@@ -267,7 +267,7 @@ private slots:
              {QuestionKind::SingleChoice, QuestionKind::MultipleChoice, QuestionKind::CaseAnalysis,
               QuestionKind::MixedExercise, QuestionKind::Subjective, QuestionKind::BType}) {
             const QuestionTables &tables = questionTables(kind);
-            Query q(dm_->UniConnection_Lc);
+            Query q(dm_->connection);
             q.open("select LEVEL_ID, TREE_ID, LEVEL_CODE, LEVEL_VALUE from " + QString(tables.levels) + " limit 0");
             levels << tables.levels;
             const bool answeredByOption = code(kind) <= 4;

@@ -1,11 +1,11 @@
 // The question search: the phrase, the stored hits and their chapter chains,
 // and the search window with its messages.
 #include "TestFolder.h"
+#include "search/QuestionSearch.h"
+#include "search/SearchWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
-#include "store/DmSqlite.h"
-#include "tools/ProblemSearch.h"
-#include "tools/ProblemSearchWindow.h"
+#include "store/DataModule.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,13 +57,13 @@ class TestSearch : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestFolder> folder_;
-    std::unique_ptr<TDm_Sqlite> dm_;
+    std::unique_ptr<DataModule> dm_;
 
     // The stored hits in the order they were stored: "LEVEL_ID:LEVEL_TYPE:TREE_ID".
     QStringList hits()
     {
         QStringList rows;
-        Query &q = dm_->Qry_Temp;
+        Query &q = dm_->scratch;
         for (q.open("select LEVEL_ID, LEVEL_TYPE, TREE_ID from tbl_collect where FUNCTION_TYPE=4 order by rowid");
              !q.eof(); q.next())
             rows << q.asString(0) + ':' + q.asString(1) + ':' + q.asString(2);
@@ -74,7 +74,7 @@ class TestSearch : public QObject {
     QStringList chapterRows()
     {
         QStringList rows;
-        Query &q = dm_->Qry_Temp;
+        Query &q = dm_->scratch;
         for (q.open("select TREE_ID, ICO_TREE_ID, TREE_TITLE, LEVEL_TYPE from COLLECT_TREE where FUNCTION_TYPE=4 "
                     "order by TREE_ID");
              !q.eof(); q.next())
@@ -91,7 +91,7 @@ private slots:
         folder_ = std::make_unique<test::TestFolder>();
         folder_->linkImages();
         dm_ = test::openBuiltDatabase(*folder_);
-        dm_->UniConnection_Lc.execute(QString::fromUtf8(kFixture));
+        dm_->connection.execute(QString::fromUtf8(kFixture));
         QCOMPARE(searchQuestions(*dm_, "旧结果题", {QuestionKind::SingleChoice}), SearchOutcome::Stored);
         QCOMPARE(hits(), previousHits);
         DialogAutomation::start();
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(searchQuestions(*dm_, typed, kindsOf(kinds)), outcome);
         QCOMPARE(hits(), expectedHits);
         QCOMPARE(chapterRows(), expectedChapters);
-        QVERIFY(!dm_->UniConnection_Lc.inTransaction());
+        QVERIFY(!dm_->connection.inTransaction());
     }
 
     void windowMessages_data()
@@ -193,9 +193,9 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QStringList, expectedHits);
         if (storingFails)  // the case-analysis hits, stored last, are refused
-            dm_->UniConnection_Lc.execute("create temp trigger refuse before insert on tbl_collect "
-                                          "when new.LEVEL_TYPE=3 begin select raise(abort, 'refused'); end");
-        TFrm_Problem_Search w;
+            dm_->connection.execute("create temp trigger refuse before insert on tbl_collect "
+                                    "when new.LEVEL_TYPE=3 begin select raise(abort, 'refused'); end");
+        SearchWindow w;
         w.show();
         w.RadioProblem->setChecked(kinds.contains('1'));
         w.MultiProblem->setChecked(kinds.contains('2'));
@@ -210,7 +210,7 @@ private slots:
     // Every showing clears the phrase; the ticks stay.
     void showingClearsThePhraseOnly()
     {
-        TFrm_Problem_Search w;
+        SearchWindow w;
         QCOMPARE(w.size(), QSize(450, 244));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         w.show();
@@ -228,7 +228,7 @@ private slots:
 
     void controlsCarryTheirCaptionAsName()
     {
-        TFrm_Problem_Search w;
+        SearchWindow w;
         for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
             QCOMPARE(b->accessibleName(), b->text());
         QCOMPARE(w.imgClose->accessibleName(), QStringLiteral("关闭"));

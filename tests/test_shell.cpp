@@ -2,14 +2,14 @@
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "app/QtTexts.h"
-#include "app/Splash.h"
+#include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "base/ProcessLog.h"
 #include "mainwin/MainWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -38,14 +38,14 @@ QByteArray readAll(const QString &file)
 }
 
 // Acts on the box as soon as it is up; a failed check closes it at once, so
-// that OKCancelDlg returns either way.
-void whenBoxIsUp(const std::function<void(TFrmMessageBox *)> &act)
+// that askOkCancel returns either way.
+void whenBoxIsUp(const std::function<void(MessageBox *)> &act)
 {
     QTimer::singleShot(0, [act] {
         QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isVisible());
         act(FrmMessageBox);
         if (QTest::currentTestFailed() && FrmMessageBox)
-            FrmMessageBox->QDialog::done(TFrmMessageBox::CancelResult);
+            FrmMessageBox->QDialog::done(MessageBox::CancelResult);
     });
 }
 
@@ -108,7 +108,7 @@ private slots:
         QFETCH(bool, afterFadeIn);
         QFETCH(int, result);
         test::TestFolder folder;
-        whenBoxIsUp([action, afterFadeIn](TFrmMessageBox *box) {
+        whenBoxIsUp([action, afterFadeIn](MessageBox *box) {
             QVERIFY(!box->imgNo->isVisible());
             QCOMPARE(box->imgYes->pos(), QPoint(200, 222));
             QCOMPARE(box->imgCancel->pos(), QPoint(330, 222));
@@ -126,7 +126,7 @@ private slots:
                 click(action == "yes" ? box->imgYes : action == "cancel" ? box->imgCancel : box->imgClose);
             QVERIFY(box->isVisible());  // fading out
         });
-        QCOMPARE(OKCancelDlg(QStringLiteral("确定退出系统？")), result);
+        QCOMPARE(askOkCancel(QStringLiteral("确定退出系统？")), result);
         QTRY_VERIFY(FrmMessageBox == nullptr);  // freed after closing
     }
 
@@ -156,7 +156,7 @@ private slots:
         QFETCH(bool, close);
         QFETCH(QPoint, yes);
         QFETCH(int, yesReturn);
-        TFrmMessageBox box(TFrmMessageBox::Kind(kind), QStringLiteral("文本"));
+        MessageBox box(MessageBox::Kind(kind), QStringLiteral("文本"));
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.show();
         QCOMPARE(box.lblCaption->text(), caption);
@@ -187,7 +187,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, grows);
-        TFrmMessageBox box(TFrmMessageBox::M_INFO, text);
+        MessageBox box(MessageBox::M_INFO, text);
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.show();
         const int textHeight = box.lblText->heightForWidth(box.lblText->width());
@@ -202,7 +202,7 @@ private slots:
 
     void buttonsLookPressed()
     {
-        TFrmMessageBox box(TFrmMessageBox::M_INFO, QString());
+        MessageBox box(MessageBox::M_INFO, QString());
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.show();
         QTest::mousePress(box.imgYes, Qt::LeftButton, {}, QPoint(5, 5));
@@ -237,8 +237,8 @@ private slots:
     void splashWithoutPictureLogsIt()
     {
         test::TestFolder folder;
-        TFrm_Main *main = nullptr;
-        auto *splash = new TfrmSplash(main);
+        MainWindow *main = nullptr;
+        auto *splash = new SplashWindow(main);
         QVERIFY(splash->Image1->pixmap().isNull());
         QVERIFY(readAll(todaysLog(folder)).endsWith("  Load Image\\Splash.png failed!\r\n"));
         delete splash;
@@ -249,8 +249,8 @@ private slots:
         test::TestFolder folder;
         QDir(folder.path("log")).removeRecursively();
         DialogAutomation::start();
-        TFrm_Main *main = nullptr;
-        auto *splash = new TfrmSplash(main);
+        MainWindow *main = nullptr;
+        auto *splash = new SplashWindow(main);
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("日志")));
         DialogAutomation::stop();
@@ -268,7 +268,7 @@ private slots:
         {
             Startup run(std::chrono::milliseconds(0));
             QCOMPARE(DialogAutomation::shown().size(), 1);  // the missing database
-            QVERIFY(!run.data->UniConnection_Lc.isOpen());
+            QVERIFY(!run.data->connection.isOpen());
             bool splashHidden = false, survivedCancel = false;
             QTimer poll;
             connect(&poll, &QTimer::timeout, [&] {
@@ -301,8 +301,8 @@ private slots:
     void splashHandsOverAfterFiveSeconds()
     {
         test::TestFolder folder;
-        TFrm_Main *main = nullptr;
-        auto *splash = new TfrmSplash(main);
+        MainWindow *main = nullptr;
+        auto *splash = new SplashWindow(main);
         QVERIFY(splash->Timer1.isActive());
         QCOMPARE(splash->Timer1.interval(), 5000);
         delete splash;

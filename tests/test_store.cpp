@@ -1,10 +1,10 @@
 // The query layer and the data module on real SQLCipher files.
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
+#include "questions/NotesFeedback.h"
 #include "store/Collections.h"
+#include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
-#include "store/DmSqlite.h"
-#include "tools/StudyRecords.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -214,17 +214,17 @@ private slots:
     void missingFileIsReportedAndNotCreated()
     {
         test::TestFolder folder;
-        TDm_Sqlite dm;
+        DataModule dm;
         QVERIFY(Dm_Sqlite == &dm);
         try {
-            dm.DataModuleCreate();
+            dm.open();
             QFAIL("opening a missing database should fail");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("不存在")), qPrintable(e.message()));
         }
         QVERIFY(!QFile::exists(folder.path("data/Lc_Data.db3")));
         try {
-            dm.Qry_Temp.open(QStringLiteral("select 1"));
+            dm.scratch.open(QStringLiteral("select 1"));
             QFAIL("a statement without a connection should fail");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("未连接")), qPrintable(e.message()));
@@ -271,14 +271,14 @@ private slots:
         QFETCH(QByteArray, fileKey);
         test::TestFolder folder;
         makeDb(folder.path("data/Lc_Data.db3"), fileKey);
-        TDm_Sqlite dm;
+        DataModule dm;
         try {
-            dm.DataModuleCreate();
+            dm.open();
             QFAIL("a database with another key should not open");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("密钥无效")), qPrintable(e.message()));
         }
-        QVERIFY(!dm.UniConnection_Lc.isOpen());
+        QVERIFY(!dm.connection.isOpen());
     }
 
     // Files that are no database of this program: refused at open with the
@@ -372,13 +372,13 @@ private slots:
                                   .object()});
         QuestionRef question{0, QuestionKind::SingleChoice, 0};
         {
-            TDm_Sqlite dm;
-            dm.DataModuleCreate();
-            const Query &q = dm.Qry_Temp.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE"));
+            DataModule dm;
+            dm.open();
+            const Query &q = dm.scratch.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE"));
             question.levelId = q.asInt(0);
             question.treeId = q.asInt(1);
         }
-        auto store = [&](TDm_Sqlite &dm) {
+        auto store = [&](DataModule &dm) {
             if (collection == code(CollectionKind::Collected))
                 collectQuestion(dm, question);
             else
@@ -386,20 +386,20 @@ private slots:
         };
         {
             DoomedChild child([&](int sayReady) {
-                TDm_Sqlite dm;
-                dm.DataModuleCreate();
-                sqlite3_update_hook(dm.UniConnection_Lc.handle(), waitAtTheChapterChain, &sayReady);
+                DataModule dm;
+                dm.open();
+                sqlite3_update_hook(dm.connection.handle(), waitAtTheChapterChain, &sayReady);
                 store(dm);
             });
             QVERIFY2(child.ready(), "the child did not get to the chapter chain");
         }
 
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
+        DataModule dm;
+        dm.open();
         auto rows = [&](const char *table) {
-            return dm.Qry_Temp.open(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).asInt(0);
+            return dm.scratch.open(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).asInt(0);
         };
-        QCOMPARE(dm.Qry_Temp.open(QStringLiteral("pragma integrity_check")).asString(0), QStringLiteral("ok"));
+        QCOMPARE(dm.scratch.open(QStringLiteral("pragma integrity_check")).asString(0), QStringLiteral("ok"));
         QCOMPARE(rows("tbl_collect"), 0);
         QCOMPARE(rows("COLLECT_TREE"), 0);
         store(dm);
@@ -416,12 +416,12 @@ private slots:
                              .array(),
                          QStringLiteral("fixture"));
         });
-        TDm_Sqlite dm;
-        dm.DataModuleCreate();
-        QVERIFY(dm.Qry_Tree_KaoSDG.locate(QStringLiteral("OUTLINE_TITLE"), QStringLiteral("乙")));
-        QCOMPARE(dm.Qry_Detail_Tree_Content.asString("OUTLINE_VALUE_STR"), QStringLiteral("<p>乙的内容</p>"));
-        QVERIFY(dm.Qry_Tree_KaoSDG.locate(QStringLiteral("OUTLINE_TITLE"), QStringLiteral("篇")));
-        QVERIFY(dm.Qry_Detail_Tree_Content.isEmpty());
+        DataModule dm;
+        dm.open();
+        QVERIFY(dm.outlineTree.locate(QStringLiteral("OUTLINE_TITLE"), QStringLiteral("乙")));
+        QCOMPARE(dm.outlineText.asString("OUTLINE_VALUE_STR"), QStringLiteral("<p>乙的内容</p>"));
+        QVERIFY(dm.outlineTree.locate(QStringLiteral("OUTLINE_TITLE"), QStringLiteral("篇")));
+        QVERIFY(dm.outlineText.isEmpty());
     }
 };
 

@@ -9,7 +9,7 @@
 #include "mainwin/UpdateNetwork.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
-#include "store/DmSqlite.h"
+#include "store/DataModule.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -83,7 +83,7 @@ QByteArray readFile(const QString &path)
 // pointing the update check at `server`.
 struct Installation {
     test::TestFolder folder;
-    std::unique_ptr<TDm_Sqlite> dm;
+    std::unique_ptr<DataModule> dm;
 
     Installation(const QDate &installed, const QString &baseUrl = {}, bool withUpdater = true)
     {
@@ -113,7 +113,7 @@ struct Installation {
 
 // The automatic check's one download, seen from the main window.
 struct AutomaticCheck {
-    TFrm_Main main;
+    MainWindow main;
     QElapsedTimer sinceShow;
     std::unique_ptr<QSignalSpy> finished;
 
@@ -326,7 +326,7 @@ private slots:
         Installation install(QDate::currentDate().addDays(installedDaysAhead));
         if (tmpDaysAhead != 999)
             writeFile(install.folder.path("tmp.ini"), descriptor(QDate::currentDate().addDays(tmpDaysAhead)));
-        TFrm_Main main;
+        MainWindow main;
         main.networkConnected = [connected] { return connected; };
         main.Img_SoftUpdateClick();
         QCOMPARE(DialogAutomation::shown(), QStringList{message});
@@ -378,7 +378,7 @@ private slots:
         QFETCH(QString, configured);
         test::BrowserStandIn desktop({QStringLiteral("https"), QStringLiteral("xmpp")});
         Installation install(QDate::currentDate());
-        TFrm_Main main;
+        MainWindow main;
         auto *button = main.findChild<PictureButton *>(control);
         QVERIFY(button);
         QCOMPARE(button->accessibleName(), name);

@@ -1,0 +1,19 @@
+#pragma once
+#include "questions/QuestionDialog.h"
+
+namespace lc {
+
+// The notes window: the question for reading and the user's note on it in
+// Memo1; 确定 stores the note in the notes collection.
+class NotesWindow : public QuestionDialog {
+    Q_OBJECT
+public:
+    explicit NotesWindow(const QuestionRef &question, QWidget *parent = nullptr);
+
+    void SpeedButton1Click() override;
+
+protected:
+    void loadStored() override;
+};
+
+}  // namespace lc

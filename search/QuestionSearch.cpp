@@ -1,0 +1,115 @@
+#include "search/QuestionSearch.h"
+#include "store/Collections.h"
+#include "store/DataModule.h"
+#include <algorithm>
+
+namespace lc {
+
+namespace {
+
+const int kResults = code(CollectionKind::SearchResults);
+
+bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
+
+void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
+{
+    Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, TREE_ID, LEVEL_TYPE, FUNCTION_TYPE) "
+                                  "select LEVEL_ID, TREE_ID, %1, %2 from (")
+                           .arg(code(kind))
+                           .arg(kResults)
+                       + searchHitsSql(kind, match) + QLatin1Char(')'),
+                   match.values());
+}
+
+// A character LIKE does not take as it stands: a wildcard, or an ASCII letter
+// (compared without regard to case).
+bool isLikeSpecial(QChar c) { return c == u'%' || c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The longest run of the phrase without such characters.
+QString longestPlainPart(const QString &phrase)
+{
+    QStringView longest;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= phrase.size(); ++i) {
+        if (i < phrase.size() && !isLikeSpecial(phrase.at(i)))
+            continue;
+        if (i - start > longest.size())
+            longest = QStringView(phrase).mid(start, i - start);
+        start = i + 1;
+    }
+    return longest.toString();
+}
+
+}  // namespace
+
+QString searchPhrase(const QString &typed)
+{
+    qsizetype begin = 0, end = typed.size();
+    while (begin < end && isBlankOrControl(typed.at(begin)))
+        ++begin;
+    while (end > begin && isBlankOrControl(typed.at(end - 1)))
+        --end;
+    return typed.mid(begin, end - begin);
+}
+
+PhraseMatch::PhraseMatch(const QString &phrase) : phrase_(phrase), plainPart_(longestPlainPart(phrase)) {}
+
+QString PhraseMatch::test(const QString &column) const
+{
+    if (plainPart_ == phrase_)
+        return QStringLiteral("instr(%1, ?1)>0").arg(column);
+    if (plainPart_.isEmpty())
+        return QStringLiteral("%1 like ?1").arg(column);
+    return QStringLiteral("(instr(%1, ?2)>0 and %1 like ?1)").arg(column);
+}
+
+QVariantList PhraseMatch::values() const
+{
+    if (plainPart_ == phrase_)
+        return {phrase_};
+    const QString pattern = QLatin1Char('%') + phrase_ + QLatin1Char('%');
+    if (plainPart_.isEmpty())
+        return {pattern};
+    return {pattern, plainPart_};
+}
+
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match)
+{
+    const QuestionTables &tables = questionTables(kind);
+    // Sub-questions of a case are stored under their stem.
+    const QString hitId = kind == QuestionKind::CaseAnalysis
+                              ? QStringLiteral("case when a.UPPER_LEVEL_ID is null or a.UPPER_LEVEL_ID=-1 then "
+                                               "a.LEVEL_ID else a.UPPER_LEVEL_ID end")
+                              : QStringLiteral("a.LEVEL_ID");
+    // Each text is read once: the question's, then the options' in one pass.
+    return QStringLiteral("select ") + hitId + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ")
+           + tables.levels + QStringLiteral(" a where (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
+           + QStringLiteral(" and exists (select 1 from ") + tables.options
+           + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)) or a.LEVEL_ID in (select b.LEVEL_ID from ")
+           + tables.options + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
+           + QLatin1Char(')');
+}
+
+SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds)
+{
+    if (std::none_of(std::begin(kSearchableKinds), std::end(kSearchableKinds),
+                     [&](QuestionKind k) { return kinds.contains(k); }))
+        return SearchOutcome::NoKindChosen;
+    const QString phrase = searchPhrase(typed);
+    if (phrase.size() < kShortestSearchPhrase)
+        return SearchOutcome::PhraseTooShort;
+
+    Connection &db = dm.connection;
+    Transaction tx(db);
+    Query(db).exec(QStringLiteral("delete from COLLECT_TREE where FUNCTION_TYPE=?"), {kResults});
+    Query(db).exec(QStringLiteral("delete from tbl_collect where FUNCTION_TYPE=?"), {kResults});
+    const PhraseMatch match(phrase);
+    for (const QuestionKind kind : kSearchableKinds)
+        if (kinds.contains(kind))
+            storeHits(db, kind, match);
+    completeCollectChains(dm, CollectionKind::SearchResults);
+    tx.commit();
+    return SearchOutcome::Stored;
+}
+
+}  // namespace lc

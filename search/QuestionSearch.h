@@ -1,0 +1,60 @@
+#pragma once
+#include "base/Kinds.h"
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace lc {
+
+class DataModule;
+
+// The phrase a search looks for: the typed text without the blanks and
+// control characters around it.
+QString searchPhrase(const QString &typed);
+
+// A phrase needs at least this many characters (UTF-16 units: a Chinese
+// character counts as one).
+inline constexpr int kShortestSearchPhrase = 3;
+
+// The kinds a search can cover, in the order their hits are stored.
+inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
+                                                    QuestionKind::CaseAnalysis};
+
+// How a phrase is looked for in the question and option texts: as LIKE
+// finds "%" + phrase + "%" ("%" and "_" in the phrase are wildcards, ASCII
+// letters match without regard to case). A phrase with neither is looked for
+// as it stands, which finds the same texts quicker. Otherwise the longest part
+// of the phrase without either, when there is one, must stand in a text
+// before LIKE compares it.
+class PhraseMatch {
+public:
+    explicit PhraseMatch(const QString &phrase);
+    // The condition on a text column, with the numbered parameters ?1 and ?2.
+    QString test(const QString &column) const;
+    // The values of the test's parameters, in their order.
+    QVariantList values() const;
+
+private:
+    QString phrase_;
+    QString plainPart_;
+};
+
+// The hits of one searchable kind, with the match's values bound: the
+// question rows whose text, or the text of one of their options, holds the
+// phrase. A question without options is never a hit. Each row gives the id
+// the hit is stored under (for a case-analysis sub-question, its stem's) as
+// LEVEL_ID and its chapter as TREE_ID, in question order.
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match);
+
+enum class SearchOutcome { NoKindChosen, PhraseTooShort, Stored };
+
+// Replaces the search results (the FUNCTION_TYPE 4 rows of tbl_collect and
+// COLLECT_TREE) with the hits of the typed phrase in the chosen kinds: for
+// each hit a tbl_collect row of its kind, and the chain of each hit chapter.
+// Kinds are searched single choice, multiple choice, case analysis, whatever
+// the order given. Without a chosen kind or with too short a phrase nothing
+// changes. The delete and the inserts are one transaction: a database
+// failure throws DbError and leaves the previous results in place.
+SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds);
+
+}  // namespace lc

@@ -1,0 +1,41 @@
+#include "store/DataModule.h"
+#include "base/ProgramFolder.h"
+#include "store/RecordTables.h"
+
+namespace lc {
+
+DataModule *Dm_Sqlite = nullptr;
+
+DataModule::DataModule()
+{
+    outlineTree.linkDetail(outlineText, QStringLiteral("OUTLINE_ID"), QStringLiteral("OUTLINE_ID"));
+    Dm_Sqlite = this;
+}
+
+DataModule::~DataModule()
+{
+    connection.close();
+    if (Dm_Sqlite == this)
+        Dm_Sqlite = nullptr;
+}
+
+QString DataModule::databasePath() { return writablePath() + kDatabaseFile; }
+
+void DataModule::open()
+{
+    connection.open(databasePath());
+    // A database from before the study record (an older backup) gains its tables.
+    addRecordTables(connection);
+    outlineTree.open();
+    questionSetTree.open();
+}
+
+void DataModule::close()
+{
+    for (Query *q :
+         {&outlineTree, &outlineText, &questionSetTree, &chapterList, &collectionTree, &examScores, &scratch})
+        q->close();
+    connection.close();
+}
+
+}  // namespace lc

@@ -1,0 +1,52 @@
+#pragma once
+#include <QDateEdit>
+#include <QDialog>
+
+class QPushButton;
+
+namespace lc {
+
+// A date box set only through its drop-down calendar, in Chinese: the week
+// starts on 周一, the months are 一月 … 十二月, weekends are red. Typing and
+// the wheel change nothing; F4 or Alt+Down open the calendar.
+class CalendarDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit CalendarDateEdit(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+};
+
+// 设置考试日期: stores the date of the user's exam. Created once with the main
+// window as its parent and shown modally over it.
+class ExamDateWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExamDateWindow(QWidget *parent = nullptr);
+    ~ExamDateWindow() override;
+
+    CalendarDateEdit *Dk_SetDate;
+    QPushButton *AeroButton1, *AeroButton2;
+
+    // 确定: stores the date, confirms and closes.
+    void AeroButton1Click();
+    // 取消: closes without storing.
+    void AeroButton2Click();
+
+signals:
+    // A date was stored, before the confirmation shows: the countdown follows.
+    void examDateStored();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // Each showing: the stored exam date, or today.
+    void FormShow();
+};
+
+extern ExamDateWindow *Frm_SetDate;
+
+}  // namespace lc

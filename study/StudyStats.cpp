@@ -1,0 +1,155 @@
+#include "study/StudyStats.h"
+#include "store/DataModule.h"
+#include "study/ExamDate.h"
+#include "study/StudyRecord.h"
+
+namespace lc {
+
+QVector<DayCount> answersPerDay(DataModule &dm, const QDate &today, int days)
+{
+    QVector<DayCount> counts;
+    for (int i = days - 1; i >= 0; --i)
+        counts << DayCount{today.addDays(-i)};
+    if (counts.isEmpty())
+        return counts;
+    Query q(dm.connection);
+    for (q.open(QStringLiteral("select substr(ANSWERED_AT, 1, 10), sum(IF_RIGHT), count(*) from study_answer "
+                               "where ANSWERED_AT >= ? and ANSWERED_AT < ? group by 1"),
+                {counts.first().day.toString(Qt::ISODate), today.addDays(1).toString(Qt::ISODate)});
+         !q.eof(); q.next()) {
+        const qint64 index = counts.first().day.daysTo(QDate::fromString(q.asString(0), Qt::ISODate));
+        if (index < 0 || index >= counts.size())
+            continue;
+        counts[index].right = int(q.asInt(1));
+        counts[index].wrong = int(q.asInt(2) - q.asInt(1));
+    }
+    return counts;
+}
+
+QVector<ChapterAccuracy> chapterAccuracy(DataModule &dm)
+{
+    QVector<ChapterAccuracy> chapters;
+    Query q(dm.connection);
+    for (q.open(QStringLiteral("select a.TREE_ID, t.TREE_TITLE, g.TREE_TITLE, a.answers, a.rights from "
+                               "(select TREE_ID, count(*) answers, sum(IF_RIGHT) rights from study_answer "
+                               "group by TREE_ID having count(*) >= ?) a "
+                               "left join ICOM_QUESTION_TREE_TABLE t on t.TREE_ID = a.TREE_ID "
+                               "left join ICOM_QUESTION_TREE_TABLE p on p.TREE_ID = t.ICO_TREE_ID "
+                               "left join ICOM_QUESTION_TREE_TABLE g on g.TREE_ID = p.ICO_TREE_ID "
+                               "order by 1.0 * a.rights / a.answers, a.answers desc, a.TREE_ID"),
+                {kMinChapterAnswers});
+         !q.eof(); q.next())
+        chapters << ChapterAccuracy{q.asInt(0), q.asString(1), q.asString(2), int(q.asInt(3)), int(q.asInt(4))};
+    return chapters;
+}
+
+QVector<ExamResult> examResults(DataModule &dm)
+{
+    QVector<ExamResult> exams;
+    Query q(dm.connection);
+    for (q.open(QStringLiteral("select e.HANDED_IN_AT, e.TITLE_LEVEL, sum(p.SCORE), sum(p.SCORE_TOTAL) from "
+                               "study_exam e left join study_exam_part p on p.EXAM_ID = e.ID "
+                               "group by e.ID order by e.HANDED_IN_AT, e.ID"));
+         !q.eof(); q.next())
+        exams << ExamResult{QDateTime::fromString(q.asString(0), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                            titleLevel(int(q.asInt(1))), q.value(2).toDouble(), q.value(3).toDouble()};
+    return exams;
+}
+
+QString titleLevelName(TitleLevel level)
+{
+    return level == TitleLevel::AssociateSenior ? QStringLiteral("副高级职称") : QStringLiteral("正高级职称");
+}
+
+StudyPlan studyPlan(const std::optional<QDateTime> &exam, const QDateTime &now, qint64 unanswered)
+{
+    StudyPlan plan;
+    plan.unanswered = unanswered;
+    if (!exam)
+        return plan;
+    plan.examDay = exam->date();
+    plan.countdown = countdownDays(*exam, now);
+    plan.studyDays = plan.countdown;
+    if (plan.studyDays < 0) {
+        plan.state = StudyPlan::ExamPassed;
+    } else if (plan.studyDays == 0) {
+        plan.state = StudyPlan::ExamToday;
+    } else {
+        plan.state = StudyPlan::Ahead;
+        plan.perDay = (unanswered + plan.studyDays - 1) / plan.studyDays;
+    }
+    if (plan.state != StudyPlan::Ahead)
+        plan.studyDays = 0;
+    return plan;
+}
+
+StudyPlan studyPlan(DataModule &dm, const QDateTime &now)
+{
+    return studyPlan(storedExamDate(dm), now, unansweredQuestionCount(dm));
+}
+
+qint64 unansweredQuestionCount(DataModule &dm)
+{
+    // The questions the practice page checks: single and multiple choice,
+    // case sub-questions, and the exercise's choice questions and the
+    // sub-questions of its case groups (a row carries its group's kind).
+    const struct {
+        QuestionKind kind;
+        const char *where;
+    } checked[] = {
+        {QuestionKind::SingleChoice, ""},
+        {QuestionKind::MultipleChoice, ""},
+        {QuestionKind::CaseAnalysis, " where UPPER_LEVEL_ID <> -1"},
+        {QuestionKind::MixedExercise, " where (UPPER_LEVEL_ID = -1 and level_type in (1, 2)) or "
+                                      "(UPPER_LEVEL_ID <> -1 and level_type in (3, 7))"},
+    };
+    QStringList all, answered;
+    for (const auto &c : checked) {
+        const QuestionTables &tables = questionTables(c.kind);
+        all << QStringLiteral("(select count(*) from %1%2)").arg(tables.levels, QLatin1String(c.where));
+        // Answers count only for questions the bank still holds.
+        answered << QStringLiteral("(a.LEVEL_TYPE = %1 and exists (select 1 from %2 o where o.LEVEL_ID = a.LEVEL_ID))")
+                        .arg(code(c.kind))
+                        .arg(tables.options);
+    }
+    Query q(dm.connection);
+    return q
+        .open(QStringLiteral("select ") + all.join(QStringLiteral(" + "))
+              + QStringLiteral(" - (select count(*) from (select distinct LEVEL_ID, LEVEL_TYPE from study_answer) "
+                               "a where ")
+              + answered.join(QStringLiteral(" or ")) + QLatin1Char(')'))
+        .asInt(0);
+}
+
+QVector<QuestionRef> retestQuestions(DataModule &dm)
+{
+    QVector<QuestionRef> questions;
+    Query q(dm.connection);
+    // The last mistake of each question (its row's chapter with it); the
+    // question stays while its right answers after that mistake fall on one
+    // day or none.
+    for (q.open(QStringLiteral(
+             "select w.LEVEL_ID, w.LEVEL_TYPE, w.TREE_ID from "
+             "(select LEVEL_ID, LEVEL_TYPE, TREE_ID, max(ANSWERED_AT) last_wrong from study_answer "
+             "where IF_RIGHT = 0 group by LEVEL_ID, LEVEL_TYPE) w "
+             "where ifnull((select min(substr(r.ANSWERED_AT, 1, 10)) < max(substr(r.ANSWERED_AT, 1, 10)) "
+             "from study_answer r where r.LEVEL_ID = w.LEVEL_ID and r.LEVEL_TYPE = w.LEVEL_TYPE "
+             "and r.IF_RIGHT = 1 and r.ANSWERED_AT > w.last_wrong), 0) = 0 "
+             "order by w.last_wrong, w.LEVEL_TYPE, w.LEVEL_ID"));
+         !q.eof(); q.next()) {
+        if (const std::optional<QuestionKind> kind = questionKind(q.asInt(1)))
+            questions << QuestionRef{q.asInt(0), *kind, q.asInt(2)};
+    }
+    return questions;
+}
+
+RecordStamp recordStamp(DataModule &dm)
+{
+    Query q(dm.connection);
+    const QString answers =
+        q.open(QStringLiteral("select ifnull(max(ID), 0) || ' ' || ifnull(max(ANSWERED_AT), '') from study_answer"))
+            .asString(0);
+    return {answers, q.open(QStringLiteral("select ifnull(max(ID), 0) from study_exam")).asString(0)};
+}
+
+}  // namespace lc
