@@ -11,12 +11,9 @@
 
 namespace lc {
 
-SplashWindow *frmSplash = nullptr;
-
 SplashWindow::SplashWindow(MainWindow *&mainWindow, std::chrono::milliseconds delay)
     : QWidget(nullptr, Qt::FramelessWindowHint), main_(mainWindow)
 {
-    frmSplash = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(523, 285);
     Panel1 = new QWidget(this);
@@ -28,12 +25,6 @@ SplashWindow::SplashWindow(MainWindow *&mainWindow, std::chrono::milliseconds de
     connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
     Timer1.start();
     guard([this] { FormCreate(); });
-}
-
-SplashWindow::~SplashWindow()
-{
-    if (frmSplash == this)
-        frmSplash = nullptr;
 }
 
 void SplashWindow::FormCreate()

@@ -18,7 +18,6 @@ public:
 
     // Hands over `delay` after its creation (tests give a shorter one).
     explicit SplashWindow(MainWindow *&mainWindow, std::chrono::milliseconds delay = kHandOverDelay);
-    ~SplashWindow() override;
 
     QWidget *Panel1;
     QLabel *Image1;
@@ -34,7 +33,5 @@ private:
     void Timer1Timer();
     MainWindow *&main_;
 };
-
-extern SplashWindow *frmSplash;
 
 }  // namespace lc

@@ -1,9 +1,7 @@
 #pragma once
 #include "app/SplashWindow.h"
+#include <QPointer>
 #include <memory>
-#include <vector>
-
-class QWidget;
 
 namespace lc {
 
@@ -11,15 +9,15 @@ class DataModule;
 class MainWindow;
 
 // The long-lived objects of a run, created in the fixed start-up order:
-// splash, main window, data module, then the other windows.
+// the data module, the splash, the main window (which owns the windows that
+// exist once), then the database is opened.
 struct Startup {
     // `splashDelay`: the splash's hand-over delay (tests give a shorter one).
     explicit Startup(std::chrono::milliseconds splashDelay = SplashWindow::kHandOverDelay);
     ~Startup();
-    SplashWindow *splash = nullptr;  // frees itself when closed
+    QPointer<SplashWindow> splash;  // frees itself when closed
     MainWindow *main = nullptr;
     std::unique_ptr<DataModule> data;
-    std::vector<std::unique_ptr<QWidget>> windows;
 };
 
 }  // namespace lc

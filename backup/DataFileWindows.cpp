@@ -14,9 +14,6 @@
 
 namespace lc {
 
-BackupWindow *Frm_data_bak = nullptr;
-RestoreWindow *Frm_data_huiF = nullptr;
-
 const QString DataFileWindow::kFilter = QStringLiteral("All files (*.db3) (*)");
 
 namespace {
@@ -30,7 +27,7 @@ const DataFileLook kRestoreLook{
 
 }  // namespace
 
-DataFileWindow::DataFileWindow(const DataFileLook &look)
+DataFileWindow::DataFileWindow(const DataFileLook &look, DataModule &data) : data_(data)
 {
     setWindowTitle(QString::fromUtf8(look.caption));
     setWindowModality(Qt::ApplicationModal);
@@ -89,17 +86,7 @@ void DataFileWindow::reportFailure(const QString &message, const std::exception 
     showInfo(message + QLatin1Char('\n') + QString::fromUtf8(cause.what()));
 }
 
-BackupWindow::BackupWindow() : DataFileWindow(kBackupLook)
-{
-    Edit1->setReadOnly(true);
-    Frm_data_bak = this;
-}
-
-BackupWindow::~BackupWindow()
-{
-    if (Frm_data_bak == this)
-        Frm_data_bak = nullptr;
-}
+BackupWindow::BackupWindow(DataModule &data) : DataFileWindow(kBackupLook, data) { Edit1->setReadOnly(true); }
 
 void BackupWindow::SpeedButton1Click()
 {
@@ -115,7 +102,7 @@ void BackupWindow::SpeedButton2Click()
         return;
     }
     try {
-        takeBackup(*Dm_Sqlite, Edit1->text());
+        takeBackup(data_, Edit1->text());
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("备份失败，请重试！"), e);
         return;
@@ -124,13 +111,7 @@ void BackupWindow::SpeedButton2Click()
     accept();
 }
 
-RestoreWindow::RestoreWindow() : DataFileWindow(kRestoreLook) { Frm_data_huiF = this; }
-
-RestoreWindow::~RestoreWindow()
-{
-    if (Frm_data_huiF == this)
-        Frm_data_huiF = nullptr;
-}
+RestoreWindow::RestoreWindow(DataModule &data) : DataFileWindow(kRestoreLook, data) {}
 
 void RestoreWindow::SpeedButton1Click()
 {
@@ -158,7 +139,7 @@ void RestoreWindow::SpeedButton2Click()
         return;
     }
     try {
-        restoreBackup(*Dm_Sqlite, path);
+        restoreBackup(data_, path);
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("恢复失败，请重试!"), e);
         return;

@@ -8,6 +8,8 @@ class QToolButton;
 
 namespace lc {
 
+class DataModule;
+
 // What tells the backup and restore windows apart on screen.
 struct DataFileLook {
     const char *name;  // object name
@@ -39,10 +41,12 @@ public:
     static const QString kFilter;
 
 protected:
-    explicit DataFileWindow(const DataFileLook &look);
+    DataFileWindow(const DataFileLook &look, DataModule &data);
     void showEvent(QShowEvent *e) override;
     // Shows `message`; the cause goes to the process log.
     static void reportFailure(const QString &message, const std::exception &cause);
+
+    DataModule &data_;
 
 private:
     QPushButton *addButton(const QString &caption, const QRect &place);
@@ -52,8 +56,7 @@ private:
 class BackupWindow : public DataFileWindow {
     Q_OBJECT
 public:
-    BackupWindow();
-    ~BackupWindow() override;
+    explicit BackupWindow(DataModule &data);
     // Browse: the save dialog, offering the default backup name.
     void SpeedButton1Click() override;
     // 确定: takes the backup; on success the window closes.
@@ -65,15 +68,11 @@ public:
 class RestoreWindow : public DataFileWindow {
     Q_OBJECT
 public:
-    RestoreWindow();
-    ~RestoreWindow() override;
+    explicit RestoreWindow(DataModule &data);
     // Browse: the open dialog; only a path that names a backup is taken.
     void SpeedButton1Click() override;
     // 确定: restores the backup in the path box; on success the window closes.
     void SpeedButton2Click() override;
 };
-
-extern BackupWindow *Frm_data_bak;
-extern RestoreWindow *Frm_data_huiF;
 
 }  // namespace lc

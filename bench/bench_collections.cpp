@@ -163,7 +163,7 @@ int main(int argc, char **argv)
     benchSearch(dm, QStringLiteral("心动过"));
     benchSearch(dm, QStringLiteral("白血病"));
     benchSearch(dm, QStringLiteral("CT见"));  // an ASCII letter: compared by LIKE
-    lc::MainWindow main;
+    lc::MainWindow main(dm);
     main.show();
     main.Timer2->stop();             // no update check
     benchCollection(dm, main, 20);   // a whole chapter of the bank

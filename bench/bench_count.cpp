@@ -66,7 +66,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer t;
     t.start();
-    lc::MainWindow main;
+    lc::MainWindow main(dm);
     main.show();
     QCoreApplication::processEvents();
     std::printf("main window created and first shown:        %8.2f ms\n", t.nsecsElapsed() / 1e6);

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     }
     lc::ExamWindow *exam = nullptr;
     const double open = bench::msOf([&] {
-        exam = new lc::ExamWindow(lc::TitleLevel::AssociateSenior);
+        exam = new lc::ExamWindow(dm, lc::TitleLevel::AssociateSenior);
         exam->FormShow();
         exam->show();
         exam->wb1->waitUntilLoaded(30000);

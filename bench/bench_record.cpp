@@ -114,8 +114,8 @@ int main(int argc, char **argv)
     };
     for (const auto &r : reads)
         std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
-    const std::vector<double> medians = bench::interleavedMedianMs({[] {
-                                                                        auto *window = new lc::StudyStatsWindow;
+    const std::vector<double> medians = bench::interleavedMedianMs({[&] {
+                                                                        auto *window = new lc::StudyStatsWindow(dm);
                                                                         window->show();
                                                                         QCoreApplication::processEvents();
                                                                         window->grab();  // every chart drawn

@@ -104,7 +104,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         auto *window = new lc::PracticeWindow(
-            {treeId.toLongLong(), QStringLiteral("bench"), lc::QuestionKind::SingleChoice, count}, QString());
+            dm, {treeId.toLongLong(), QStringLiteral("bench"), lc::QuestionKind::SingleChoice, count}, QString());
         window->show();
         const bool loaded = window->wb1->waitUntilLoaded(30000);
         const double shown = t.nsecsElapsed() / 1e6;

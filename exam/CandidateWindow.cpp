@@ -1,7 +1,5 @@
 #include "exam/CandidateWindow.h"
-#include "exam/ExamLoginWindow.h"
 #include "exam/ExamPaper.h"
-#include "exam/ExamWindow.h"
 #include "exam/HallPieces.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
@@ -15,8 +13,6 @@
 
 namespace lc {
 
-CandidateWindow *Frm_PeopleMachineType = nullptr;
-
 namespace {
 
 constexpr int kContentHeight = 580;
@@ -27,7 +23,6 @@ constexpr int kCardRowHeight = 25;
 CandidateWindow::CandidateWindow()
     : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog), choices_(new QButtonGroup(this))
 {
-    Frm_PeopleMachineType = this;
     setObjectName(QStringLiteral("Frm_PeopleMachineType"));
     setWindowTitle(QStringLiteral("考生信息"));
     setModal(true);
@@ -47,12 +42,6 @@ CandidateWindow::CandidateWindow()
     connect(SpeedButton1, &PictureButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &PictureButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
     maximiseOnScreen(this);
-}
-
-CandidateWindow::~CandidateWindow()
-{
-    if (Frm_PeopleMachineType == this)
-        Frm_PeopleMachineType = nullptr;
 }
 
 void CandidateWindow::buildCard()
@@ -136,13 +125,8 @@ void CandidateWindow::FormShow()
 
 void CandidateWindow::SpeedButton1Click() { reject(); }
 
-void CandidateWindow::SpeedButton2Click()
-{
-    const TitleLevel level = titleLevel(ItemIndex());
-    if (Frm_PeopleMachineLogin)
-        Frm_PeopleMachineLogin->close();
-    accept();
-    startExam(level);
-}
+void CandidateWindow::SpeedButton2Click() { accept(); }
+
+TitleLevel CandidateWindow::chosenLevel() const { return titleLevel(ItemIndex()); }
 
 }  // namespace lc

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Kinds.h"
 #include <QDialog>
 
 class QButtonGroup;
@@ -17,7 +18,6 @@ class CandidateWindow : public QDialog {
     Q_OBJECT
 public:
     CandidateWindow();
-    ~CandidateWindow() override;
 
     QLabel *Label1;                     // the heading 卫生专业技术资格考试
     QLabel *Image1, *Image2, *Image3;   // photo, decoration, card background
@@ -31,8 +31,9 @@ public:
 
     // 重新登录: back to the login window.
     void SpeedButton1Click();
-    // 开始考试: closes both entry windows, starts a new exam and shows its
-    // first instructions.
+    // The title level of the paper to draw.
+    TitleLevel chosenLevel() const;
+    // 开始考试: accepted; the login window then starts the exam.
     void SpeedButton2Click();
 
 protected:
@@ -47,7 +48,5 @@ private:
 
     QButtonGroup *choices_;
 };
-
-extern CandidateWindow *Frm_PeopleMachineType;
 
 }  // namespace lc

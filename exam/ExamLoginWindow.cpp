@@ -1,5 +1,6 @@
 #include "exam/ExamLoginWindow.h"
 #include "exam/CandidateWindow.h"
+#include "exam/ExamWindow.h"
 #include "exam/HallPieces.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
@@ -10,8 +11,6 @@
 
 namespace lc {
 
-ExamLoginWindow *Frm_PeopleMachineLogin = nullptr;
-
 namespace {
 
 // The design's height; the content stands in the middle of a taller screen.
@@ -19,9 +18,10 @@ constexpr int kContentHeight = 540;
 
 }  // namespace
 
-ExamLoginWindow::ExamLoginWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
+ExamLoginWindow::ExamLoginWindow(DataModule &data)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), data_(data),
+      candidate_(std::make_unique<CandidateWindow>())
 {
-    Frm_PeopleMachineLogin = this;
     setObjectName(QStringLiteral("Frm_PeopleMachineLogin"));
     setWindowTitle(QStringLiteral("登录考场"));
     stretchedBackground(this, objectName(), QStringLiteral("ExamHallBack.jpg"));
@@ -47,12 +47,6 @@ ExamLoginWindow::ExamLoginWindow() : QWidget(nullptr, Qt::FramelessWindowHint | 
     connect(RzBitBtn1, &PictureButton::clicked, this, guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &PictureButton::clicked, this, guarded([this] { RzBitBtn2Click(); }));
     maximiseOnScreen(this);
-}
-
-ExamLoginWindow::~ExamLoginWindow()
-{
-    if (Frm_PeopleMachineLogin == this)
-        Frm_PeopleMachineLogin = nullptr;
 }
 
 void ExamLoginWindow::showEvent(QShowEvent *e)
@@ -82,7 +76,22 @@ void ExamLoginWindow::FormShow()
     Image3->move(H + 10, top + 300);
 }
 
-void ExamLoginWindow::RzBitBtn1Click() { runModal(Frm_PeopleMachineType, this); }
+// 开始考试 in the candidate window closes this window and starts a new exam;
+// the previous exam window closes first, as the working tables are about to
+// hold another paper.
+void ExamLoginWindow::RzBitBtn1Click()
+{
+    runModal(candidate_.get(), this, [this](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        close();
+        if (exam_)
+            exam_->close();
+        exam_ = startExam(data_, candidate_->chosenLevel());
+    });
+}
+
+ExamLoginWindow::~ExamLoginWindow() = default;
 
 void ExamLoginWindow::RzBitBtn2Click() { close(); }
 

@@ -1,11 +1,16 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 
 namespace lc {
 
+class CandidateWindow;
+class DataModule;
+class ExamWindow;
 class PictureButton;
 
 // The login screen of the mock exam, like an examination hall's: filling the
@@ -13,7 +18,7 @@ class PictureButton;
 class ExamLoginWindow : public QWidget {
     Q_OBJECT
 public:
-    ExamLoginWindow();
+    explicit ExamLoginWindow(DataModule &data);
     ~ExamLoginWindow() override;
 
     QLabel *Label1;                    // the heading 卫生专业技术资格考试
@@ -34,8 +39,11 @@ protected:
 private:
     // Places the controls from half the window's width.
     void FormShow();
-};
 
-extern ExamLoginWindow *Frm_PeopleMachineLogin;
+    DataModule &data_;
+    // The candidate window keeps the title chosen from one exam to the next.
+    std::unique_ptr<CandidateWindow> candidate_;
+    QPointer<ExamWindow> exam_;
+};
 
 }  // namespace lc

@@ -24,8 +24,6 @@
 
 namespace lc {
 
-ExamWindow *Frm_PeopleMachineMain = nullptr;
-
 namespace {
 
 constexpr int kSideWidth = 250;
@@ -49,10 +47,10 @@ QHBoxLayout *row(QWidget *panel, int left, int right)
 
 }  // namespace
 
-ExamWindow::ExamWindow(TitleLevel level)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), session_(*Dm_Sqlite, level), clock_([this] { timeUp(); })
+ExamWindow::ExamWindow(DataModule &data, TitleLevel level)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), session_(data, level), clock_([this] { timeUp(); }),
+      score_(std::make_unique<ScoreWindow>(data))
 {
-    Frm_PeopleMachineMain = this;
     setObjectName(QStringLiteral("Frm_PeopleMachineMain"));
     setWindowTitle(QStringLiteral("人机对话"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,11 +86,7 @@ ExamWindow::ExamWindow(TitleLevel level)
     maximiseOnScreen(this);
 }
 
-ExamWindow::~ExamWindow()
-{
-    if (Frm_PeopleMachineMain == this)
-        Frm_PeopleMachineMain = nullptr;
-}
+ExamWindow::~ExamWindow() = default;
 
 void ExamWindow::buildTitleBar()
 {
@@ -322,7 +316,7 @@ void ExamWindow::btn5Click()
     }
     tmr1->stop();
     wb1->loadPage(session_.currentPage());
-    runModal(Frm_Knowledge, this, [this](int) { showReview(); });
+    runModal(score_.get(), this, [this](int) { showReview(); });
 }
 
 // Right and wrong on the panel, and the legend says so; the items not
@@ -363,21 +357,20 @@ void ExamWindow::timeUp()
     btn5Click();
 }
 
-void startExam(TitleLevel level)
+ExamWindow *startExam(DataModule &data, TitleLevel level)
 {
-    // The working tables are about to hold another paper.
-    if (Frm_PeopleMachineMain)
-        Frm_PeopleMachineMain->close();
-    auto exam = std::make_unique<ExamWindow>(level);
+    auto exam = std::make_unique<ExamWindow>(data, level);
     if (!exam->FormShow()) {
         exam.reset();
         showInfo(kEmptyBankMessage);
-        return;
+        return nullptr;
     }
     const QStringList instructions = entryInstructions(level, exam->session().paper().shortened);
-    exam.release()->show();
+    QPointer<ExamWindow> shown = exam.release();
+    shown->show();
     for (const QString &text : instructions)
         showInfo(text);
+    return shown;
 }
 
 }  // namespace lc

@@ -2,6 +2,7 @@
 #include "exam/ExamClock.h"
 #include "exam/ExamSession.h"
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -12,7 +13,9 @@ class QUrl;
 
 namespace lc {
 
+class DataModule;
 class PictureButton;
+class ScoreWindow;
 class WebBrowser;
 
 // 人机对话: the mock exam itself, one item per page, filling the screen. A new
@@ -21,7 +24,7 @@ class WebBrowser;
 class ExamWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ExamWindow(TitleLevel level);
+    ExamWindow(DataModule &data, TitleLevel level);
     ~ExamWindow() override;
 
     ExamSession &session() { return session_; }
@@ -80,14 +83,12 @@ private:
     ExamClock clock_;
     QWidget *buttons_ = nullptr;
     QVector<QPushButton *> navigation_;  // the button of item g at g - 1
+    std::unique_ptr<ScoreWindow> score_;
 };
 
-// The newest exam window.
-extern ExamWindow *Frm_PeopleMachineMain;
-
-// 开始考试: a new exam window for `level` (the last one closes), filling the
-// screen, then the two instruction messages. When the bank has nothing to
-// draw, a message says so and there is no exam window.
-void startExam(TitleLevel level);
+// 开始考试: a new exam window for `level`, filling the screen, then the two
+// instruction messages; the window frees itself when closed. When the bank
+// has nothing to draw, a message says so and there is no exam window (null).
+ExamWindow *startExam(DataModule &data, TitleLevel level);
 
 }  // namespace lc

@@ -14,17 +14,15 @@
 
 namespace lc {
 
-ScoreWindow *Frm_Knowledge = nullptr;
-
 namespace {
 
 constexpr int kWidth = 553, kHeight = 284;
 
-QueryGrid *scoreGrid(QWidget *parent)
+QueryGrid *scoreGrid(DataModule &data, QWidget *parent)
 {
     const auto centre = Qt::AlignHCenter;
     auto *grid =
-        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->examScores : nullptr; },
+        new QueryGrid([&data]() { return &data.examScores; },
                       {{QStringLiteral("SUBJECT_TYPE_ID"), QStringLiteral("科目ID"), 0, centre},
                        {QStringLiteral("SUBJECT_TYPE_TITLE"), QStringLiteral("题型名称"), 118, Qt::AlignLeft},
                        {QStringLiteral("PROBLEM_TOTAL"), QStringLiteral("试题数目"), 72, centre, centre},
@@ -45,9 +43,9 @@ QueryGrid *scoreGrid(QWidget *parent)
 
 }  // namespace
 
-ScoreWindow::ScoreWindow(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+ScoreWindow::ScoreWindow(DataModule &data, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), data_(data)
 {
-    Frm_Knowledge = this;
     setObjectName(QStringLiteral("Frm_Knowledge"));
     setWindowTitle(QStringLiteral("考试成绩"));
     setModal(true);
@@ -75,7 +73,7 @@ ScoreWindow::ScoreWindow(QWidget *parent) : QDialog(parent, Qt::FramelessWindowH
     top->addWidget(imgClose);
     layout->addWidget(rzpnlTop);
 
-    RzDBGrid1 = scoreGrid(this);
+    RzDBGrid1 = scoreGrid(data_, this);
     auto *middle = new QVBoxLayout;
     middle->setContentsMargins(8, 8, 8, 6);
     middle->addWidget(RzDBGrid1);
@@ -93,12 +91,6 @@ ScoreWindow::ScoreWindow(QWidget *parent) : QDialog(parent, Qt::FramelessWindowH
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
 }
 
-ScoreWindow::~ScoreWindow()
-{
-    if (Frm_Knowledge == this)
-        Frm_Knowledge = nullptr;
-}
-
 void ScoreWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -109,7 +101,7 @@ void ScoreWindow::showEvent(QShowEvent *e)
 
 void ScoreWindow::FormShow()
 {
-    Query &scores = Dm_Sqlite->examScores;
+    Query &scores = data_.examScores;
     scores.close();
     scores.open();
     RzDBGrid1->refresh();

@@ -5,6 +5,7 @@ class QLabel;
 
 namespace lc {
 
+class DataModule;
 class PictureButton;
 class QueryGrid;
 
@@ -14,8 +15,7 @@ class QueryGrid;
 class ScoreWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ScoreWindow(QWidget *parent = nullptr);
-    ~ScoreWindow() override;
+    explicit ScoreWindow(DataModule &data, QWidget *parent = nullptr);
 
     QWidget *rzpnlTop;
     QLabel *Label1;
@@ -32,8 +32,8 @@ protected:
 private:
     // Each showing: the rows just written.
     void FormShow();
-};
 
-extern ScoreWindow *Frm_Knowledge;
+    DataModule &data_;
+};
 
 }  // namespace lc

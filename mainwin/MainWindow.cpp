@@ -46,8 +46,6 @@
 
 namespace lc {
 
-MainWindow *Frm_Main = nullptr;
-
 namespace {
 
 constexpr int kWidth = 1033, kHeight = 706;
@@ -108,10 +106,10 @@ QWidget *treePanel(QWidget *parent, DataTree *tree, QWidget *view)
     return panel;
 }
 
-QueryGrid *chapterGrid()
+QueryGrid *chapterGrid(DataModule &data)
 {
     auto *grid =
-        new QueryGrid([]() { return Dm_Sqlite ? &Dm_Sqlite->chapterList : nullptr; },
+        new QueryGrid([&data]() { return &data.chapterList; },
                       {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
                        {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
                        {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
@@ -124,11 +122,12 @@ QueryGrid *chapterGrid()
 
 }  // namespace
 
-MainWindow::MainWindow()
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), networkConnected(networkIsConnected),
-      download_(new DescriptorDownload(this))
+MainWindow::MainWindow(DataModule &data)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), networkConnected(networkIsConnected), data_(data),
+      download_(new DescriptorDownload(this)), examLogin_(std::make_unique<ExamLoginWindow>(data)),
+      search_(std::make_unique<SearchWindow>(data)), backup_(std::make_unique<BackupWindow>(data)),
+      restore_(std::make_unique<RestoreWindow>(data)), examDate_(std::make_unique<ExamDateWindow>(data, this))
 {
-    Frm_Main = this;
     setObjectName(QStringLiteral("Frm_Main"));
     setWindowTitle(QStringLiteral("岚川考典"));
     setFont(tahoma(11));
@@ -151,15 +150,12 @@ MainWindow::MainWindow()
     connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
     connect(download_, &DescriptorDownload::finished, this,
             guarded([this](bool stored) { descriptorDownloaded(stored); }));
+    connect(examDate_.get(), &ExamDateWindow::examDateStored, this, guarded([this] { showCountdown(); }));
     FormCreate();
     runOnFirstShow(this, [this] { FormShow(); });
 }
 
-MainWindow::~MainWindow()
-{
-    if (Frm_Main == this)
-        Frm_Main = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildTitleBar()
 {
@@ -232,7 +228,7 @@ void MainWindow::buildContent()
         tree({QStringLiteral("OUTLINE_ID"), QStringLiteral("ICO_OUTLINE_ID"), QStringLiteral("OUTLINE_TITLE")},
              browsingPictures());
     rzpnlKaoSDG = treePanel(content_, dxDBTreeView1, WebBrowser1);
-    CRDBGrid1 = chapterGrid();
+    CRDBGrid1 = chapterGrid(data_);
     const TreeFields questionTree{QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"),
                                   QStringLiteral("TREE_TITLE")};
     dxDBTreeView2 = tree(questionTree, browsingPictures());
@@ -343,7 +339,7 @@ void MainWindow::FormShow()
 // The subject's name in the title bar, and its folder on the update server.
 void MainWindow::showSubject()
 {
-    const Subject kemu = readSubject(*Dm_Sqlite);
+    const Subject kemu = readSubject(data_);
     sChkURL = descriptorUrl(readSiteAddresses().updateBase, kemu.updatePath);
     Label1->setText(kemu.name);
     Label1->adjustSize();
@@ -351,14 +347,14 @@ void MainWindow::showSubject()
 
 void MainWindow::showCountdown()
 {
-    lbl_showDate->setText(QString::number(countdownDays(plannedExamDate(*Dm_Sqlite), QDateTime::currentDateTime())));
+    lbl_showDate->setText(QString::number(countdownDays(plannedExamDate(data_), QDateTime::currentDateTime())));
     lbl_showDate->resize(qMax(kCountdownMinWidth, lbl_showDate->sizeHint().width()), lbl_showDate->height());
     Image13->move(lbl_showDate->geometry().right() + 1, Image13->y());
 }
 
 void MainWindow::showQuestionCount()
 {
-    StatusPanels[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(*Dm_Sqlite)));
+    StatusPanels[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(data_)));
 }
 
 void MainWindow::hideAllPanel()
@@ -375,8 +371,7 @@ void MainWindow::showPanel(QWidget *panel)
 
 void MainWindow::initPanel()
 {
-    if (Dm_Sqlite)
-        Dm_Sqlite->scratch.close();
+    data_.scratch.close();
     loadPage(wb2, QString());
     shownChapter_.reset();
 }
@@ -394,7 +389,7 @@ void MainWindow::Img_KaoSTKClick()
     initPanel();
     main_function_type = MainView::QuestionBank;
     showPanel(rzpnlKaoSProblem);
-    dxDBTreeView2->fill(Dm_Sqlite->questionSetTree);
+    dxDBTreeView2->fill(data_.questionSetTree);
     dxDBTreeView2->collapseAndSelect({0, 1}, 1);
     dxDBTreeView2Click();
 }
@@ -402,18 +397,16 @@ void MainWindow::Img_KaoSTKClick()
 // The exam's login screen, not modal.
 void MainWindow::ImgPeopleMachineClick()
 {
-    if (!Frm_PeopleMachineLogin)
-        return;
-    Frm_PeopleMachineLogin->show();
-    Frm_PeopleMachineLogin->raise();
-    Frm_PeopleMachineLogin->activateWindow();
+    examLogin_->show();
+    examLogin_->raise();
+    examLogin_->activateWindow();
 }
 
 void MainWindow::Img_KaoSTGClick()
 {
     initPanel();
     showPanel(rzpnlKaoSDG);
-    Query &outline = Dm_Sqlite->outlineTree;
+    Query &outline = data_.outlineTree;
     dxDBTreeView1->fill(outline);
     if (outline.isEmpty())
         return;
@@ -427,8 +420,8 @@ void MainWindow::dxDBTreeView1Click()
     const int row = dxDBTreeView1->selectedRow();
     if (row < 0 || dxDBTreeView1->selectedHasChildren())
         return;
-    Dm_Sqlite->outlineTree.setRecNo(row);
-    loadPage(WebBrowser1, Dm_Sqlite->outlineText.asString(QStringLiteral("OUTLINE_VALUE_STR")));
+    data_.outlineTree.setRecNo(row);
+    loadPage(WebBrowser1, data_.outlineText.asString(QStringLiteral("OUTLINE_VALUE_STR")));
 }
 
 // A question set lists its chapters with their question counts.
@@ -438,11 +431,11 @@ void MainWindow::dxDBTreeView2Click()
     const int row = dxDBTreeView2->selectedRow();
     if (row < 0 || dxDBTreeView2->selectedHasChildren())
         return;
-    Query &sets = Dm_Sqlite->questionSetTree;
+    Query &sets = data_.questionSetTree;
     sets.setRecNo(row);
     const qint64 questionSet = sets.asInt(QStringLiteral("TREE_ID"));
     try {
-        rebuildChapterList(*Dm_Sqlite, questionSet);
+        rebuildChapterList(data_, questionSet);
     } catch (...) {
         CRDBGrid1->refresh();
         throw;
@@ -455,23 +448,23 @@ void MainWindow::dxDBTreeView2Click()
 void MainWindow::CRDBGrid1DblClick()
 {
     ChapterRow chapter;
-    if (!Dm_Sqlite || !currentChapter(*Dm_Sqlite, chapter))
+    if (!currentChapter(data_, chapter))
         return;
     openPractice(chapter);
 }
 
 void MainWindow::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
 {
-    auto *window = new PracticeWindow(chapter, StatusPanels[0]->text(), questions);
+    auto *window = new PracticeWindow(data_, chapter, StatusPanels[0]->text(), questions);
     window->show();
 }
 
 void MainWindow::img_study_statsClick()
 {
     if (!studyStats_) {
-        studyStats_ = new StudyStatsWindow(this);
+        studyStats_ = new StudyStatsWindow(data_, this);
         connect(studyStats_, &StudyStatsWindow::chapterChosen, this,
-                guarded([this](qint64 treeId) { openPractice(chapterRow(*Dm_Sqlite, treeId)); }));
+                guarded([this](qint64 treeId) { openPractice(chapterRow(data_, treeId)); }));
         connect(studyStats_, &StudyStatsWindow::retestChosen, this,
                 guarded([this](const QVector<QuestionRef> &questions) {
                     openPractice({0, QStringLiteral("错题重练"), std::nullopt, questions.size()}, questions);
@@ -508,15 +501,15 @@ void MainWindow::Img_ProblemSearchClick()
     main_function_type = MainView::SearchResults;
     showPanel(rzpnlCommon);
     initPanel();
-    runModal(Frm_Problem_Search, this, [this](int) { showCollectionTree(CollectionKind::SearchResults); });
+    runModal(search_.get(), this, [this](int) { showCollectionTree(CollectionKind::SearchResults); });
 }
 
 // The tree of a collection; an empty one is disabled and, but for the wrong
 // answers, says so.
 void MainWindow::showCollectionTree(CollectionKind collection)
 {
-    const bool any = openCollectionTree(*Dm_Sqlite, collection);
-    dxDBTreeView3->fill(Dm_Sqlite->collectionTree);
+    const bool any = openCollectionTree(data_, collection);
+    dxDBTreeView3->fill(data_.collectionTree);
     dxDBTreeView3->setEnabled(any);
     if (!any && !emptyCollectionMessage(collection).isEmpty())
         showInfo(emptyCollectionMessage(collection));
@@ -534,9 +527,9 @@ void MainWindow::dxDBTreeView3Click()
     ChapterRow chapter;
     std::optional<QString> page;
     try {
-        chapter = collectionChapter(*Dm_Sqlite, row);
+        chapter = collectionChapter(data_, row);
         if (chapter.kind)
-            page = collectionFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId), *collection);
+            page = collectionFragment(data_, *chapter.kind, QString::number(chapter.treeId), *collection);
     } catch (const std::exception &) {
         showPlainMessage(QStringLiteral("无收藏！"));
         return;
@@ -559,14 +552,14 @@ void MainWindow::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
     if (command.word == PageCommand::Ignored || !question)
         return;
     switch (command.word) {
-    case PageCommand::Collect: collectOrUncollect(wb2, *question); break;
+    case PageCommand::Collect: collectOrUncollect(data_, wb2, *question); break;
     case PageCommand::Feedback:
         Error_Problem_Id = QString::number(question->levelId);
-        openFeedback(*question, this);
+        openFeedback(data_, *question, this);
         break;
     case PageCommand::Note:
         Error_Problem_Id = QString::number(question->levelId);
-        openNotes(wb2, *question);
+        openNotes(data_, wb2, *question);
         break;
     default: break;  // the view's pages send no answers
     }
@@ -577,35 +570,27 @@ void MainWindow::wb2BeforeNavigate2(const QUrl &url, bool *cancel)
 std::optional<QuestionRef> MainWindow::questionOfPage(qint64 levelId) const
 {
     if (!shownChapter_ || !shownChapter_->kind
-        || !onPracticePage(*Dm_Sqlite, *shownChapter_->kind, shownChapter_->treeId, levelId))
+        || !onPracticePage(data_, *shownChapter_->kind, shownChapter_->treeId, levelId))
         return std::nullopt;
     return QuestionRef{levelId, *shownChapter_->kind, shownChapter_->treeId};
 }
 
-void MainWindow::Image1Click() { runModal(Frm_data_bak, this); }
+void MainWindow::Image1Click() { runModal(backup_.get(), this); }
 
 void MainWindow::Image12Click()
 {
-    runModal(Frm_data_huiF, this, [this](int result) {
+    runModal(restore_.get(), this, [this](int result) {
         if (result == QDialog::Accepted)
             databaseRestored();
     });
 }
 
-void MainWindow::Label2Click()
-{
-    if (!Frm_SetDate)
-        return;
-    const QMetaObject::Connection follow =
-        connect(Frm_SetDate, &ExamDateWindow::examDateStored, this, guarded([this] { showCountdown(); }));
-    runModal(Frm_SetDate, this);
-    QObject::disconnect(follow);
-}
+void MainWindow::Label2Click() { runModal(examDate_.get(), this); }
 
 void MainWindow::databaseRestored()
 {
-    dxDBTreeView1->fill(Dm_Sqlite->outlineTree);
-    dxDBTreeView2->fill(Dm_Sqlite->questionSetTree);
+    dxDBTreeView1->fill(data_.outlineTree);
+    dxDBTreeView2->fill(data_.questionSetTree);
     CRDBGrid1->refresh();
     showSubject();
     showCountdown();

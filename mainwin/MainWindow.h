@@ -4,6 +4,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QEventLoop;
@@ -13,7 +14,13 @@ class QUrl;
 
 namespace lc {
 
+class BackupWindow;
+class DataModule;
 class DataTree;
+class ExamDateWindow;
+class ExamLoginWindow;
+class RestoreWindow;
+class SearchWindow;
 class DescriptorDownload;
 class PictureButton;
 class QueryGrid;
@@ -26,7 +33,7 @@ class WebBrowser;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    MainWindow();
+    explicit MainWindow(DataModule &data);
     ~MainWindow() override;
 
     // Shows the window modally; returns when the window has ended its run.
@@ -138,6 +145,7 @@ private:
     void showCollectionTree(CollectionKind collection);
     std::optional<QuestionRef> questionOfPage(qint64 levelId) const;
 
+    DataModule &data_;
     QWidget *content_;
     DescriptorDownload *download_;
     RightClickFilter *rightClicks_ = nullptr;
@@ -145,8 +153,12 @@ private:
     // The chapter of the page the collections view shows, if any.
     std::optional<ChapterRow> shownChapter_;
     QPointer<StudyStatsWindow> studyStats_;
+    // The windows that exist once, kept from one use to the next.
+    std::unique_ptr<ExamLoginWindow> examLogin_;
+    std::unique_ptr<SearchWindow> search_;
+    std::unique_ptr<BackupWindow> backup_;
+    std::unique_ptr<RestoreWindow> restore_;
+    std::unique_ptr<ExamDateWindow> examDate_;
 };
-
-extern MainWindow *Frm_Main;
 
 }  // namespace lc

@@ -23,8 +23,6 @@
 
 namespace lc {
 
-PracticeWindow *Frm_Problem = nullptr;
-
 namespace {
 
 constexpr int kWidth = 1050, kHeight = 712;
@@ -41,11 +39,10 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QStr
 
 }  // namespace
 
-PracticeWindow::PracticeWindow(const ChapterRow &chapterRow, const QString &statusText,
+PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapterRow, const QString &statusText,
                                const QVector<QuestionRef> &questionList)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow), questions(questionList)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow), questions(questionList), data_(data)
 {
-    Frm_Problem = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(chapter.title);
     fixFrameSize(this, {kWidth, kHeight});
@@ -82,12 +79,6 @@ PracticeWindow::PracticeWindow(const ChapterRow &chapterRow, const QString &stat
     runOnFirstShow(this, [this] { FormShow(); });
 }
 
-PracticeWindow::~PracticeWindow()
-{
-    if (Frm_Problem == this)
-        Frm_Problem = nullptr;
-}
-
 void PracticeWindow::buildTitleBar()
 {
     auto *bar = new TitleBar(this, QStringLiteral("ProblemTitle.jpg"), kWidth, {966, 994, 1023}, 4);
@@ -122,9 +113,9 @@ void PracticeWindow::buildSidePanel(QWidget *side)
 void PracticeWindow::FormShow()
 {
     if (!questions.isEmpty())
-        loadPage(wb1, questionListFragment(*Dm_Sqlite, questions));
+        loadPage(wb1, questionListFragment(data_, questions));
     else if (chapter.kind)
-        loadPage(wb1, practiceFragment(*Dm_Sqlite, *chapter.kind, QString::number(chapter.treeId)));
+        loadPage(wb1, practiceFragment(data_, *chapter.kind, QString::number(chapter.treeId)));
     generalPanel(int(chapter.problemCount));
     LblTotal->setText(QStringLiteral("共    计：%1题").arg(chapter.problemCount));
     Lbl_Not_Result->setText(QStringLiteral("未完成：%1题").arg(chapter.problemCount));
@@ -168,14 +159,14 @@ void PracticeWindow::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
         return;
     switch (command.word) {
     case PageCommand::Answer: answered(command.number, command.levelId); break;
-    case PageCommand::Collect: collectOrUncollect(wb1, questionOf(command.levelId)); break;
+    case PageCommand::Collect: collectOrUncollect(data_, wb1, questionOf(command.levelId)); break;
     case PageCommand::Feedback:
         Error_Problem_Id = QString::number(command.levelId);
-        openFeedback(questionOf(command.levelId), this);
+        openFeedback(data_, questionOf(command.levelId), this);
         break;
     case PageCommand::Note:
         Error_Problem_Id = QString::number(command.levelId);
-        openNotes(wb1, questionOf(command.levelId));
+        openNotes(data_, wb1, questionOf(command.levelId));
         break;
     default: break;
     }
@@ -191,7 +182,7 @@ void PracticeWindow::answered(int number, qint64 levelId)
     if (right || verdict == QLatin1String("error")) {
         if (QPushButton *button = navigationButton(number))
             setFace(button, right ? ButtonFace::Green : ButtonFace::Red);
-        record_.answered(*Dm_Sqlite, questionOf(levelId), right);
+        record_.answered(data_, questionOf(levelId), right);
     }
     const int open = unansweredCount();
     Lbl_Result->setText(QStringLiteral("已完成：%1题").arg(chapter.problemCount - open));
@@ -212,7 +203,7 @@ bool PracticeWindow::onPage(qint64 levelId) const
 {
     if (!questions.isEmpty())
         return listed(levelId) != questions.cend();
-    return chapter.kind && onPracticePage(*Dm_Sqlite, *chapter.kind, chapter.treeId, levelId);
+    return chapter.kind && onPracticePage(data_, *chapter.kind, chapter.treeId, levelId);
 }
 
 QVector<QuestionRef>::const_iterator PracticeWindow::listed(qint64 levelId) const

@@ -11,6 +11,7 @@ class QUrl;
 
 namespace lc {
 
+class DataModule;
 class PictureButton;
 class WebBrowser;
 
@@ -24,8 +25,8 @@ public:
     // Opens on `chapter`; `statusText` is the question-count text of the
     // main window's status bar. Given `questions`, the window shows those
     // instead, numbered in list order, under the chapter's title.
-    PracticeWindow(const ChapterRow &chapter, const QString &statusText, const QVector<QuestionRef> &questions = {});
-    ~PracticeWindow() override;
+    PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
+                   const QVector<QuestionRef> &questions = {});
 
     const ChapterRow chapter;
     const QVector<QuestionRef> questions;
@@ -67,10 +68,8 @@ private:
 
     QWidget *buttons_ = nullptr;
     QVector<QPushButton *> navigation_;  // the button of question n at n - 1
+    DataModule &data_;
     PracticeRecord record_;
 };
-
-// The most recently opened practice window.
-extern PracticeWindow *Frm_Problem;
 
 }  // namespace lc

@@ -41,7 +41,8 @@ QRect checkBoxPlace(int index)
 
 }  // namespace
 
-FeedbackWindow::FeedbackWindow(const QuestionRef &question, QWidget *parent) : QuestionDialog(kLook, question, parent)
+FeedbackWindow::FeedbackWindow(DataModule &data, const QuestionRef &question, QWidget *parent)
+    : QuestionDialog(kLook, data, question, parent)
 {
     Memo1->setAccessibleName(QStringLiteral("错误的附加说明"));
     for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
@@ -56,7 +57,7 @@ FeedbackWindow::FeedbackWindow(const QuestionRef &question, QWidget *parent) : Q
 // An earlier report only when exactly one exists; otherwise all clear.
 void FeedbackWindow::loadStored()
 {
-    const FeedbackReport stored = loadFeedback(*Dm_Sqlite, question).value_or(FeedbackReport{});
+    const FeedbackReport stored = loadFeedback(data_, question).value_or(FeedbackReport{});
     for (size_t i = 0; i < std::size(kCheckBoxes); ++i)
         (this->*kCheckBoxes[i])->setChecked(stored.ticked[i]);
     Memo1->setPlainText(stored.remark);
@@ -73,7 +74,7 @@ FeedbackReport FeedbackWindow::report() const
 
 void FeedbackWindow::SpeedButton1Click()
 {
-    storeFeedback(*Dm_Sqlite, question, report());
+    storeFeedback(data_, question, report());
     showInfo(QStringLiteral("错题反馈成功！"));
 }
 

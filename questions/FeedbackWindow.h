@@ -12,7 +12,7 @@ namespace lc {
 class FeedbackWindow : public QuestionDialog {
     Q_OBJECT
 public:
-    explicit FeedbackWindow(const QuestionRef &question, QWidget *parent = nullptr);
+    FeedbackWindow(DataModule &data, const QuestionRef &question, QWidget *parent = nullptr);
 
     // Left column.
     QCheckBox *ck_image_not_show, *ck_not_in_outline, *ck_not_in_subject, *ck_old_problem, *ck_error_word;

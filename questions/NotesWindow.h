@@ -8,7 +8,7 @@ namespace lc {
 class NotesWindow : public QuestionDialog {
     Q_OBJECT
 public:
-    explicit NotesWindow(const QuestionRef &question, QWidget *parent = nullptr);
+    NotesWindow(DataModule &data, const QuestionRef &question, QWidget *parent = nullptr);
 
     void SpeedButton1Click() override;
 

@@ -9,31 +9,31 @@
 
 namespace lc {
 
-void collectOrUncollect(WebBrowser *page, const QuestionRef &question)
+void collectOrUncollect(DataModule &data, WebBrowser *page, const QuestionRef &question)
 {
     const QString button = QStringLiteral("scbt_%1").arg(question.levelId);
     const QString caption = page->elementAttributeSync(button, QStringLiteral("value"));
     if (caption == QStringLiteral("收藏本题")) {
-        collectQuestion(*Dm_Sqlite, question);
+        collectQuestion(data, question);
         page->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("取消收藏"));
         showPlainMessage(QStringLiteral("收藏成功"));
     } else if (caption == QStringLiteral("取消收藏")) {
-        uncollectQuestion(*Dm_Sqlite, question.levelId, question.treeId);
+        uncollectQuestion(data, question.levelId, question.treeId);
         showPlainMessage(QStringLiteral("取消收藏成功！"));
         page->setElementAttribute(button, QStringLiteral("value"), QStringLiteral("收藏本题"));
     }
 }
 
-void openFeedback(const QuestionRef &question, const QObject *caller)
+void openFeedback(DataModule &data, const QuestionRef &question, const QObject *caller)
 {
-    runModal(new FeedbackWindow(question), caller);
+    runModal(new FeedbackWindow(data, question), caller);
 }
 
-void openNotes(WebBrowser *page, const QuestionRef &question)
+void openNotes(DataModule &data, WebBrowser *page, const QuestionRef &question)
 {
-    runModal(new NotesWindow(question), page, [page, question](int) {
+    runModal(new NotesWindow(data, question), page, [&data, page, question](int) {
         page->setElementAttribute(QStringLiteral("notes_%1").arg(question.levelId), QStringLiteral("value"),
-                                  inCollection(*Dm_Sqlite, question.levelId, CollectionKind::Notes)
+                                  inCollection(data, question.levelId, CollectionKind::Notes)
                                       ? QStringLiteral("查看笔记")
                                       : QStringLiteral("添加笔记"));
     });

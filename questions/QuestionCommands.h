@@ -5,6 +5,7 @@ class QObject;
 
 namespace lc {
 
+class DataModule;
 class WebBrowser;
 
 // What the buttons under a question do that reach its window (收藏本题 or
@@ -14,13 +15,13 @@ class WebBrowser;
 // 收藏本题 collects the question with its chapter chain, 取消收藏 uncollects it
 // from its chapter; the caption turns and a plain message confirms. Any other
 // caption (no such button) does nothing.
-void collectOrUncollect(WebBrowser *page, const QuestionRef &question);
+void collectOrUncollect(DataModule &data, WebBrowser *page, const QuestionRef &question);
 
 // The error-feedback window on the question, modal.
-void openFeedback(const QuestionRef &question, const QObject *caller);
+void openFeedback(DataModule &data, const QuestionRef &question, const QObject *caller);
 
 // The notes window on the question, modal; once it has closed, the notes
 // button `notes_` + id follows the database while `page` still exists.
-void openNotes(WebBrowser *page, const QuestionRef &question);
+void openNotes(DataModule &data, WebBrowser *page, const QuestionRef &question);
 
 }  // namespace lc

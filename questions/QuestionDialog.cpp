@@ -28,8 +28,9 @@ const char kButtonStyle[] = "QPushButton { color: white; background-color: #21AF
 
 }  // namespace
 
-QuestionDialog::QuestionDialog(const QuestionDialogLook &look, const QuestionRef &questionRef, QWidget *parent)
-    : QDialog(parent), question(questionRef)
+QuestionDialog::QuestionDialog(const QuestionDialogLook &look, DataModule &data, const QuestionRef &questionRef,
+                               QWidget *parent)
+    : QDialog(parent), question(questionRef), data_(data)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(look.caption));
@@ -74,7 +75,7 @@ QPushButton *QuestionDialog::addButton(const QString &caption, int left)
 // Shows the question for reading and what was stored for it.
 void QuestionDialog::FormShow()
 {
-    loadPage(questionPage, studyQuestionFragment(*Dm_Sqlite, question.levelId, question.kind));
+    loadPage(questionPage, studyQuestionFragment(data_, question.levelId, question.kind));
     loadStored();
 }
 

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace lc {
 
+class DataModule;
 class WebBrowser;
 
 // What tells the two study windows apart on screen.
@@ -38,9 +39,11 @@ public:
     void SpeedButton2Click();
 
 protected:
-    QuestionDialog(const QuestionDialogLook &look, const QuestionRef &question, QWidget *parent);
+    QuestionDialog(const QuestionDialogLook &look, DataModule &data, const QuestionRef &question, QWidget *parent);
     // Fills the controls with what was stored for the question.
     virtual void loadStored() = 0;
+
+    DataModule &data_;
 
 private:
     void FormShow();

@@ -15,8 +15,6 @@
 
 namespace lc {
 
-SearchWindow *Frm_Problem_Search = nullptr;
-
 namespace {
 
 constexpr QSize kClientSize(450, 244);
@@ -25,7 +23,7 @@ constexpr int kKindTop = 144;
 
 }  // namespace
 
-SearchWindow::SearchWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+SearchWindow::SearchWindow(DataModule &data) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), data_(data)
 {
     setObjectName(QStringLiteral("Frm_Problem_Search"));
     setWindowTitle(QStringLiteral("试题查找"));
@@ -70,13 +68,6 @@ SearchWindow::SearchWindow() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
     connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
-    Frm_Problem_Search = this;
-}
-
-SearchWindow::~SearchWindow()
-{
-    if (Frm_Problem_Search == this)
-        Frm_Problem_Search = nullptr;
 }
 
 QCheckBox *SearchWindow::kindBox(const QString &name, const QString &caption, int left)
@@ -123,7 +114,7 @@ void SearchWindow::Button1Click()
         kinds << QuestionKind::CaseAnalysis;
     SearchOutcome outcome;
     try {
-        outcome = searchQuestions(*Dm_Sqlite, Edit1->text(), kinds);
+        outcome = searchQuestions(data_, Edit1->text(), kinds);
     } catch (const DbError &) {
         showInfo(QStringLiteral("您输入的查询条件不符合,请不要输入特殊字符！"));
         return;

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace lc {
 
+class DataModule;
+
 class PictureButton;
 
 // 试题查找: finds the single-choice, multiple-choice and case-analysis
@@ -19,8 +21,7 @@ class PictureButton;
 class SearchWindow : public QDialog {
     Q_OBJECT
 public:
-    SearchWindow();
-    ~SearchWindow() override;
+    explicit SearchWindow(DataModule &data);
 
     QWidget *rzpnlTop;
     QLabel *Label2;
@@ -40,11 +41,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    DataModule &data_;
     void FormShow();
     QCheckBox *kindBox(const QString &name, const QString &caption, int left);
     QPushButton *button(const QString &name, const QString &caption, const QRect &place);
 };
-
-extern SearchWindow *Frm_Problem_Search;
 
 }  // namespace lc

@@ -14,8 +14,6 @@
 
 namespace lc {
 
-MessageBox *FrmMessageBox = nullptr;
-
 namespace {
 
 struct KindLook {
@@ -49,7 +47,6 @@ bool hasWindowOpacity()
 MessageBox::MessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), ViewCaption(viewCaption), kind_(kind)
 {
-    FrmMessageBox = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(477, 292);
     setFont(tahoma(19));
@@ -101,12 +98,6 @@ MessageBox::MessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
             QDialog::done(result());
     });
     FormShow();
-}
-
-MessageBox::~MessageBox()
-{
-    if (FrmMessageBox == this)
-        FrmMessageBox = nullptr;
 }
 
 // Fills the box for its kind and centres it on the screen.

@@ -19,7 +19,6 @@ public:
     static constexpr int Btn1Left = 120, Btn2Left = 200, Btn3Left = 330, BtnTop = 222;
 
     MessageBox(Kind kind, const QString &viewCaption, QWidget *parent = nullptr);
-    ~MessageBox() override;
 
     // Fades in, runs modally and returns the result of the button chosen.
     int exec() override;
@@ -47,8 +46,5 @@ private:
     qreal opacity_ = 1.0;
     bool closing_ = false;
 };
-
-// The most recently created box.
-extern MessageBox *FrmMessageBox;
 
 }  // namespace lc

@@ -4,20 +4,12 @@
 
 namespace lc {
 
-DataModule *Dm_Sqlite = nullptr;
-
 DataModule::DataModule()
 {
     outlineTree.linkDetail(outlineText, QStringLiteral("OUTLINE_ID"), QStringLiteral("OUTLINE_ID"));
-    Dm_Sqlite = this;
 }
 
-DataModule::~DataModule()
-{
-    connection.close();
-    if (Dm_Sqlite == this)
-        Dm_Sqlite = nullptr;
-}
+DataModule::~DataModule() { connection.close(); }
 
 QString DataModule::databasePath() { return writablePath() + kDatabaseFile; }
 

@@ -43,7 +43,4 @@ public:
     Query scratch{connection};
 };
 
-// The one data module of the running program (or of a test).
-extern DataModule *Dm_Sqlite;
-
 }  // namespace lc

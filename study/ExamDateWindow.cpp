@@ -11,8 +11,6 @@
 
 namespace lc {
 
-ExamDateWindow *Frm_SetDate = nullptr;
-
 CalendarDateEdit::CalendarDateEdit(QWidget *parent) : QDateEdit(parent)
 {
     setLocale(QLocale(QLocale::Chinese, QLocale::China));
@@ -45,9 +43,10 @@ void CalendarDateEdit::keyPressEvent(QKeyEvent *e)
 
 void CalendarDateEdit::wheelEvent(QWheelEvent *e) { e->accept(); }
 
-ExamDateWindow::ExamDateWindow(QWidget *parent)
+ExamDateWindow::ExamDateWindow(DataModule &data, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      data_(data)
 {
     setObjectName(QStringLiteral("Frm_SetDate"));
     setWindowTitle(QStringLiteral("设置考试日期"));
@@ -68,13 +67,6 @@ ExamDateWindow::ExamDateWindow(QWidget *parent)
     AeroButton2 = button(QStringLiteral("取消"), 306);
     connect(AeroButton1, &QPushButton::clicked, this, guarded([this] { AeroButton1Click(); }));
     connect(AeroButton2, &QPushButton::clicked, this, guarded([this] { AeroButton2Click(); }));
-    Frm_SetDate = this;
-}
-
-ExamDateWindow::~ExamDateWindow()
-{
-    if (Frm_SetDate == this)
-        Frm_SetDate = nullptr;
 }
 
 void ExamDateWindow::showEvent(QShowEvent *e)
@@ -83,11 +75,11 @@ void ExamDateWindow::showEvent(QShowEvent *e)
     guard([this] { FormShow(); });
 }
 
-void ExamDateWindow::FormShow() { Dk_SetDate->setDate(plannedExamDate(*Dm_Sqlite).date()); }
+void ExamDateWindow::FormShow() { Dk_SetDate->setDate(plannedExamDate(data_).date()); }
 
 void ExamDateWindow::AeroButton1Click()
 {
-    storeExamDate(*Dm_Sqlite, Dk_SetDate->date());
+    storeExamDate(data_, Dk_SetDate->date());
     emit examDateStored();
     showPlainMessage(QStringLiteral("考试时间设定成功！！！"));
     accept();

@@ -6,6 +6,8 @@ class QPushButton;
 
 namespace lc {
 
+class DataModule;
+
 // A date box set only through its drop-down calendar, in Chinese: the week
 // starts on 周一, the months are 一月 … 十二月, weekends are red. Typing and
 // the wheel change nothing; F4 or Alt+Down open the calendar.
@@ -24,8 +26,7 @@ protected:
 class ExamDateWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ExamDateWindow(QWidget *parent = nullptr);
-    ~ExamDateWindow() override;
+    explicit ExamDateWindow(DataModule &data, QWidget *parent = nullptr);
 
     CalendarDateEdit *Dk_SetDate;
     QPushButton *AeroButton1, *AeroButton2;
@@ -43,10 +44,9 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    DataModule &data_;
     // Each showing: the stored exam date, or today.
     void FormShow();
 };
-
-extern ExamDateWindow *Frm_SetDate;
 
 }  // namespace lc

@@ -178,7 +178,8 @@ QStringList chapterLabels(const QVector<ChapterAccuracy> &chapters)
 
 }  // namespace
 
-StudyStatsWindow::StudyStatsWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+StudyStatsWindow::StudyStatsWindow(DataModule &data, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), data_(data)
 {
     setObjectName(QStringLiteral("StudyStatsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -294,7 +295,7 @@ QWidget *StudyStatsWindow::buildPlanCard()
 
 void StudyStatsWindow::loadRecord()
 {
-    DataModule &dm = *Dm_Sqlite;
+    DataModule &dm = data_;
     shown_ = recordStamp(dm);
     const QDateTime now = QDateTime::currentDateTime();
     const QVector<DayCount> days = answersPerDay(dm, now.date(), kDays);
@@ -311,9 +312,9 @@ void StudyStatsWindow::loadRecord()
 bool StudyStatsWindow::event(QEvent *e)
 {
     // Back from a practice window: the record may have grown.
-    if (e->type() == QEvent::WindowActivate && Dm_Sqlite && !shown_.answers.isEmpty())
+    if (e->type() == QEvent::WindowActivate && !shown_.answers.isEmpty())
         guard([this] {
-            if (recordStamp(*Dm_Sqlite) != shown_)
+            if (recordStamp(data_) != shown_)
                 loadRecord();
         });
     return QWidget::event(e);

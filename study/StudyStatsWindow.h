@@ -11,6 +11,8 @@ class QStackedWidget;
 
 namespace lc {
 
+class DataModule;
+
 class PictureButton;
 
 // 学习统计: the study record in pictures, in four cards: the answers of each
@@ -22,7 +24,7 @@ class PictureButton;
 class StudyStatsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StudyStatsWindow(QWidget *parent = nullptr);
+    explicit StudyStatsWindow(DataModule &data, QWidget *parent = nullptr);
 
     // Reads the record and rebuilds every card.
     void loadRecord();
@@ -54,6 +56,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    DataModule &data_;
     void buildTitleBar();
     QWidget *buildPlanCard();
     void showDays(const QVector<DayCount> &days, bool anyAnswers);

@@ -1,6 +1,7 @@
 // Backup, restore and the exam date: the copies of the open database, the
 // checks a restore makes before it replaces anything, and the three windows
 // with the main window's home panel.
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "backup/DataBackup.h"
@@ -336,9 +337,10 @@ private slots:
     // Every control a user clicks in the three windows carries its name.
     void accessibleNames()
     {
-        BackupWindow backup;
-        RestoreWindow restore;
-        ExamDateWindow date;
+        DataModule data;
+        BackupWindow backup(data);
+        RestoreWindow restore(data);
+        ExamDateWindow date(data);
         const QList<QPair<QWidget *, QString>> controls{
             {backup.SpeedButton1, "浏览"},  {backup.SpeedButton2, "确定"},  {backup.SpeedButton3, "取消"},
             {backup.Edit1, "备份路径"},     {restore.SpeedButton1, "浏览"}, {restore.SpeedButton2, "确定"},
@@ -356,7 +358,8 @@ private slots:
     // the date box takes no typing.
     void calendarInChinese()
     {
-        ExamDateWindow window;
+        DataModule data;
+        ExamDateWindow window(data);
         QCalendarWidget *calendar = window.Dk_SetDate->calendarWidget();
         calendar->setCurrentPage(2015, 3);
         auto *days = calendar->findChild<QTableView *>();
@@ -384,7 +387,7 @@ private slots:
     void backupWindow()
     {
         Bank b;
-        BackupWindow window;
+        BackupWindow window(*b.dm);
         const QString target = b.folder.path(defaultBackupName(QDate::currentDate()));
         whileModal(
             &window,
@@ -414,7 +417,7 @@ private slots:
     void restoreWindowBrowse()
     {
         Bank b;
-        RestoreWindow window;
+        RestoreWindow window(*b.dm);
         DialogAutomation::queueFile("/home/u/Lc_Data.db3");
         window.SpeedButton1Click();
         QCOMPARE(DialogAutomation::shown(), QStringList{"请恢复您备份的文件！"});
@@ -440,10 +443,10 @@ private slots:
         Bank b("备份时的题集");
         b.addRecords("甲题", "备份时", QDate::currentDate().addDays(30));
         const QStringList records = dump(b.dm->connection);
-        MainWindow main;
+        MainWindow main(*b.dm);
         main.show();
-        BackupWindow backupWindow;
-        RestoreWindow restoreWindow;
+        BackupWindow &backupWindow = *test::windowOfType<BackupWindow>();
+        RestoreWindow &restoreWindow = *test::windowOfType<RestoreWindow>();
         const QString backup = b.folder.path(defaultBackupName(QDate::currentDate()));
         whileModal(
             &backupWindow,
@@ -509,10 +512,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, window);
         Bank b;
-        MainWindow main;
-        BackupWindow backup;
-        RestoreWindow restore;
-        ExamDateWindow date(&main);
+        MainWindow main(*b.dm);
         main.show();
         QString modal;
         auto *button = main.findChild<PictureButton *>(control);
@@ -543,8 +543,8 @@ private slots:
         QFETCH(int, daysAhead);
         QFETCH(QString, countdown);
         Bank b;
-        MainWindow main;
-        ExamDateWindow window(&main);
+        MainWindow main(*b.dm);
+        ExamDateWindow &window = *test::windowOfType<ExamDateWindow>();
         main.show();
         const QDate chosen = QDate::currentDate().addDays(daysAhead);
         whileModal(

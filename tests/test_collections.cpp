@@ -190,7 +190,6 @@ private slots:
                                            CollectionKind::WrongAnswers, CollectionKind::SearchResults})
             if (code(other) != int(view))
                 addToCollection(other, 101, QuestionKind::SingleChoice, 10);
-        SearchWindow search;
         bool searched = false;
         if (view == MainView::SearchResults)
             whenModal<SearchWindow>(searched, [](SearchWindow *w) {
@@ -198,7 +197,7 @@ private slots:
                 w->Edit1->setText(QStringLiteral("白血病"));
                 w->Button1->click();
             });
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         (main.*entry)();
         QCOMPARE(main.main_function_type, view);
@@ -232,7 +231,7 @@ private slots:
         addToCollection(CollectionKind::Collected, 403, QuestionKind::MixedExercise, 40);
         addToCollection(CollectionKind::Collected, 602, QuestionKind::Subjective, 60);
         addToCollection(CollectionKind::Collected, 802, QuestionKind::BType, 80);
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.Img_MySCClick();
         QVERIFY(main.dxDBTreeView3->isEnabled());
@@ -253,7 +252,7 @@ private slots:
         addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
         addToCollection(CollectionKind::Collected, 111, QuestionKind::SingleChoice, 11);
         addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.Img_MySCClick();
         QVERIFY(clickChapter(main, "单选章"));
@@ -277,7 +276,7 @@ private slots:
     {
         addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
         addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.img_study_notesClick();
         QVERIFY(clickChapter(main, "单选章"));
@@ -298,7 +297,7 @@ private slots:
     {
         addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
         addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.img_study_notesClick();
         QVERIFY(clickChapter(main, "单选章"));
@@ -317,8 +316,7 @@ private slots:
     void searchThenUncollectAndNote()
     {
         addToCollection(CollectionKind::Collected, 302, QuestionKind::CaseAnalysis, 30);
-        SearchWindow search;
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         bool searched = false;
         whenModal<SearchWindow>(searched, [](SearchWindow *w) {

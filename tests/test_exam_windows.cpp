@@ -2,6 +2,7 @@
 // clicking options in the page, moving between parts, the clock, hand-in,
 // the score window and the review; the calculator and its logic key by key.
 #include "ExamBank.h"
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -51,7 +52,6 @@ class TestExamWindows : public QObject {
 
     std::unique_ptr<test::TestFolder> folder_;
     std::unique_ptr<DataModule> dm_;
-    std::unique_ptr<ScoreWindow> score_;
 
     void openBank(const test::BankSize &size)
     {
@@ -75,8 +75,7 @@ class TestExamWindows : public QObject {
     // A new exam as 开始考试 starts it, its first page loaded.
     ExamWindow *startedExam(TitleLevel level)
     {
-        startExam(level);
-        ExamWindow *exam = Frm_PeopleMachineMain;
+        ExamWindow *exam = startExam(*dm_, level);
         if (!exam || !exam->wb1->waitUntilLoaded(20000))
             return nullptr;
         return exam;
@@ -106,21 +105,22 @@ class TestExamWindows : public QObject {
         return QStringLiteral("answer_select_") + q.asString(0);
     }
 
+    // The score window of the one exam window open.
+    static ScoreWindow *scoreWindow() { return test::windowOfType<ScoreWindow>(); }
+
     static ButtonFace face(ExamWindow *exam, int tag) { return faceOf(exam->navigationButton(tag)); }
 
 private slots:
     void init()
     {
         openBank(kSmallBank);
-        score_ = std::make_unique<ScoreWindow>();
         DialogAutomation::start();
     }
 
     void cleanup()
     {
         DialogAutomation::stop();
-        delete Frm_PeopleMachineMain;
-        score_.reset();
+        qDeleteAll(test::windowsOfType<ExamWindow>());
         dm_.reset();
         folder_.reset();
     }
@@ -130,10 +130,10 @@ private slots:
     // title choice is kept for the next exam, whose window replaces the first.
     void entryStartsAnExam()
     {
-        ExamLoginWindow login;
-        CandidateWindow candidate;
-        MainWindow main;
+        MainWindow main(*dm_);
         main.ImgPeopleMachineClick();  // 模拟考试
+        ExamLoginWindow &login = *test::windowOfType<ExamLoginWindow>();
+        CandidateWindow &candidate = *test::windowOfType<CandidateWindow>();
         QVERIFY(login.isVisible());
         login.Edit1->setText(QStringLiteral("12345"));  // read by nothing
         bool preselected = false;
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(preselected);
         QVERIFY(!login.isVisible());
         QVERIFY(!candidate.isVisible());
-        QPointer<ExamWindow> first = Frm_PeopleMachineMain;
+        QPointer<ExamWindow> first = test::windowOfType<ExamWindow>();
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->navigationButton(1)->text(), QStringLiteral("1"));
         QCOMPARE(first->navigationButton(5)->text(), QStringLiteral("5.1"));  // the stem follows the questions
@@ -169,16 +169,16 @@ private slots:
         QCOMPARE(candidate.ItemIndex(), 0);
         QVERIFY(DialogAutomation::shown().at(2).startsWith(QStringLiteral("第一部分是多选题")));
         QTRY_VERIFY(!first);  // the first exam's window has gone
-        QVERIFY(Frm_PeopleMachineMain);
-        QCOMPARE(Frm_PeopleMachineMain->session().paper().parts.size(), 2);
+        QVERIFY(test::windowOfType<ExamWindow>());
+        QCOMPARE(test::windowOfType<ExamWindow>()->session().paper().parts.size(), 2);
     }
 
     void emptyBankGivesNoExamWindow()
     {
         for (const char *table : {"ICOM_RADIO_LEVEL_TABLE", "ICOM_CHECK_LEVEL_TABLE", "ICOM_ALL_LEVEL_TABLE"})
             Query(dm_->connection).exec(QStringLiteral("delete from ") + QLatin1String(table));
-        startExam(TitleLevel::AssociateSenior);
-        QVERIFY(!Frm_PeopleMachineMain);
+        QVERIFY(!startExam(*dm_, TitleLevel::AssociateSenior));
+        QVERIFY(test::windowsOfType<ExamWindow>().isEmpty());
         QCOMPARE(DialogAutomation::shown(), QStringList{kEmptyBankMessage});
     }
 
@@ -261,17 +261,17 @@ private slots:
         QStringList titles, accuracies;
         whileModal(
             [&] {
-                QAbstractItemModel *rows = score_->RzDBGrid1->model();
+                QAbstractItemModel *rows = scoreWindow()->RzDBGrid1->model();
                 for (int row = 0; row < rows->rowCount(); ++row) {
                     titles << rows->index(row, 1).data().toString();
                     accuracies << rows->index(row, 6).data().toString();
                 }
-                score_->SpeedButton1Click();
+                scoreWindow()->SpeedButton1Click();
             },
             [&] { exam->btn5Click(); });
         QCOMPARE(titles, (QStringList{"单选题", "多选题", "共用题干单选题", "案例分析题"}));
         QCOMPARE(accuracies, (QStringList{"50%", "0%", "50%", "0%"}));
-        QVERIFY(score_->RzDBGrid1->isColumnHidden(0));
+        QVERIFY(scoreWindow()->RzDBGrid1->isColumnHidden(0));
         QCOMPARE(exam->Lbl_right->text(), QStringLiteral("正确"));
         QCOMPARE(exam->Lbl_Error->text(), QStringLiteral("错误"));
         const ButtonFace R = ButtonFace::Red, G = ButtonFace::Green, P = ButtonFace::Plain;
@@ -308,12 +308,12 @@ private slots:
         QVERIFY(exam->tmr1->isActive());
         QCOMPARE(exam->tmr1->interval(), 60000);
         int scoreShown = 0;
-        connect(score_.get(), &QDialog::finished, this, [&] { ++scoreShown; });
+        connect(scoreWindow(), &QDialog::finished, this, [&] { ++scoreShown; });
         for (int minute = 1; minute < ExamClock::kMinutes; ++minute)
             exam->tmrtime1Timer();
         QCOMPARE(exam->Label9->text(), QStringLiteral("1"));
         QCOMPARE(scoreShown, 0);
-        whileModal([&] { score_->imgCloseClick(); }, [&] { exam->tmrtime1Timer(); });
+        whileModal([&] { scoreWindow()->imgCloseClick(); }, [&] { exam->tmrtime1Timer(); });
         QCOMPARE(exam->Label9->text(), QStringLiteral("0"));
         QCOMPARE(scoreShown, 1);
         QVERIFY(exam->session().JiaoJuan_Flag());
@@ -327,10 +327,11 @@ private slots:
     // Every control a user clicks is named by its caption or picture word.
     void accessibleNames()
     {
-        ExamLoginWindow login;
+        ExamLoginWindow login(*dm_);
         CandidateWindow candidate;
         ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
+        ScoreWindow *score = scoreWindow();
         const struct {
             QWidget *control;
             const char *name;
@@ -347,8 +348,8 @@ private slots:
             {exam->btn5, "交卷"},
             {exam->img2, "关闭"},
             {exam->navigationButton(6), "5.2"},
-            {score_->SpeedButton1, "查看试卷答题情况"},
-            {score_->imgClose, "关闭"},
+            {score->SpeedButton1, "查看试卷答题情况"},
+            {score->imgClose, "关闭"},
         };
         for (const auto &c : controls)
             QCOMPARE(c.control->accessibleName(), QString::fromUtf8(c.name));
@@ -357,7 +358,7 @@ private slots:
     // The entry windows place their controls from half the window's width.
     void placements()
     {
-        ExamLoginWindow login;
+        ExamLoginWindow login(*dm_);
         CandidateWindow candidate;
         login.show();
         candidate.show();

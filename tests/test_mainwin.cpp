@@ -1,5 +1,6 @@
 // The main window: countdown, question count, panels, frame rules and the
 // suppression of right clicks.
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "backup/DataFileWindows.h"
@@ -133,7 +134,7 @@ private slots:
         fillCountFixture(dm);
         dm.scratch.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, ?)"),
                         {QDateTime::currentDateTime().addDays(10).addSecs(60)});
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("10"));
@@ -151,7 +152,7 @@ private slots:
         dm.scratch.exec(QStringLiteral("insert into TBL_SETDATE (id, KAOSDATE) values (1, 'abc')"));
         DialogAutomation::start();
         auto stop = qScopeGuard([] { DialogAutomation::stop(); });
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("abc")));
@@ -165,25 +166,26 @@ private slots:
     void exitQuestionAnsweredAfterTheFadeIn()
     {
         folder_->linkImages();
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         QTimer::singleShot(0, [] {
-            QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isActiveWindow());
-            const QPointer<QVariantAnimation> fade = FrmMessageBox->findChild<QVariantAnimation *>();
+            MessageBox *box = nullptr;
+            QTRY_VERIFY((box = test::windowOfType<MessageBox>()) && box->isActiveWindow());
+            const QPointer<QVariantAnimation> fade = box->findChild<QVariantAnimation *>();
             QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
             if (!fade)  // gone with the fade-in: the box would use it when closing
-                FrmMessageBox->QDialog::done(MessageBox::CancelResult);
+                box->QDialog::done(MessageBox::CancelResult);
             QVERIFY(fade);
-            QTest::keyClick(FrmMessageBox->windowHandle(), Qt::Key_Return);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         });
         main.imgCloseClick();
         QVERIFY(!main.isVisible());
-        QTRY_VERIFY(FrmMessageBox == nullptr);
+        QTRY_VERIFY(test::windowsOfType<MessageBox>().isEmpty());
     }
 
     void noExamDateShowsZero()
     {
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         QCOMPARE(main.lbl_showDate->text(), QStringLiteral("0"));
     }
@@ -191,7 +193,7 @@ private slots:
     void panelsAndTheMaximiseRule()
     {
         folder_->linkImages();
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         DialogAutomation::start();
         main.imgMaxClick();
@@ -236,12 +238,12 @@ private slots:
         QFETCH(QSize, design);
         folder_->linkImages();
         DialogAutomation::start();
-        MainWindow main;
+        MainWindow main(*dm_);
         std::unique_ptr<PracticeWindow> problem;
         QWidget *window = &main;
         std::function<void()> maximize = [&main] { main.imgMaxClick(); };
         if (practice) {
-            problem = std::make_unique<PracticeWindow>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+            problem = std::make_unique<PracticeWindow>(*dm_, ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
             problem->setAttribute(Qt::WA_DeleteOnClose, false);
             window = problem.get();
             maximize = [&problem] { problem->imgMaxClick(); };
@@ -280,12 +282,13 @@ private slots:
     void minimisedWindowsComeBackTogether()
     {
         QFETCH(int, restored);
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         std::vector<std::unique_ptr<PracticeWindow>> practice;
         QList<QWidget *> windows{&main};
         for (int i = 0; i < 2; ++i) {
-            practice.push_back(std::make_unique<PracticeWindow>(ChapterRow{i, QStringLiteral("章"), {}, 0}, QString()));
+            practice.push_back(
+                std::make_unique<PracticeWindow>(*dm_, ChapterRow{i, QStringLiteral("章"), {}, 0}, QString()));
             practice.back()->setAttribute(Qt::WA_DeleteOnClose, false);
             practice.back()->show();
             windows << practice.back().get();
@@ -341,19 +344,19 @@ private slots:
         const QuestionRef question{1, QuestionKind::SingleChoice, 1};
         std::unique_ptr<QWidget> w;
         if (window == "main")
-            w = std::make_unique<MainWindow>();
+            w = std::make_unique<MainWindow>(*dm_);
         else if (window == "practice")
-            w = std::make_unique<PracticeWindow>(ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
+            w = std::make_unique<PracticeWindow>(*dm_, ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
         else if (window == "notes")
-            w = std::make_unique<NotesWindow>(question);
+            w = std::make_unique<NotesWindow>(*dm_, question);
         else if (window == "feedback")
-            w = std::make_unique<FeedbackWindow>(question);
+            w = std::make_unique<FeedbackWindow>(*dm_, question);
         else if (window == "backup")
-            w = std::make_unique<BackupWindow>();
+            w = std::make_unique<BackupWindow>(*dm_);
         else if (window == "restore")
-            w = std::make_unique<RestoreWindow>();
+            w = std::make_unique<RestoreWindow>(*dm_);
         else if (window == "date")
-            w = std::make_unique<ExamDateWindow>();
+            w = std::make_unique<ExamDateWindow>(*dm_);
         else
             w = std::make_unique<MessageBox>(MessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -368,7 +371,7 @@ private slots:
     // a click does.
     void pictureButtonPressedByAnAssistiveTool()
     {
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         QAccessibleInterface *questionBank = clickableControls(&main).value(QStringLiteral("考试题库"));
         QVERIFY(questionBank && questionBank->actionInterface());
@@ -381,7 +384,7 @@ private slots:
 
     void missingSwapPictureIsReportedAndKeepsThePicture()
     {
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         DialogAutomation::start();
         const QPixmap before = main.Img_KaoSTK->pixmap();
@@ -433,7 +436,7 @@ private slots:
                 {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
                       .object()});
         DataModule &dm = *dm_;
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.Img_KaoSTKClick();
         QCOMPARE(main.CRDBGrid1->model()->rowCount(), 1);
@@ -454,17 +457,17 @@ private slots:
 
     void doubleClickWithoutChaptersOpensNothing()
     {
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.Img_KaoSTKClick();  // a bank without question sets: an empty grid
         QCOMPARE(main.CRDBGrid1->model()->rowCount(), 0);
         main.CRDBGrid1DblClick();
-        QVERIFY(Frm_Problem == nullptr);
+        QVERIFY(test::windowsOfType<PracticeWindow>().isEmpty());
     }
 
     void rightClickInAPageDoesNothing()
     {
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         main.Img_KaoSTGClick();
         WebBrowser *page = main.WebBrowser1;

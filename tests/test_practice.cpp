@@ -1,6 +1,7 @@
 // The practice window and its commands: command links, answers, the
 // progress counters, collecting and uncollecting.
 #include "BrowserStandIn.h"
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -107,7 +108,7 @@ class TestPractice : public QObject {
 
     std::unique_ptr<PracticeWindow> openWindow(const ChapterRow &ch)
     {
-        auto window = std::make_unique<PracticeWindow>(ch, QStringLiteral("正式版试题量：13"));
+        auto window = std::make_unique<PracticeWindow>(*dm_, ch, QStringLiteral("正式版试题量：13"));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         if (!window->wb1->waitUntilLoaded(20000))
@@ -341,12 +342,12 @@ private slots:
     void openFromTheGridAnswerAndScroll()
     {
         folder_->linkImages();
-        MainWindow main;
+        MainWindow main(*dm_);
         auto steps = [&] {
             main.Img_KaoSTKClick();
             QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
             main.CRDBGrid1DblClick();
-            QPointer<PracticeWindow> w = Frm_Problem;
+            QPointer<PracticeWindow> w = test::windowOfType<PracticeWindow>();
             QVERIFY(w && w->isVisible());
             QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
             QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
@@ -446,7 +447,7 @@ private slots:
     void practiceWindowClosedBehindItsNotes()
     {
         const ChapterRow a = chapter("章甲");
-        QPointer<PracticeWindow> w = new PracticeWindow(a, QStringLiteral("正式版试题量：13"));  // frees itself
+        QPointer<PracticeWindow> w = new PracticeWindow(*dm_, a, QStringLiteral("正式版试题量：13"));  // frees itself
         w->show();
         QVERIFY(w->wb1->waitUntilLoaded(20000));
         const qint64 id = question(a, 4);
@@ -470,7 +471,7 @@ private slots:
         w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
         QTRY_VERIFY(cancelled);
         QTRY_VERIFY(!notes);
-        QVERIFY(!Frm_Problem);
+        QVERIFY(test::windowsOfType<PracticeWindow>().isEmpty());
         QCOMPARE(
             count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=%1").arg(id)), 1);
     }

@@ -367,7 +367,7 @@ private slots:
         Bank bank;
         bank.folder.linkImages();
         DialogAutomation::start();
-        auto *window = new NotesWindow(kSingle);
+        auto *window = new NotesWindow(bank.dm, kSingle);
         const QPointer<NotesWindow> alive(window);
         window->show();
         QCOMPARE(window->windowTitle(), QString("笔记"));
@@ -391,7 +391,7 @@ private slots:
 
         window->SpeedButton2->click();
         QTRY_VERIFY(alive.isNull());
-        auto *reopened = new NotesWindow(kSingle);
+        auto *reopened = new NotesWindow(bank.dm, kSingle);
         reopened->show();
         QCOMPARE(reopened->Memo1->toPlainText(), QString("再看心电图"));
         reopened->close();
@@ -402,7 +402,7 @@ private slots:
     {
         Bank bank;
         DialogAutomation::start();
-        auto *window = new NotesWindow({501, QuestionKind::SingleChoice, 50});
+        auto *window = new NotesWindow(bank.dm, {501, QuestionKind::SingleChoice, 50});
         window->show();
         window->Memo1->setPlainText("写不进去");
         window->SpeedButton1->click();
@@ -420,7 +420,7 @@ private slots:
         bank.folder.linkImages();
         DialogAutomation::start();
         const QuestionRef question{302, QuestionKind::CaseAnalysis, 30};
-        auto *window = new FeedbackWindow(question);
+        auto *window = new FeedbackWindow(bank.dm, question);
         window->show();
         QCOMPARE(window->windowTitle(), QString("错题反馈"));
         QCOMPARE(window->Memo1->size(), QSize(489, 113));
@@ -440,7 +440,7 @@ private slots:
         QCOMPARE(DialogAutomation::shown(), QStringList{"错题反馈成功！"});
         window->close();
 
-        auto *reopened = new FeedbackWindow(question);
+        auto *reopened = new FeedbackWindow(bank.dm, question);
         reopened->show();
         QVERIFY(reopened->ck_not_in_outline->isChecked() && reopened->ck_train_error_word->isChecked());
         QCOMPARE(reopened->findChildren<QCheckBox *>().count(), 10);
@@ -467,8 +467,8 @@ private slots:
     {
         QFETCH(bool, feedback);
         Bank bank;
-        QuestionDialog *window =
-            feedback ? static_cast<QuestionDialog *>(new FeedbackWindow(kSingle)) : new NotesWindow(kSingle);
+        QuestionDialog *window = feedback ? static_cast<QuestionDialog *>(new FeedbackWindow(bank.dm, kSingle))
+                                          : new NotesWindow(bank.dm, kSingle);
         window->show();
         window->activateWindow();  // a window manager activates a window it maps; Xvfb runs none
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -485,7 +485,7 @@ private slots:
     {
         Bank bank;
         DialogAutomation::start();
-        auto *window = new FeedbackWindow(kSingle);
+        auto *window = new FeedbackWindow(bank.dm, kSingle);
         const QPointer<FeedbackWindow> alive(window);
         bool loaded = false;
         QTimer::singleShot(0, window, [window, &loaded] {

@@ -1,6 +1,7 @@
 // The study record: answers recorded from practice pages, the statistics and
 // the re-test list read from it, the tables added to an older database, and
 // the 学习统计 window with its ways into practice windows.
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "backup/DataBackup.h"
@@ -112,7 +113,7 @@ class TestRecord : public QObject {
 
     std::unique_ptr<PracticeWindow> openWindow(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {})
     {
-        auto window = std::make_unique<PracticeWindow>(chapter, QStringLiteral("正式版试题量：14"), questions);
+        auto window = std::make_unique<PracticeWindow>(*dm_, chapter, QStringLiteral("正式版试题量：14"), questions);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window->wb1->waitUntilLoaded(20000) ? std::move(window) : nullptr;
@@ -425,7 +426,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             answer(single, i > 0, now.addSecs(-600 + i));
         answer(sub, false, now);
-        MainWindow main;
+        MainWindow main(*dm_);
         main.show();
         QCOMPARE(main.img_study_stats->accessibleName(), QStringLiteral("学习统计"));
         QTest::mouseClick(main.img_study_stats, Qt::LeftButton);
@@ -441,12 +442,15 @@ private slots:
         QVERIFY(stats->retestText->text().contains(QStringLiteral("<b>2</b>")));
 
         stats->chapterBarClick(0);
-        QPointer<PracticeWindow> chapter = Frm_Problem;
+        QPointer<PracticeWindow> chapter = test::windowOfType<PracticeWindow>();
         QVERIFY(chapter && chapter->isVisible());
         QCOMPARE(chapter->chapter.treeId, single.treeId);
         QCOMPARE(chapter->chapter.problemCount, 6);
         QTest::mouseClick(stats->Btn_Retest, Qt::LeftButton);
-        QPointer<PracticeWindow> retest = Frm_Problem;
+        QPointer<PracticeWindow> retest;
+        for (PracticeWindow *w : test::windowsOfType<PracticeWindow>())
+            if (w != chapter)
+                retest = w;
         QVERIFY(retest && retest != chapter);
         QCOMPARE(retest->Lbl_Title->text(), QStringLiteral("错题重练"));
         QCOMPARE(retest->questions, (QVector<QuestionRef>{single, sub}));
@@ -470,7 +474,7 @@ private slots:
     void emptyRecordSaysWhatToDo()
     {
         folder_->linkImages();
-        StudyStatsWindow stats;
+        StudyStatsWindow stats(*dm_);
         stats.setAttribute(Qt::WA_DeleteOnClose, false);
         stats.show();
         QCOMPARE(stats.dayCard->currentWidget(), stats.dayEmpty);

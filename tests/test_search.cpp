@@ -195,7 +195,7 @@ private slots:
         if (storingFails)  // the case-analysis hits, stored last, are refused
             dm_->connection.execute("create temp trigger refuse before insert on tbl_collect "
                                     "when new.LEVEL_TYPE=3 begin select raise(abort, 'refused'); end");
-        SearchWindow w;
+        SearchWindow w(*dm_);
         w.show();
         w.RadioProblem->setChecked(kinds.contains('1'));
         w.MultiProblem->setChecked(kinds.contains('2'));
@@ -210,7 +210,7 @@ private slots:
     // Every showing clears the phrase; the ticks stay.
     void showingClearsThePhraseOnly()
     {
-        SearchWindow w;
+        SearchWindow w(*dm_);
         QCOMPARE(w.size(), QSize(450, 244));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         w.show();
@@ -228,7 +228,7 @@ private slots:
 
     void controlsCarryTheirCaptionAsName()
     {
-        SearchWindow w;
+        SearchWindow w(*dm_);
         for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
             QCOMPARE(b->accessibleName(), b->text());
         QCOMPARE(w.imgClose->accessibleName(), QStringLiteral("关闭"));

@@ -1,4 +1,5 @@
 // The message box, the dialog routines, the process log and start-up.
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "app/QtTexts.h"
@@ -42,10 +43,11 @@ QByteArray readAll(const QString &file)
 void whenBoxIsUp(const std::function<void(MessageBox *)> &act)
 {
     QTimer::singleShot(0, [act] {
-        QTRY_VERIFY(FrmMessageBox && FrmMessageBox->isVisible());
-        act(FrmMessageBox);
-        if (QTest::currentTestFailed() && FrmMessageBox)
-            FrmMessageBox->QDialog::done(MessageBox::CancelResult);
+        MessageBox *box = nullptr;
+        QTRY_VERIFY((box = test::windowOfType<MessageBox>()) && box->isVisible());
+        act(box);
+        if (QTest::currentTestFailed() && test::windowOfType<MessageBox>())
+            box->QDialog::done(MessageBox::CancelResult);
     });
 }
 
@@ -127,7 +129,7 @@ private slots:
             QVERIFY(box->isVisible());  // fading out
         });
         QCOMPARE(askOkCancel(QStringLiteral("确定退出系统？")), result);
-        QTRY_VERIFY(FrmMessageBox == nullptr);  // freed after closing
+        QTRY_VERIFY(test::windowsOfType<MessageBox>().isEmpty());  // freed after closing
     }
 
     void kindsShowTheirButtons_data()
@@ -275,7 +277,7 @@ private slots:
                 if (!run.main->isVisible())
                     return;
                 poll.stop();
-                splashHidden = frmSplash && !frmSplash->isVisible();
+                splashHidden = run.splash && !run.splash->isVisible();
                 DialogAutomation::queueAnswer(2);
                 run.main->imgCloseClick();
                 survivedCancel = run.main->isVisible();
@@ -285,7 +287,7 @@ private slots:
             poll.start(0);
             run.splash->show();
             QVERIFY(!run.main->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(run.splash.isNull(), 10000);
             QVERIFY(splashHidden);
             QVERIFY(survivedCancel);
             QVERIFY(!run.main->isVisible());
@@ -318,8 +320,11 @@ private slots:
         bool mainWaited = false;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-            QTRY_VERIFY(frmSplash && !frmSplash->Timer1.isActive());  // its time has passed
-            mainWaited = Frm_Main && !Frm_Main->isVisible() && QApplication::activeModalWidget() == report;
+            SplashWindow *splash = nullptr;
+            QTRY_VERIFY((splash = test::windowOfType<SplashWindow>())
+                        && !splash->Timer1.isActive());  // its time has passed
+            auto *main = test::windowOfType<MainWindow>();
+            mainWaited = main && !main->isVisible() && QApplication::activeModalWidget() == report;
             report->button(QMessageBox::Ok)->click();
         });
         Startup run(std::chrono::milliseconds(0));
@@ -335,7 +340,7 @@ private slots:
         });
         poll.start(0);
         run.splash->show();
-        QTRY_VERIFY_WITH_TIMEOUT(frmSplash == nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.splash.isNull(), 10000);
         QCOMPARE(DialogAutomation::shown().size(), 2);
         DialogAutomation::stop();
     }

@@ -215,7 +215,6 @@ private slots:
     {
         test::TestFolder folder;
         DataModule dm;
-        QVERIFY(Dm_Sqlite == &dm);
         try {
             dm.open();
             QFAIL("opening a missing database should fail");

@@ -117,7 +117,7 @@ struct AutomaticCheck {
     QElapsedTimer sinceShow;
     std::unique_ptr<QSignalSpy> finished;
 
-    AutomaticCheck()
+    explicit AutomaticCheck(DataModule &data) : main(data)
     {
         finished = std::make_unique<QSignalSpy>(main.findChild<DescriptorDownload *>(), &DescriptorDownload::finished);
         sinceShow.start();
@@ -186,7 +186,7 @@ private slots:
         DescriptorServer server;
         server.body = descriptor(QDate::currentDate().addDays(1));
         Installation install(QDate::currentDate(), server.baseUrl());
-        AutomaticCheck check;
+        AutomaticCheck check(*install.dm);
         QVERIFY(check.wait());
         QCOMPARE(check.finished->first().first().toBool(), true);
         QVERIFY(check.sinceShow.elapsed() >= 900);  // one second after the first show
@@ -213,7 +213,7 @@ private slots:
         DescriptorServer server;
         server.body = body;
         Installation install(QDate::currentDate(), server.baseUrl());
-        AutomaticCheck check;
+        AutomaticCheck check(*install.dm);
         QVERIFY(check.wait());
         QCOMPARE(check.finished->first().first().toBool(), true);
         QCOMPARE(DialogAutomation::shown(), QStringList());
@@ -228,7 +228,7 @@ private slots:
         DescriptorServer server;
         server.body = "[File1]\n";
         Installation install(QDate::currentDate().addDays(-1), server.baseUrl());
-        AutomaticCheck check;
+        AutomaticCheck check(*install.dm);
         QVERIFY(check.wait());
         QCOMPARE(DialogAutomation::shown(), QStringList{"软件需要更新"});
         QVERIFY(install.updaterRan());
@@ -255,7 +255,7 @@ private slots:
         server.body = body;
         Installation install(QDate::currentDate(), server.baseUrl());
         writeFile(install.folder.path("tmp.ini"), kOldTmp);
-        AutomaticCheck check;
+        AutomaticCheck check(*install.dm);
         QVERIFY(check.wait());
         QCOMPARE(check.finished->first().first().toBool(), false);
         QCOMPARE(DialogAutomation::shown(), QStringList());
@@ -271,7 +271,7 @@ private slots:
         server.silent = true;
         Installation install(QDate::currentDate(), server.baseUrl());
         writeFile(install.folder.path("tmp.ini"), kOldTmp);
-        AutomaticCheck check;
+        AutomaticCheck check(*install.dm);
         int ticks = 0;
         QTimer heartbeat;
         connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -297,7 +297,7 @@ private slots:
         DescriptorServer server;
         server.body = descriptor(QDate::currentDate().addDays(1));
         Installation install(QDate::currentDate(), server.baseUrl(), false);
-        AutomaticCheck check;
+        AutomaticCheck check(*install.dm);
         QVERIFY(check.wait());
         QCOMPARE(DialogAutomation::shown(), QStringList{"软件需要更新"});
         QVERIFY(!startUpdater());
@@ -326,7 +326,7 @@ private slots:
         Installation install(QDate::currentDate().addDays(installedDaysAhead));
         if (tmpDaysAhead != 999)
             writeFile(install.folder.path("tmp.ini"), descriptor(QDate::currentDate().addDays(tmpDaysAhead)));
-        MainWindow main;
+        MainWindow main(*install.dm);
         main.networkConnected = [connected] { return connected; };
         main.Img_SoftUpdateClick();
         QCOMPARE(DialogAutomation::shown(), QStringList{message});
@@ -378,7 +378,7 @@ private slots:
         QFETCH(QString, configured);
         test::BrowserStandIn desktop({QStringLiteral("https"), QStringLiteral("xmpp")});
         Installation install(QDate::currentDate());
-        MainWindow main;
+        MainWindow main(*install.dm);
         auto *button = main.findChild<PictureButton *>(control);
         QVERIFY(button);
         QCOMPARE(button->accessibleName(), name);
