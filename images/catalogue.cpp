@@ -68,14 +68,14 @@ void addToolButtons(std::vector<Picture> &list)
         const char *caption;
         Glyph glyph;
     } tools[] = {
-        {"Img_HomePage", "首页", Glyph::Home},
-        {"Img_KaoSTK", "考试题库", Glyph::Books},
-        {"Img_KaoSTG", "考试大纲", Glyph::Scroll},
-        {"Img_MySC", "我的收藏", Glyph::Star},
-        {"ImgPeopleMachine", "模拟考试", Glyph::Monitor},
-        {"Img_ProblemSearch", "试题搜索", Glyph::Magnifier},
-        {"Img_ErrorProblem", "错题集", Glyph::WrongSheet},
-        {"Img_SoftUpdate", "软件升级", Glyph::Update},
+        {"ToolHome", "首页", Glyph::Home},
+        {"ToolQuestionBank", "考试题库", Glyph::Books},
+        {"ToolOutline", "考试大纲", Glyph::Scroll},
+        {"ToolCollections", "我的收藏", Glyph::Star},
+        {"ToolMockExam", "模拟考试", Glyph::Monitor},
+        {"ToolSearch", "试题搜索", Glyph::Magnifier},
+        {"ToolWrongAnswers", "错题集", Glyph::WrongSheet},
+        {"ToolUpdate", "软件升级", Glyph::Update},
     };
     for (const auto &t : tools)
         for (State s : {State::Normal, State::Hover, State::Pressed})
@@ -134,21 +134,21 @@ std::vector<Picture> catalogue()
 
         // Home panel
         {"HomeBack.jpg", {1033, 526}, drawHomeBack},
-        {"on_line_problem.png", {206, 35}, pushButton(kBlueFace, "在线题库", 15, Glyph::Books)},
-        {"Img_phone.png", {206, 35}, pushButton(kBlueFace, "官方网站", 15, Glyph::Globe)},
-        {"img_study_notes.png", {206, 35}, pushButton(kBlueFace, "学习笔记", 15, Glyph::Notebook)},
-        {"Image1.png", {206, 35}, pushButton(kBlueFace, "数据备份", 15, Glyph::Backup)},
-        {"Image12.png", {206, 35}, pushButton(kBlueFace, "数据恢复", 15, Glyph::Restore)},
-        {"img_study_stats.png", {206, 35}, pushButton(kBlueFace, "学习统计", 15, Glyph::Chart)},
-        {"Image14.png", {82, 26}, pushButton(kOutlineFace, "访问官网", 12)},
-        {"Image15.png", {82, 26}, pushButton(kOutlineFace, "在线客服", 12)},
-        {"Img_Mnks.png", {261, 68}, callToAction("进入题库练习")},
+        {"HomeOnlineBank.png", {206, 35}, pushButton(kBlueFace, "在线题库", 15, Glyph::Books)},
+        {"HomeWebsite.png", {206, 35}, pushButton(kBlueFace, "官方网站", 15, Glyph::Globe)},
+        {"HomeNotes.png", {206, 35}, pushButton(kBlueFace, "学习笔记", 15, Glyph::Notebook)},
+        {"HomeBackup.png", {206, 35}, pushButton(kBlueFace, "数据备份", 15, Glyph::Backup)},
+        {"HomeRestore.png", {206, 35}, pushButton(kBlueFace, "数据恢复", 15, Glyph::Restore)},
+        {"HomeStudyStats.png", {206, 35}, pushButton(kBlueFace, "学习统计", 15, Glyph::Chart)},
+        {"HomeVisitSite.png", {82, 26}, pushButton(kOutlineFace, "访问官网", 12)},
+        {"HomeSupportChat.png", {82, 26}, pushButton(kOutlineFace, "在线客服", 12)},
+        {"HomePractise.png", {261, 68}, callToAction("进入题库练习")},
         {"HomeLine.png", {485, 1}, drawSeparator},
         {"HomeWords.png", {150, 30}, label("距离考试还有", 19, leftMid)},
         {"HomeDays.png", {30, 30}, label("天", 19, Qt::AlignCenter)},
-        {"Image6.png", {180, 160}, drawDecoration},
-        {"Image7.png", {360, 30}, infoRow("官方网站：", "www.lanchuan.example")},
-        {"Image8.png", {360, 30}, infoRow("客服热线：", "400-000-0000")},
+        {"HomeDecoration.png", {180, 160}, drawDecoration},
+        {"HomeSiteRow.png", {360, 30}, infoRow("官方网站：", "www.lanchuan.example")},
+        {"HomeHotlineRow.png", {360, 30}, infoRow("客服热线：", "400-000-0000")},
 
         // Tree icons
         {"Tree0.png", {16, 16}, treeIcon(TreeIcon::Folder)},
