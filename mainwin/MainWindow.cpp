@@ -161,9 +161,9 @@ void MainWindow::buildTitleBar()
 {
     auto *bar = new TitleBar(this, QStringLiteral("MainTitle.jpg"), kWidth, {934, 967, 998}, -1);
     rzpnlTop = bar;
-    imgMin = bar->imgMin;
-    imgMax = bar->imgMax;
-    imgClose = bar->imgClose;
+    imgMin = bar->minimizeButton();
+    imgMax = bar->maximizeButton();
+    imgClose = bar->closeButton();
     picture(rzpnlTop, QStringLiteral("Logo.png"), {15, 7, 183, 23});
     Label1 = new QLabel(rzpnlTop);
     Label1->move(203, 9);
@@ -181,20 +181,20 @@ void MainWindow::buildToolBar()
     pnlTool->setFixedHeight(113);
     stretchedBackground(pnlTool, QStringLiteral("pnlTool"), QStringLiteral("MainTool.jpg"));
     int left = 0;
-    auto next = [&](const char *name, const char *word) {
-        PictureButton *b = toolButton(QLatin1String(name), QString::fromUtf8(word), left);
+    auto next = [&](const char *name, const char *word, const char *picture) {
+        PictureButton *b = toolButton(QLatin1String(name), QString::fromUtf8(word), QLatin1String(picture), left);
         left += 110;
         return b;
     };
-    Img_HomePage = next("Img_HomePage", "首页");
-    Img_KaoSTK = next("Img_KaoSTK", "考试题库");
+    Img_HomePage = next("Img_HomePage", "首页", "ToolHome");
+    Img_KaoSTK = next("Img_KaoSTK", "考试题库", "ToolQuestionBank");
     Img_KaoSTK->setToolTip(QStringLiteral("这是我的提示"));
-    Img_KaoSTG = next("Img_KaoSTG", "考试大纲");
-    Img_MySC = next("Img_MySC", "我的收藏");
-    ImgPeopleMachine = next("ImgPeopleMachine", "模拟考试");
-    Img_ProblemSearch = next("Img_ProblemSearch", "试题搜索");
-    Img_ErrorProblem = next("Img_ErrorProblem", "错题集");
-    Img_SoftUpdate = next("Img_SoftUpdate", "软件升级");
+    Img_KaoSTG = next("Img_KaoSTG", "考试大纲", "ToolOutline");
+    Img_MySC = next("Img_MySC", "我的收藏", "ToolCollections");
+    ImgPeopleMachine = next("ImgPeopleMachine", "模拟考试", "ToolMockExam");
+    Img_ProblemSearch = next("Img_ProblemSearch", "试题搜索", "ToolSearch");
+    Img_ErrorProblem = next("Img_ErrorProblem", "错题集", "ToolWrongAnswers");
+    Img_SoftUpdate = next("Img_SoftUpdate", "软件升级", "ToolUpdate");
     connect(Img_HomePage, &PictureButton::clicked, this, guarded([this] { Img_HomePageClick(); }));
     connect(Img_KaoSTK, &PictureButton::clicked, this, guarded([this] { Img_KaoSTKClick(); }));
     connect(Img_KaoSTG, &PictureButton::clicked, this, guarded([this] { Img_KaoSTGClick(); }));
@@ -205,15 +205,16 @@ void MainWindow::buildToolBar()
     connect(Img_ErrorProblem, &PictureButton::clicked, this, guarded([this] { Img_ErrorProblemClick(); }));
 }
 
-PictureButton *MainWindow::toolButton(const QString &name, const QString &word, int left)
+PictureButton *MainWindow::toolButton(const QString &name, const QString &word, const QString &picture, int left)
 {
     auto *b =
-        new PictureButton(pnlTool, word, programFile(QStringLiteral("images/") + name + QStringLiteral("_1.jpg")));
+        new PictureButton(pnlTool, word, programFile(QStringLiteral("images/") + picture + QStringLiteral("_1.jpg")));
     b->setObjectName(name);
     b->setScaledContents(false);
     b->setAlignment(Qt::AlignCenter);
     b->setGeometry(left, 0, 110, 113);
-    swapPictures(b, name + QStringLiteral("_2.jpg"), name + QStringLiteral("_3.jpg"), name + QStringLiteral("_1.jpg"));
+    swapPictures(b, picture + QStringLiteral("_2.jpg"), picture + QStringLiteral("_3.jpg"),
+                 picture + QStringLiteral("_1.jpg"));
     return b;
 }
 
@@ -257,24 +258,24 @@ void MainWindow::buildHomePanel()
         b->setGeometry(place);
         return b;
     };
-    on_line_problem = button("on_line_problem", "在线题库", "on_line_problem.png", {752, 49, 206, 35});
-    Img_phone = button("Img_phone", "官方网站", "Img_phone.png", {752, 126, 206, 35});
-    img_study_notes = button("img_study_notes", "学习笔记", "img_study_notes.png", {752, 204, 206, 35});
-    Image1 = button("Image1", "数据备份", "Image1.png", {752, 282, 206, 35});
-    Image12 = button("Image12", "数据恢复", "Image12.png", {752, 360, 206, 35});
-    img_study_stats = button("img_study_stats", "学习统计", "img_study_stats.png", {752, 438, 206, 35});
-    Image14 = button("Image14", "访问官网", "Image14.png", {598, 185, 82, 26});
-    Image15 = button("Image15", "在线客服", "Image15.png", {598, 225, 82, 26});
-    Img_Mnks = button("Img_Mnks", "进入题库练习", "Img_Mnks.png", {319, 329, 261, 68});
+    on_line_problem = button("on_line_problem", "在线题库", "HomeOnlineBank.png", {752, 49, 206, 35});
+    Img_phone = button("Img_phone", "官方网站", "HomeWebsite.png", {752, 126, 206, 35});
+    img_study_notes = button("img_study_notes", "学习笔记", "HomeNotes.png", {752, 204, 206, 35});
+    Image1 = button("Image1", "数据备份", "HomeBackup.png", {752, 282, 206, 35});
+    Image12 = button("Image12", "数据恢复", "HomeRestore.png", {752, 360, 206, 35});
+    img_study_stats = button("img_study_stats", "学习统计", "HomeStudyStats.png", {752, 438, 206, 35});
+    Image14 = button("Image14", "访问官网", "HomeVisitSite.png", {598, 185, 82, 26});
+    Image15 = button("Image15", "在线客服", "HomeSupportChat.png", {598, 225, 82, 26});
+    Img_Mnks = button("Img_Mnks", "进入题库练习", "HomePractise.png", {319, 329, 261, 68});
     Image10 = button("Image10", "数据备份", "HomeLine.png", {245, 102, 485, 1});
     Image17 = button("Image17", "数据备份", "HomeLine.png", {245, 148, 485, 1});
 
     picture(rzpnlMain_Home, QStringLiteral("HomeWords.png"))->move(244, 62);
     Image13 = picture(rzpnlMain_Home, QStringLiteral("HomeDays.png"));
     Image13->move(426, 62);
-    picture(rzpnlMain_Home, QStringLiteral("Image6.png"))->move(46, 20);
-    picture(rzpnlMain_Home, QStringLiteral("Image7.png"))->move(231, 185);
-    picture(rzpnlMain_Home, QStringLiteral("Image8.png"))->move(231, 230);
+    picture(rzpnlMain_Home, QStringLiteral("HomeDecoration.png"))->move(46, 20);
+    picture(rzpnlMain_Home, QStringLiteral("HomeSiteRow.png"))->move(231, 185);
+    picture(rzpnlMain_Home, QStringLiteral("HomeHotlineRow.png"))->move(231, 230);
     const QString shadow = QStringLiteral("color: #696969; background: transparent;");
     const QString setDate = QStringLiteral("在这里设置[考试]天数");
     Label2 = new PictureButton(rzpnlMain_Home, setDate);

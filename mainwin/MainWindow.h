@@ -135,7 +135,7 @@ private:
     void buildToolBar();
     void buildContent();
     void buildHomePanel();
-    PictureButton *toolButton(const QString &name, const QString &word, int left);
+    PictureButton *toolButton(const QString &name, const QString &word, const QString &picture, int left);
     void connectHomePanel();
     void showSubject();
     void showQuestionCount();

@@ -83,9 +83,9 @@ void PracticeWindow::buildTitleBar()
 {
     auto *bar = new TitleBar(this, QStringLiteral("ProblemTitle.jpg"), kWidth, {966, 994, 1023}, 4);
     rzpnlTop = bar;
-    imgMin = bar->imgMin;
-    imgMax = bar->imgMax;
-    imgClose = bar->imgClose;
+    imgMin = bar->minimizeButton();
+    imgMax = bar->maximizeButton();
+    imgClose = bar->closeButton();
     Lbl_Title = label(rzpnlTop, QStringLiteral("岚川考典"), {20, 8}, QStringLiteral("color: white;"), 13);
     Lbl_Title->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));

@@ -15,7 +15,9 @@ public:
     // `lefts` and `top` place the three buttons in a window `designWidth` wide.
     TitleBar(QWidget *window, const QString &background, int designWidth, std::array<int, 3> lefts, int top);
 
-    PictureButton *imgMin, *imgMax, *imgClose;
+    PictureButton *minimizeButton() const { return minimizeButton_; }
+    PictureButton *maximizeButton() const { return maximizeButton_; }
+    PictureButton *closeButton() const { return closeButton_; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -24,6 +26,7 @@ private:
     int designWidth_;
     std::array<int, 3> lefts_;
     int top_;
+    PictureButton *minimizeButton_, *maximizeButton_, *closeButton_;
 };
 
 }  // namespace lc

@@ -233,9 +233,9 @@ StudyStatsWindow::StudyStatsWindow(DataModule &data, QWidget *parent)
 void StudyStatsWindow::buildTitleBar()
 {
     auto *bar = new TitleBar(this, QStringLiteral("ProblemTitle.jpg"), kWidth, {916, 944, 973}, 4);
-    imgMin = bar->imgMin;
-    imgMax = bar->imgMax;
-    imgClose = bar->imgClose;
+    imgMin = bar->minimizeButton();
+    imgMax = bar->maximizeButton();
+    imgClose = bar->closeButton();
     auto *title = new QLabel(QStringLiteral("学习统计"), bar);
     title->setFont(tahoma(13, true));
     title->setStyleSheet(QStringLiteral("color: white;"));

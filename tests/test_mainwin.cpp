@@ -390,7 +390,7 @@ private slots:
         const QPixmap before = main.Img_KaoSTK->pixmap();
         emit main.Img_KaoSTK->entered();
         QCOMPARE(DialogAutomation::shown().size(), 1);
-        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("Img_KaoSTK_2.jpg")));
+        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("ToolQuestionBank_2.jpg")));
         QCOMPARE(main.Img_KaoSTK->pixmap().cacheKey(), before.cacheKey());
         DialogAutomation::stop();
     }
