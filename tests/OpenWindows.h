@@ -25,4 +25,14 @@ W *windowOfType()
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// The descendant of `parent` of type T named `name`; a missing one ends the
+// suite with a message naming it, as every caller would dereference it.
+template <class T> T *child(const QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s named %s in %s", T::staticMetaObject.className(), name, qPrintable(parent->objectName()));
+    return found;
+}
+
 }  // namespace lc::test
