@@ -63,7 +63,7 @@ void SplashWindow::Timer1Timer()
     }
     hide();
     if (main_) {
-        main_->ShowModal();
+        main_->showAndWait();
         main_->close();
     }
     close();

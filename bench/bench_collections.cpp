@@ -106,9 +106,9 @@ qint64 collectQuestions(lc::DataModule &dm, int largest)
 // Selects the node of the collections tree whose row is chapter `treeId`.
 bool selectChapter(lc::MainWindow &main, lc::DataModule &dm, qint64 treeId)
 {
-    for (QTreeWidgetItemIterator it(main.dxDBTreeView3); *it; ++it) {
-        main.dxDBTreeView3->setCurrentItem(*it);
-        dm.collectionTree.setRecNo(main.dxDBTreeView3->selectedRow());
+    for (QTreeWidgetItemIterator it(main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"))); *it; ++it) {
+        main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"))->setCurrentItem(*it);
+        dm.collectionTree.setRecNo(main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"))->selectedRow());
         if (dm.collectionTree.asInt(QStringLiteral("TREE_ID")) == treeId)
             return true;
     }
@@ -122,14 +122,15 @@ void benchCollection(lc::DataModule &dm, lc::MainWindow &main, int largestChapte
     // The engine's first start is not the view's cost: the last round counts.
     for (int round = 0; round < 3; ++round) {
         bool loaded = false;
-        const double entered = bench::msOf([&] { main.Img_MySCClick(); });
+        const double entered = bench::msOf([&] { main.openCollections(lc::CollectionKind::Collected); });
         if (!selectChapter(main, dm, largest)) {
             std::printf("  the largest chapter is not in the tree\n");
             return;
         }
         const double shown = bench::msOf([&] {
-            main.dxDBTreeView3Click();
-            loaded = main.wb2->waitUntilLoaded(30000);
+            auto *tree = main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"));
+            emit tree->itemClicked(tree->currentItem(), 0);
+            loaded = main.findChild<lc::WebBrowser *>(QStringLiteral("collectionPage"))->waitUntilLoaded(30000);
         });
         if (round == 2) {
             const double fragment = bench::msOf([&] {
@@ -137,7 +138,10 @@ void benchCollection(lc::DataModule &dm, lc::MainWindow &main, int largestChapte
                                        lc::CollectionKind::Collected);
             });
             std::printf("  entering 我的收藏 (tree of %d nodes):      %8.2f ms\n",
-                        main.dxDBTreeView3->topLevelItemCount() ? dm.collectionTree.recordCount() : 0, entered);
+                        main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"))->topLevelItemCount()
+                            ? dm.collectionTree.recordCount()
+                            : 0,
+                        entered);
             std::printf("  its largest chapter page, until shown:   %8.2f ms%s\n", shown,
                         loaded ? "" : " (not loaded)");
             std::printf("    of which the page fragment:            %8.2f ms\n", fragment);
@@ -165,8 +169,8 @@ int main(int argc, char **argv)
     benchSearch(dm, QStringLiteral("CT见"));  // an ASCII letter: compared by LIKE
     lc::MainWindow main(dm);
     main.show();
-    main.Timer2->stop();             // no update check
-    benchCollection(dm, main, 20);   // a whole chapter of the bank
-    benchCollection(dm, main, 500);  // half of a chapter of 1,000 questions
+    main.findChild<QTimer *>(QStringLiteral("updateCheckTimer"))->stop();  // no update check
+    benchCollection(dm, main, 20);                                         // a whole chapter of the bank
+    benchCollection(dm, main, 500);                                        // half of a chapter of 1,000 questions
     return 0;
 }

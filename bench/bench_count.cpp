@@ -4,9 +4,9 @@
 // in 5,000 chapters; and the chapter list of a question set of 200 chapters.
 #include "GeneratedFolder.h"
 #include "browser/WebBrowser.h"
-#include "mainwin/MainLogic.h"
+#include "mainwin/BankSummary.h"
+#include "mainwin/ChapterList.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/QuestionBank.h"
 #include "store/DataModule.h"
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "Timing.h"
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
-#include "mainwin/MainLogic.h"
+#include "mainwin/BankSummary.h"
 #include "practice/PracticeWindow.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPieces.h"

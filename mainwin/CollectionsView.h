@@ -1,24 +1,45 @@
 #pragma once
 #include "base/Domain.h"
+#include <QWidget>
+#include <optional>
+
+class QUrl;
 
 namespace lc {
 
 class DataModule;
+class DataTree;
+class WebBrowser;
 
-// The widget-free steps of the main window's collections view: the tree of
-// a collection's chapter chains and the chapter a page is built for.
+// 我的收藏, 学习笔记, 错题集 and the search results: a tree of the chapters
+// that hold questions of the collection, and beside it the page of the
+// chapter chosen, with the buttons under each question (collect, error
+// report, notes).
+class CollectionsView : public QWidget {
+    Q_OBJECT
+public:
+    CollectionsView(DataModule &data, QWidget *parent);
 
-// Opens the collections tree's query, collectionTree, on the
-// COLLECT_TREE rows of a collection (the search results in tree-id order).
-// True when it holds rows.
-bool openCollectionTree(DataModule &dm, CollectionKind collection);
+    // Shows the tree of `collection`; an empty one is disabled and, but for
+    // the wrong answers, says so. The page stays until a chapter is chosen.
+    void showCollection(CollectionKind collection);
+    // Empties the page.
+    void clearPage();
 
-// What the view says when a collection is empty; nothing for the wrong
-// answers, which stay silent.
-QString emptyCollectionMessage(CollectionKind collection);
+private:
+    void showSelectedChapter();
+    // The command links of the page: collect or uncollect, error feedback and
+    // notes for a question of the page; a web link opens in the desktop's
+    // browser and the page stays.
+    void handleNavigation(const QUrl &url, bool *cancel);
+    std::optional<QuestionRef> questionOfPage(qint64 levelId) const;
 
-// The chapter of row `row` of the collections tree's query: its tree id,
-// title and question kind (none for a LEVEL_TYPE that is not a kind).
-ChapterRow collectionChapter(DataModule &dm, int row);
+    DataModule &data_;
+    DataTree *tree_;
+    WebBrowser *page_;
+    std::optional<CollectionKind> collection_;
+    // The chapter whose page is shown, if any.
+    std::optional<ChapterRow> shownChapter_;
+};
 
 }  // namespace lc

@@ -456,7 +456,7 @@ private slots:
                 backupWindow.SpeedButton1Click();
                 backupWindow.SpeedButton2Click();
             },
-            [&] { QTest::mouseClick(main.Image1, Qt::LeftButton); });
+            [&] { QTest::mouseClick(test::child<PictureButton>(&main, "backupButton"), Qt::LeftButton); });
         QVERIFY(QFile::exists(backup));
 
         // The question set changes its name and the records change.
@@ -465,9 +465,10 @@ private slots:
         b.dm->questionSetTree.open();
         storeExamDate(*b.dm, QDate::currentDate().addDays(5));
         storeNote(*b.dm, b.question("甲题"), "后来");
-        main.Img_KaoSTKClick();
-        QCOMPARE(main.dxDBTreeView2->topLevelItem(0)->child(0)->text(0), QString("后来的题集"));
-        main.Img_HomePageClick();
+        main.openQuestionBank();
+        QCOMPARE(test::child<DataTree>(&main, "questionSetTree")->topLevelItem(0)->child(0)->text(0),
+                 QString("后来的题集"));
+        main.showHome();
 
         const QString garbage = b.folder.path(kBackupStem + "-garbage");
         writeFile(garbage, "not a database");
@@ -483,12 +484,13 @@ private slots:
                 QTest::mouseClick(restoreWindow.SpeedButton1, Qt::LeftButton);
                 QTest::mouseClick(restoreWindow.SpeedButton2, Qt::LeftButton);
             },
-            [&] { QTest::mouseClick(main.Image12, Qt::LeftButton); });
+            [&] { QTest::mouseClick(test::child<PictureButton>(&main, "restoreButton"), Qt::LeftButton); });
         QCOMPARE(DialogAutomation::shown().last(), QString("成功恢复数据！"));
         QVERIFY(!restoreWindow.isVisible());
         QCOMPARE(dump(b.dm->connection), records);
-        QCOMPARE(main.lbl_showDate->text(), QString("30"));
-        QCOMPARE(main.dxDBTreeView2->topLevelItem(0)->child(0)->text(0), QString("备份时的题集"));
+        QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), QString("30"));
+        QCOMPARE(test::child<DataTree>(&main, "questionSetTree")->topLevelItem(0)->child(0)->text(0),
+                 QString("备份时的题集"));
     }
 
     // The home panel's entries open their windows modally.
@@ -496,16 +498,16 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Image1") << "Image1"
-                                << "Frm_data_bak";
-        QTest::newRow("Image10") << "Image10"
-                                 << "Frm_data_bak";
-        QTest::newRow("Image17") << "Image17"
-                                 << "Frm_data_bak";
-        QTest::newRow("Image12") << "Image12"
-                                 << "Frm_data_huiF";
-        QTest::newRow("Label2") << "Label2"
-                                << "Frm_SetDate";
+        QTest::newRow("backupButton") << "backupButton"
+                                      << "Frm_data_bak";
+        QTest::newRow("upperBackupLine") << "upperBackupLine"
+                                         << "Frm_data_bak";
+        QTest::newRow("lowerBackupLine") << "lowerBackupLine"
+                                         << "Frm_data_bak";
+        QTest::newRow("restoreButton") << "restoreButton"
+                                       << "Frm_data_huiF";
+        QTest::newRow("examDateButton") << "examDateButton"
+                                        << "Frm_SetDate";
     }
     void homePanelEntries()
     {
@@ -555,14 +557,16 @@ private slots:
                 emit window.Dk_SetDate->calendarWidget()->clicked(chosen);
                 QCOMPARE(window.Dk_SetDate->date(), chosen);
                 QTest::mouseClick(window.AeroButton1, Qt::LeftButton);
-                QCOMPARE(main.lbl_showDate->text(), countdown);  // before the window closes
+                QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), countdown);  // before the window closes
             },
-            [&] { main.Label2Click(); });
+            [&] { main.setExamDate(); });
         QCOMPARE(DialogAutomation::shown(), QStringList{"考试时间设定成功！！！"});
-        QCOMPARE(main.lbl_showDate->text(), countdown);
-        const int textWidth = main.lbl_showDate->fontMetrics().horizontalAdvance(countdown);
-        QVERIFY2(main.lbl_showDate->contentsRect().width() >= textWidth, qPrintable(countdown));
-        QVERIFY(main.Image13->x() > main.lbl_showDate->geometry().right());
+        QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), countdown);
+        const int textWidth = test::child<QLabel>(&main, "countdownLabel")->fontMetrics().horizontalAdvance(countdown);
+        QVERIFY2(test::child<QLabel>(&main, "countdownLabel")->contentsRect().width() >= textWidth,
+                 qPrintable(countdown));
+        QVERIFY(test::child<QLabel>(&main, "daysWord")->x()
+                > test::child<QLabel>(&main, "countdownLabel")->geometry().right());
         QCOMPARE(plannedExamDate(*b.dm), chosen.startOfDay());
 
         // The next opening shows the stored date; 取消 changes nothing.
@@ -573,8 +577,8 @@ private slots:
                 window.Dk_SetDate->setDate(chosen.addDays(7));
                 window.AeroButton2Click();
             },
-            [&] { main.Label2Click(); });
-        QCOMPARE(main.lbl_showDate->text(), countdown);
+            [&] { main.setExamDate(); });
+        QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), countdown);
         QCOMPARE(plannedExamDate(*b.dm), chosen.startOfDay());
     }
 };

@@ -2,6 +2,7 @@
 // chapter chains, the chapter pages, and the commands of those pages, in the
 // real web engine.
 #include "BrowserStandIn.h"
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -11,6 +12,7 @@
 #include "questions/NotesWindow.h"
 #include "search/SearchWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/PictureButton.h"
 #include "store/Collections.h"
 #include "store/DataModule.h"
 #include <QCheckBox>
@@ -60,8 +62,6 @@ insert into ICOM_B_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, UPPER_LEVEL_ID, LEVEL_V
   values (801, 80, -1, 'B题干', 1, 2, NULL), (802, 80, 801, 'B小题', 1, NULL, 'A');
 )SQL";
 
-using Entry = void (MainWindow::*)();
-
 // Runs `act` on the modal window of type W once it is open and its page
 // has loaded, from inside the window's own loop; then closes the window.
 template <typename W>
@@ -86,7 +86,6 @@ void whenModal(bool &acted, std::function<void(W *)> act)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(lc::MainView)
 
 class TestCollections : public QObject {
@@ -110,24 +109,25 @@ class TestCollections : public QObject {
     // Chooses the chapter with that title in the collections tree.
     static bool clickChapter(MainWindow &main, const QString &title)
     {
-        const QList<QTreeWidgetItem *> found =
-            main.dxDBTreeView3->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+        DataTree *tree = test::child<DataTree>(&main, "collectionsTree");
+        const QList<QTreeWidgetItem *> found = tree->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
         if (found.size() != 1)
             return false;
-        main.dxDBTreeView3->setCurrentItem(found.first());
-        main.dxDBTreeView3Click();
-        return main.wb2->waitUntilLoaded(20000);
+        tree->setCurrentItem(found.first());
+        emit tree->itemClicked(tree->currentItem(), 0);
+        return test::child<WebBrowser>(&main, "collectionPage")->waitUntilLoaded(20000);
     }
 
     static QString attribute(MainWindow &main, const QString &id, const QString &name = "value")
     {
-        return main.wb2->elementAttributeSync(id, name);
+        return test::child<WebBrowser>(&main, "collectionPage")->elementAttributeSync(id, name);
     }
 
     // Clicks an element of the collections page.
     static void click(MainWindow &main, const QString &id)
     {
-        main.wb2->runScript(QStringLiteral("document.getElementById('%1').click();").arg(id));
+        test::child<WebBrowser>(&main, "collectionPage")
+            ->runScript(QStringLiteral("document.getElementById('%1').click();").arg(id));
     }
 
     qint64 count(const QString &sql) { return dm_->scratch.open(sql).asInt(0); }
@@ -166,24 +166,21 @@ private slots:
 
     void emptyCollection_data()
     {
-        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("entry");  // the button that opens the view
         QTest::addColumn<MainView>("view");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("我的收藏") << Entry(&MainWindow::Img_MySCClick) << MainView::Collected
-                                  << QStringList{"当前还没有收藏记录！"};
-        QTest::newRow("学习笔记") << Entry(&MainWindow::img_study_notesClick) << MainView::Notes
-                                  << QStringList{"当前还没有学习笔记！"};
-        QTest::newRow("错题集: no message")
-            << Entry(&MainWindow::Img_ErrorProblemClick) << MainView::WrongAnswers << QStringList();
-        QTest::newRow("试题搜索 without a hit") << Entry(&MainWindow::Img_ProblemSearchClick) << MainView::SearchResults
-                                                << QStringList{"没有查询到符合条件的记录！"};
+        QTest::newRow("我的收藏") << "collectionsButton" << MainView::Collected << QStringList{"当前还没有收藏记录！"};
+        QTest::newRow("学习笔记") << "notesButton" << MainView::Notes << QStringList{"当前还没有学习笔记！"};
+        QTest::newRow("错题集: no message") << "wrongAnswersButton" << MainView::WrongAnswers << QStringList();
+        QTest::newRow("试题搜索 without a hit")
+            << "searchButton" << MainView::SearchResults << QStringList{"没有查询到符合条件的记录！"};
     }
 
     // An empty collection disables the tree and says so; the other
     // collections' rows do not count.
     void emptyCollection()
     {
-        QFETCH(Entry, entry);
+        QFETCH(QString, entry);
         QFETCH(MainView, view);
         QFETCH(QStringList, messages);
         for (const CollectionKind other : {CollectionKind::Collected, CollectionKind::Notes,
@@ -199,11 +196,11 @@ private slots:
             });
         MainWindow main(*dm_);
         main.show();
-        (main.*entry)();
-        QCOMPARE(main.main_function_type, view);
-        QVERIFY(main.rzpnlCommon->isVisible());
-        QVERIFY(!main.dxDBTreeView3->isEnabled());
-        QCOMPARE(main.dxDBTreeView3->topLevelItemCount(), 0);
+        emit test::child<PictureButton>(&main, qPrintable(entry))->clicked();
+        QCOMPARE(main.currentView(), view);
+        QVERIFY(test::child<QWidget>(&main, "collectionsView")->isVisible());
+        QVERIFY(!test::child<DataTree>(&main, "collectionsTree")->isEnabled());
+        QCOMPARE(test::child<DataTree>(&main, "collectionsTree")->topLevelItemCount(), 0);
         QCOMPARE(DialogAutomation::shown(), messages);
     }
 
@@ -233,8 +230,8 @@ private slots:
         addToCollection(CollectionKind::Collected, 802, QuestionKind::BType, 80);
         MainWindow main(*dm_);
         main.show();
-        main.Img_MySCClick();
-        QVERIFY(main.dxDBTreeView3->isEnabled());
+        main.openCollections(CollectionKind::Collected);
+        QVERIFY(test::child<DataTree>(&main, "collectionsTree")->isEnabled());
         QVERIFY(clickChapter(main, "单选章"));
         QVERIFY(clickChapter(main, chapter));
         QStringList shown;
@@ -254,14 +251,17 @@ private slots:
         addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
         MainWindow main(*dm_);
         main.show();
-        main.Img_MySCClick();
+        main.openCollections(CollectionKind::Collected);
         QVERIFY(clickChapter(main, "单选章"));
         QCOMPARE(attribute(main, "scbt_101"), QStringLiteral("取消收藏"));
         click(main, "scbt_101");
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{"取消收藏成功！"});
         QTRY_COMPARE(attribute(main, "scbt_101"), QStringLiteral("收藏本题"));
         QCOMPARE(treeRows(CollectionKind::Collected), (QStringList{"1", "2", "5", "6", "11", "50"}));
-        QCOMPARE(main.dxDBTreeView3->findItems("单选章", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+        QCOMPARE(test::child<DataTree>(&main, "collectionsTree")
+                     ->findItems("单选章", Qt::MatchExactly | Qt::MatchRecursive)
+                     .size(),
+                 1);
 
         QVERIFY(clickChapter(main, "单选章二"));
         click(main, "scbt_111");
@@ -278,7 +278,7 @@ private slots:
         addToCollection(CollectionKind::Notes, 102, QuestionKind::SingleChoice, 10);
         MainWindow main(*dm_);
         main.show();
-        main.img_study_notesClick();
+        main.openNotes();
         QVERIFY(clickChapter(main, "单选章"));
         click(main, "scbt_102");
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
@@ -287,7 +287,8 @@ private slots:
                        "and TREE_ID=10"),
                  1);
         QCOMPARE(treeRows(CollectionKind::Collected), (QStringList{"1", "2", "10"}));
-        QCOMPARE(main.dxDBTreeView3->topLevelItemCount(), 1);  // the notes tree is not re-read
+        QCOMPARE(test::child<DataTree>(&main, "collectionsTree")->topLevelItemCount(),
+                 1);  // the notes tree is not re-read
     }
 
     // Links that are no commands of the page's questions: a web link opens in
@@ -299,12 +300,13 @@ private slots:
         addToCollection(CollectionKind::Collected, 501, QuestionKind::SingleChoice, 50);
         MainWindow main(*dm_);
         main.show();
-        main.img_study_notesClick();
+        main.openNotes();
         QVERIFY(clickChapter(main, "单选章"));
         click(main, "guide");
         QTRY_COMPARE(browser_->opened, QStringList{"https://example.test/guide?id=1"});
         for (const char *link : {"http://ctfk501", "http://ctfk102x/", "http://ctfk/"})
-            main.wb2->runScript(QStringLiteral("window.location.href='%1';").arg(QLatin1String(link)));
+            test::child<WebBrowser>(&main, "collectionPage")
+                ->runScript(QStringLiteral("window.location.href='%1';").arg(QLatin1String(link)));
         QTest::qWait(300);
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=1"), 1);
         QCOMPARE(DialogAutomation::shown(), QStringList());
@@ -325,12 +327,13 @@ private slots:
             w->Edit1->setText(QStringLiteral("心肌梗死"));
             w->Button1->click();
         });
-        main.Img_ProblemSearchClick();
+        main.searchQuestions();
         QVERIFY(searched);
-        QCOMPARE(main.main_function_type, MainView::SearchResults);
-        QVERIFY(main.dxDBTreeView3->isEnabled());
-        QCOMPARE(main.dxDBTreeView3->topLevelItemCount(), 1);
-        QCOMPARE(main.dxDBTreeView3->topLevelItem(0)->child(0)->childCount(), 2);  // 单选章, 病例章
+        QCOMPARE(main.currentView(), MainView::SearchResults);
+        QVERIFY(test::child<DataTree>(&main, "collectionsTree")->isEnabled());
+        QCOMPARE(test::child<DataTree>(&main, "collectionsTree")->topLevelItemCount(), 1);
+        QCOMPARE(test::child<DataTree>(&main, "collectionsTree")->topLevelItem(0)->child(0)->childCount(),
+                 2);  // 单选章, 病例章
 
         QVERIFY(clickChapter(main, "病例章"));
         QCOMPARE(attribute(main, "scbt_302"), QStringLiteral("取消收藏"));
@@ -350,7 +353,6 @@ private slots:
         click(main, "notes_303");
         QTRY_VERIFY(noted);
         QTRY_COMPARE(attribute(main, "notes_303"), QStringLiteral("查看笔记"));
-        QCOMPARE(main.Error_Problem_Id, QStringLiteral("303"));
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=303 and TREE_ID=30"), 1);
 
         bool reported = false;

@@ -131,7 +131,7 @@ private slots:
     void entryStartsAnExam()
     {
         MainWindow main(*dm_);
-        main.ImgPeopleMachineClick();  // 模拟考试
+        main.openMockExam();  // 模拟考试
         ExamLoginWindow &login = *test::windowOfType<ExamLoginWindow>();
         CandidateWindow &candidate = *test::windowOfType<CandidateWindow>();
         QVERIFY(login.isVisible());

@@ -6,10 +6,10 @@
 #include "backup/DataFileWindows.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/BankSummary.h"
+#include "mainwin/ChapterList.h"
 #include "mainwin/DataTree.h"
-#include "mainwin/MainLogic.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/QuestionBank.h"
 #include "practice/PracticeWindow.h"
 #include "questions/FeedbackWindow.h"
 #include "questions/NotesWindow.h"
@@ -136,11 +136,11 @@ private slots:
                         {QDateTime::currentDateTime().addDays(10).addSecs(60)});
         MainWindow main(*dm_);
         main.show();
-        QCOMPARE(main.Label1->text(), QStringLiteral("内科学（副高级/正高级）"));
-        QCOMPARE(main.lbl_showDate->text(), QStringLiteral("10"));
-        QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
-        QCOMPARE(main.main_function_type, MainView::Home);
-        QVERIFY(main.rzpnlMain_Home->isVisible());
+        QCOMPARE(test::child<QLabel>(&main, "subjectLabel")->text(), QStringLiteral("内科学（副高级/正高级）"));
+        QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), QStringLiteral("10"));
+        QCOMPARE(test::child<QLabel>(&main, "questionCountPanel")->text(), QStringLiteral("正式版试题量：32"));
+        QCOMPARE(main.currentView(), MainView::Home);
+        QVERIFY(test::child<QWidget>(&main, "homePanel")->isVisible());
     }
 
     // A stored exam date that cannot be read is reported once; the rest of
@@ -156,9 +156,9 @@ private slots:
         main.show();
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("abc")));
-        QCOMPARE(main.StatusPanels[0]->text(), QStringLiteral("正式版试题量：32"));
-        QCOMPARE(main.main_function_type, MainView::Home);
-        QVERIFY(main.Timer2->isActive());
+        QCOMPARE(test::child<QLabel>(&main, "questionCountPanel")->text(), QStringLiteral("正式版试题量：32"));
+        QCOMPARE(main.currentView(), MainView::Home);
+        QVERIFY(test::child<QTimer>(&main, "updateCheckTimer")->isActive());
     }
 
     // The exit question in the program's own box, answered with Enter as a
@@ -178,7 +178,7 @@ private slots:
             QVERIFY(fade);
             QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         });
-        main.imgCloseClick();
+        main.askToClose();
         QVERIFY(!main.isVisible());
         QTRY_VERIFY(test::windowsOfType<MessageBox>().isEmpty());
     }
@@ -187,7 +187,7 @@ private slots:
     {
         MainWindow main(*dm_);
         main.show();
-        QCOMPARE(main.lbl_showDate->text(), QStringLiteral("0"));
+        QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), QStringLiteral("0"));
     }
 
     void panelsAndTheMaximiseRule()
@@ -196,28 +196,30 @@ private slots:
         MainWindow main(*dm_);
         main.show();
         DialogAutomation::start();
-        main.imgMaxClick();
+        main.toggleMaximized();
         QCOMPARE(DialogAutomation::shown(), QStringList{"首页不允许最大化！"});
         QVERIFY(!main.isMaximized());
 
-        main.Img_KaoSTGClick();  // the outline keeps the home code
-        QVERIFY(main.rzpnlKaoSDG->isVisible() && !main.rzpnlMain_Home->isVisible());
-        main.imgMaxClick();
+        main.openOutline();  // the outline keeps the home code
+        QVERIFY(test::child<QWidget>(&main, "outlineView")->isVisible()
+                && !test::child<QWidget>(&main, "homePanel")->isVisible());
+        main.toggleMaximized();
         QCOMPARE(DialogAutomation::shown().size(), 2);
 
-        main.Img_KaoSTKClick();
-        QCOMPARE(main.main_function_type, MainView::QuestionBank);
-        QVERIFY(main.rzpnlKaoSProblem->isVisible() && !main.rzpnlKaoSDG->isVisible());
-        const QPixmap normalPicture = main.imgMax->pixmap();
-        main.imgMaxClick();
+        main.openQuestionBank();
+        QCOMPARE(main.currentView(), MainView::QuestionBank);
+        QVERIFY(test::child<QWidget>(&main, "questionBankView")->isVisible()
+                && !test::child<QWidget>(&main, "outlineView")->isVisible());
+        const QPixmap normalPicture = test::child<PictureButton>(&main, "maximizeButton")->pixmap();
+        main.toggleMaximized();
         QTRY_VERIFY(main.isMaximized());
         QCOMPARE(DialogAutomation::shown().size(), 2);
-        QVERIFY(main.imgMax->pixmap().cacheKey() != normalPicture.cacheKey());
+        QVERIFY(test::child<PictureButton>(&main, "maximizeButton")->pixmap().cacheKey() != normalPicture.cacheKey());
 
-        main.Img_HomePageClick();  // restores the normal size first
+        main.showHome();  // restores the normal size first
         QTRY_VERIFY(!main.isMaximized());
-        QCOMPARE(main.main_function_type, MainView::Home);
-        QVERIFY(main.rzpnlMain_Home->isVisible());
+        QCOMPARE(main.currentView(), MainView::Home);
+        QVERIFY(test::child<QWidget>(&main, "homePanel")->isVisible());
         DialogAutomation::stop();
     }
 
@@ -241,7 +243,7 @@ private slots:
         MainWindow main(*dm_);
         std::unique_ptr<PracticeWindow> problem;
         QWidget *window = &main;
-        std::function<void()> maximize = [&main] { main.imgMaxClick(); };
+        std::function<void()> maximize = [&main] { main.toggleMaximized(); };
         if (practice) {
             problem = std::make_unique<PracticeWindow>(*dm_, ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
             problem->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -249,7 +251,7 @@ private slots:
             maximize = [&problem] { problem->imgMaxClick(); };
         } else {
             main.show();
-            main.Img_KaoSTKClick();  // the home page keeps its size
+            main.openQuestionBank();  // the home page keeps its size
         }
         window->show();
         const QRect area = window->screen()->availableGeometry();
@@ -293,7 +295,7 @@ private slots:
             practice.back()->show();
             windows << practice.back().get();
         }
-        main.imgMinClick();
+        main.minimize();
         for (QWidget *w : windows)
             QTRY_VERIFY(w->isMinimized());
         windows[restored]->showNormal();  // as the task bar does
@@ -378,8 +380,8 @@ private slots:
         QCOMPARE(questionBank->role(), QAccessible::Button);
         QVERIFY(questionBank->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         questionBank->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(main.main_function_type, MainView::QuestionBank);
-        QVERIFY(main.rzpnlKaoSProblem->isVisible());
+        QCOMPARE(main.currentView(), MainView::QuestionBank);
+        QVERIFY(test::child<QWidget>(&main, "questionBankView")->isVisible());
     }
 
     void missingSwapPictureIsReportedAndKeepsThePicture()
@@ -387,11 +389,11 @@ private slots:
         MainWindow main(*dm_);
         main.show();
         DialogAutomation::start();
-        const QPixmap before = main.Img_KaoSTK->pixmap();
-        emit main.Img_KaoSTK->entered();
+        const QPixmap before = test::child<PictureButton>(&main, "questionBankButton")->pixmap();
+        emit test::child<PictureButton>(&main, "questionBankButton")->entered();
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("ToolQuestionBank_2.jpg")));
-        QCOMPARE(main.Img_KaoSTK->pixmap().cacheKey(), before.cacheKey());
+        QCOMPARE(test::child<PictureButton>(&main, "questionBankButton")->pixmap().cacheKey(), before.cacheKey());
         DialogAutomation::stop();
     }
 
@@ -438,30 +440,34 @@ private slots:
         DataModule &dm = *dm_;
         MainWindow main(*dm_);
         main.show();
-        main.Img_KaoSTKClick();
-        QCOMPARE(main.CRDBGrid1->model()->rowCount(), 1);
-        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章一"));
+        main.openQuestionBank();
+        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->rowCount(), 1);
+        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("章一"));
         ChapterRow row;
         QVERIFY(currentChapter(dm, row));
         QCOMPARE(row.title, QStringLiteral("章一"));
         QCOMPARE(row.problemCount, 1);
 
         // A click on a top-level node (it has children) changes nothing.
-        main.dxDBTreeView2->setCurrentItem(main.dxDBTreeView2->topLevelItem(0));
-        main.dxDBTreeView2Click();
-        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章一"));
-        main.dxDBTreeView2->setCurrentItem(main.dxDBTreeView2->topLevelItem(0)->child(1));
-        main.dxDBTreeView2Click();
-        QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章二"));
+        DataTree *sets = test::child<DataTree>(&main, "questionSetTree");
+        sets->setCurrentItem(sets->topLevelItem(0));
+        emit sets->itemClicked(sets->currentItem(), 0);
+        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("章一"));
+        sets->setCurrentItem(sets->topLevelItem(0)->child(1));
+        emit sets->itemClicked(sets->currentItem(), 0);
+        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("章二"));
     }
 
     void doubleClickWithoutChaptersOpensNothing()
     {
         MainWindow main(*dm_);
         main.show();
-        main.Img_KaoSTKClick();  // a bank without question sets: an empty grid
-        QCOMPARE(main.CRDBGrid1->model()->rowCount(), 0);
-        main.CRDBGrid1DblClick();
+        main.openQuestionBank();  // a bank without question sets: an empty grid
+        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->rowCount(), 0);
+        emit test::child<QueryGrid>(&main, "chapterGrid")->doubleClicked({});
         QVERIFY(test::windowsOfType<PracticeWindow>().isEmpty());
     }
 
@@ -469,8 +475,8 @@ private slots:
     {
         MainWindow main(*dm_);
         main.show();
-        main.Img_KaoSTGClick();
-        WebBrowser *page = main.WebBrowser1;
+        main.openOutline();
+        WebBrowser *page = test::child<WebBrowser>(&main, "outlinePage");
         loadPage(page, QStringLiteral("<div id='pad' style='height:600px' "
                                       "onmousedown=\"this.setAttribute('value', 'button' + event.button)\" "
                                       "oncontextmenu=\"this.setAttribute('menu', 'yes')\"></div>"));

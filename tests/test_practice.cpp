@@ -344,13 +344,14 @@ private slots:
         folder_->linkImages();
         MainWindow main(*dm_);
         auto steps = [&] {
-            main.Img_KaoSTKClick();
-            QCOMPARE(main.CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("章甲"));
-            main.CRDBGrid1DblClick();
+            main.openQuestionBank();
+            QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
+                     QStringLiteral("章甲"));
+            emit test::child<QueryGrid>(&main, "chapterGrid")->doubleClicked({});
             QPointer<PracticeWindow> w = test::windowOfType<PracticeWindow>();
             QVERIFY(w && w->isVisible());
             QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
-            QCOMPARE(w->StatusPanels[0]->text(), main.StatusPanels[0]->text());
+            QCOMPARE(w->StatusPanels[0]->text(), test::child<QLabel>(&main, "questionCountPanel")->text());
             QVERIFY(w->wb1->waitUntilLoaded(20000));
             const ChapterRow a = chapter("章甲");
             clickElement(*w, QStringLiteral("answer_select_%1").arg(option(question(a, 1), "B")));
@@ -368,7 +369,7 @@ private slots:
             steps();
             main.close();
         });
-        main.ShowModal();
+        main.showAndWait();
     }
 
     void maximiseAndRestoreSwapThePicture()

@@ -428,8 +428,8 @@ private slots:
         answer(sub, false, now);
         MainWindow main(*dm_);
         main.show();
-        QCOMPARE(main.img_study_stats->accessibleName(), QStringLiteral("学习统计"));
-        QTest::mouseClick(main.img_study_stats, Qt::LeftButton);
+        QCOMPARE(test::child<PictureButton>(&main, "studyStatsButton")->accessibleName(), QStringLiteral("学习统计"));
+        QTest::mouseClick(test::child<PictureButton>(&main, "studyStatsButton"), Qt::LeftButton);
         QPointer<StudyStatsWindow> stats = main.findChild<StudyStatsWindow *>();
         QVERIFY(stats && stats->isVisible());
         QCOMPARE(stats->dayCard->currentWidget(), stats->dayChart);

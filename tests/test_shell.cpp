@@ -279,10 +279,10 @@ private slots:
                 poll.stop();
                 splashHidden = run.splash && !run.splash->isVisible();
                 DialogAutomation::queueAnswer(2);
-                run.main->imgCloseClick();
+                run.main->askToClose();
                 survivedCancel = run.main->isVisible();
                 DialogAutomation::queueAnswer(1);
-                run.main->imgCloseClick();
+                run.main->askToClose();
             });
             poll.start(0);
             run.splash->show();
@@ -336,7 +336,7 @@ private slots:
             if (!run.main->isVisible())
                 return;
             poll.stop();
-            run.main->imgCloseClick();
+            run.main->askToClose();
         });
         poll.start(0);
         run.splash->show();

@@ -1,6 +1,7 @@
 // The update check against an HTTP server on 127.0.0.1 that the test runs,
 // the connected-state test, and the home panel's links.
 #include "BrowserStandIn.h"
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "base/IniFile.h"
@@ -279,8 +280,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
         QElapsedTimer sinceRequest;
         sinceRequest.start();
-        check.main.Img_KaoSTGClick();  // the window reacts while the request is out
-        QVERIFY(check.main.rzpnlKaoSDG->isVisible());
+        check.main.openOutline();  // the window reacts while the request is out
+        QVERIFY(test::child<QWidget>(&check.main, "outlineView")->isVisible());
         QVERIFY(check.wait(15000));
         const qint64 elapsed = sinceRequest.elapsed();
         QVERIFY2(elapsed >= 9700 && elapsed < 11500, qPrintable(QString::number(elapsed)));
@@ -327,8 +328,8 @@ private slots:
         if (tmpDaysAhead != 999)
             writeFile(install.folder.path("tmp.ini"), descriptor(QDate::currentDate().addDays(tmpDaysAhead)));
         MainWindow main(*install.dm);
-        main.networkConnected = [connected] { return connected; };
-        main.Img_SoftUpdateClick();
+        main.setNetworkCheck([connected] { return connected; });
+        main.checkForUpdate();
         QCOMPARE(DialogAutomation::shown(), QStringList{message});
         QCOMPARE(install.updaterRan(message == "软件需要更新" ? 3000 : 300), message == "软件需要更新");
     }
@@ -353,22 +354,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("builtIn");
         QTest::addColumn<QString>("configured");
-        QTest::newRow("Img_phone") << "Img_phone"
-                                   << "官方网站"
-                                   << "https://www.lanchuan.example/"
-                                   << "https://home.test/";
-        QTest::newRow("Image14") << "Image14"
-                                 << "访问官网"
-                                 << "https://www.lanchuan.example/"
-                                 << "https://home.test/";
-        QTest::newRow("on_line_problem") << "on_line_problem"
-                                         << "在线题库"
-                                         << "https://tiku.lanchuan.example/"
-                                         << "https://questions.test/q";
-        QTest::newRow("Image15") << "Image15"
-                                 << "在线客服"
-                                 << "xmpp:support@lanchuan.example?message"
-                                 << "xmpp:help@chat.test?message";
+        QTest::newRow("websiteButton") << "websiteButton"
+                                       << "官方网站"
+                                       << "https://www.lanchuan.example/"
+                                       << "https://home.test/";
+        QTest::newRow("visitSiteButton") << "visitSiteButton"
+                                         << "访问官网"
+                                         << "https://www.lanchuan.example/"
+                                         << "https://home.test/";
+        QTest::newRow("onlineBankButton") << "onlineBankButton"
+                                          << "在线题库"
+                                          << "https://tiku.lanchuan.example/"
+                                          << "https://questions.test/q";
+        QTest::newRow("supportChatButton") << "supportChatButton"
+                                           << "在线客服"
+                                           << "xmpp:support@lanchuan.example?message"
+                                           << "xmpp:help@chat.test?message";
     }
     void links()
     {

@@ -1,4 +1,4 @@
-#include "mainwin/MainLogic.h"
+#include "mainwin/BankSummary.h"
 #include "store/DataModule.h"
 #include <array>
 

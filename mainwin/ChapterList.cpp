@@ -1,5 +1,5 @@
-#include "mainwin/QuestionBank.h"
-#include "mainwin/MainLogic.h"
+#include "mainwin/ChapterList.h"
+#include "mainwin/BankSummary.h"
 #include "store/DataModule.h"
 
 namespace lc {

@@ -1,0 +1,86 @@
+#include "mainwin/QuestionBankView.h"
+#include "mainwin/ChapterList.h"
+#include "mainwin/TreePanel.h"
+#include "shell/ErrorGuard.h"
+#include "shell/Frame.h"
+#include "shell/QueryGrid.h"
+#include "store/DataModule.h"
+#include <QCoreApplication>
+#include <QHeaderView>
+
+namespace lc {
+
+namespace {
+
+QueryGrid *chapterGrid(DataModule &data)
+{
+    auto *grid =
+        new QueryGrid([&data]() { return &data.chapterList; },
+                      {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
+                       {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
+                       {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
+    grid->setObjectName(QStringLiteral("chapterGrid"));
+    grid->setFont(tahoma(13));
+    grid->horizontalHeader()->setFont(tahoma(16));
+    grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #21aff3; selection-color: white; }"));
+    grid->verticalHeader()->setDefaultSectionSize(28);
+    return grid;
+}
+
+}  // namespace
+
+QuestionBankView::QuestionBankView(DataModule &data, QWidget *parent)
+    : QWidget(parent), data_(data),
+      tree_(styledTree(QStringLiteral("questionSetTree"),
+                       {QStringLiteral("TREE_ID"), QStringLiteral("ICO_TREE_ID"), QStringLiteral("TREE_TITLE")},
+                       browsingPictures())),
+      chapters_(chapterGrid(data))
+{
+    setObjectName(QStringLiteral("questionBankView"));
+    layTreeAndView(this, tree_, chapters_);
+    connect(tree_, &QTreeWidget::itemClicked, this, guarded([this] { listSelectedSet(); }));
+    connect(chapters_, &QTableView::doubleClicked, this, guarded([this] { openCurrentChapter(); }));
+}
+
+void QuestionBankView::open()
+{
+    tree_->fill(data_.questionSetTree);
+    tree_->collapseAndSelect({0, 1}, 1);
+    listSelectedSet();
+}
+
+void QuestionBankView::reload()
+{
+    tree_->fill(data_.questionSetTree);
+    chapters_->refresh();
+}
+
+// A question set lists its chapters with their question counts; the list is
+// shown again even when building it failed, so it never shows stale rows.
+void QuestionBankView::listSelectedSet()
+{
+    QCoreApplication::processEvents();
+    const int row = tree_->selectedRow();
+    if (row < 0 || tree_->selectedHasChildren())
+        return;
+    Query &sets = data_.questionSetTree;
+    sets.setRecNo(row);
+    const qint64 questionSet = sets.asInt(QStringLiteral("TREE_ID"));
+    try {
+        rebuildChapterList(data_, questionSet);
+    } catch (...) {
+        chapters_->refresh();
+        throw;
+    }
+    chapters_->refresh();
+}
+
+// The chapter of the list's current row; none while the list has no row.
+void QuestionBankView::openCurrentChapter()
+{
+    ChapterRow chapter;
+    if (currentChapter(data_, chapter))
+        emit practiceRequested(chapter);
+}
+
+}  // namespace lc
