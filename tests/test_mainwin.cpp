@@ -358,7 +358,7 @@ private slots:
         else if (window == "date")
             w = std::make_unique<ExamDateWindow>(*dm_);
         else
-            w = std::make_unique<MessageBox>(MessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
+            w = std::make_unique<MessageBox>(MessageBox::YesNoCancel, QStringLiteral("文本"));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         const QMultiMap<QString, QAccessibleInterface *> controls = clickableControls(w.get());
