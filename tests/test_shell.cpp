@@ -251,7 +251,7 @@ private slots:
         test::TestFolder folder;
         MainWindow *main = nullptr;
         auto *splash = new SplashWindow(main);
-        QVERIFY(splash->Image1->pixmap().isNull());
+        QVERIFY(test::child<QLabel>(splash, "pictureLabel")->pixmap().isNull());
         QVERIFY(readAll(todaysLog(folder)).endsWith("  Load Image\\Splash.png failed!\r\n"));
         delete splash;
     }
@@ -315,8 +315,9 @@ private slots:
         test::TestFolder folder;
         MainWindow *main = nullptr;
         auto *splash = new SplashWindow(main);
-        QVERIFY(splash->Timer1.isActive());
-        QCOMPARE(splash->Timer1.interval(), 5000);
+        const QTimer *handOver = test::child<QTimer>(splash, "handOverTimer");
+        QVERIFY(handOver->isActive());
+        QCOMPARE(handOver->interval(), 5000);
         delete splash;
     }
 
@@ -332,7 +333,7 @@ private slots:
             QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
             SplashWindow *splash = nullptr;
             QTRY_VERIFY((splash = test::windowOfType<SplashWindow>())
-                        && !splash->Timer1.isActive());  // its time has passed
+                        && !test::child<QTimer>(splash, "handOverTimer")->isActive());  // its time has passed
             auto *main = test::windowOfType<MainWindow>();
             mainWaited = main && !main->isVisible() && QApplication::activeModalWidget() == report;
             report->button(QMessageBox::Ok)->click();
