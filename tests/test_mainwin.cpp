@@ -246,7 +246,7 @@ private slots:
             problem = std::make_unique<PracticeWindow>(*dm_, ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
             problem->setAttribute(Qt::WA_DeleteOnClose, false);
             window = problem.get();
-            maximize = [&problem] { problem->imgMaxClick(); };
+            maximize = [&problem] { problem->toggleMaximized(); };
         } else {
             main.show();
             main.Img_KaoSTKClick();  // the home page keeps its size
