@@ -10,7 +10,7 @@
 namespace lc {
 
 namespace {
-constexpr char APP_MUTEX_NAME[] = "LC_MUTEX";
+constexpr char kLockFileName[] = "LC_MUTEX.lock";
 }
 
 bool isOnlyInstance()
@@ -21,7 +21,7 @@ bool isOnlyInstance()
     // the process (and is closed on exec, so no child process inherits it).
     const QString folder = writablePath();
     QDir().mkpath(folder);
-    const QByteArray path = QFile::encodeName(folder + QLatin1String(APP_MUTEX_NAME) + QLatin1String(".lock"));
+    const QByteArray path = QFile::encodeName(folder + QLatin1String(kLockFileName));
     const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return true;

@@ -7,44 +7,46 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace lc {
 
 SplashWindow::SplashWindow(MainWindow *&mainWindow, std::chrono::milliseconds delay)
     : QWidget(nullptr, Qt::FramelessWindowHint), main_(mainWindow)
 {
+    setObjectName(QStringLiteral("SplashWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(523, 285);
-    Panel1 = new QWidget(this);
-    Panel1->setGeometry(rect());
-    Image1 = new QLabel(Panel1);
-    Image1->setGeometry(Panel1->rect());
-    Image1->setScaledContents(true);
-    Timer1.setInterval(delay);
-    connect(&Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
-    Timer1.start();
-    guard([this] { FormCreate(); });
+    pictureLabel_ = new QLabel(this);
+    pictureLabel_->setObjectName(QStringLiteral("pictureLabel"));
+    pictureLabel_->setGeometry(rect());
+    pictureLabel_->setScaledContents(true);
+    handOverTimer_ = new QTimer(this);
+    handOverTimer_->setObjectName(QStringLiteral("handOverTimer"));
+    handOverTimer_->setInterval(delay);
+    connect(handOverTimer_, &QTimer::timeout, this, guarded([this] { handOver(); }));
+    handOverTimer_->start();
+    guard([this] { loadPicture(); });
 }
 
-void SplashWindow::FormCreate()
+void SplashWindow::loadPicture()
 {
     QPixmap picture;
     if (!picture.load(programFile(QStringLiteral("Images/Splash.jpg")))) {
         ProcessLog(QStringLiteral("Load Image\\Splash.png failed!"));
         return;
     }
-    Image1->setPixmap(picture);
+    pictureLabel_->setPixmap(picture);
 }
 
 void SplashWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    FormShow();
+    centreOnScreen();
 }
 
 // Centred, 60 pixels above the middle of the screen.
-void SplashWindow::FormShow()
+void SplashWindow::centreOnScreen()
 {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
@@ -52,13 +54,13 @@ void SplashWindow::FormShow()
     }
 }
 
-void SplashWindow::Timer1Timer()
+void SplashWindow::handOver()
 {
-    Timer1.stop();
+    handOverTimer_->stop();
     // A message still open (the start-up error) is answered first: the main
     // window would cover it, and the message blocks the main window.
     if (QWidget *message = QApplication::activeModalWidget()) {
-        connect(message, &QObject::destroyed, this, guarded([this] { Timer1Timer(); }), Qt::QueuedConnection);
+        connect(message, &QObject::destroyed, this, guarded([this] { handOver(); }), Qt::QueuedConnection);
         return;
     }
     hide();

@@ -1,9 +1,9 @@
 #pragma once
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 
 class QLabel;
+class QTimer;
 
 namespace lc {
 
@@ -19,19 +19,18 @@ public:
     // Hands over `delay` after its creation (tests give a shorter one).
     explicit SplashWindow(MainWindow *&mainWindow, std::chrono::milliseconds delay = kHandOverDelay);
 
-    QWidget *Panel1;
-    QLabel *Image1;
-    QTimer Timer1;
-
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void Timer1Timer();
+    void loadPicture();
+    void centreOnScreen();
+    void handOver();
+
     MainWindow *&main_;
+    QLabel *pictureLabel_;
+    QTimer *handOverTimer_;
 };
 
 }  // namespace lc

@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         auto *window = new lc::PracticeWindow(
             dm, {treeId.toLongLong(), QStringLiteral("bench"), lc::QuestionKind::SingleChoice, count}, QString());
         window->show();
-        const bool loaded = window->wb1->waitUntilLoaded(30000);
+        const bool loaded = window->findChild<lc::WebBrowser *>(QStringLiteral("questionPage"))->waitUntilLoaded(30000);
         const double shown = t.nsecsElapsed() / 1e6;
         if (round == 1)
             std::printf("  practice window opened until its page is shown: %8.2f ms%s\n", shown,

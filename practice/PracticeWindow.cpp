@@ -1,5 +1,4 @@
 #include "practice/PracticeWindow.h"
-#include "base/ProgramFolder.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "practice/PageCommand.h"
@@ -11,15 +10,12 @@
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DataModule.h"
-#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace lc {
 
@@ -39,65 +35,68 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QStr
 
 }  // namespace
 
-PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapterRow, const QString &statusText,
-                               const QVector<QuestionRef> &questionList)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter(chapterRow), questions(questionList), data_(data)
+PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
+                               const QVector<QuestionRef> &questions)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter_(chapter), questions_(questions), data_(data)
 {
+    setObjectName(QStringLiteral("PracticeWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(chapter.title);
+    setWindowTitle(chapter_.title);
     fixFrameSize(this, {kWidth, kHeight});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    buildTitleBar();
+    layout->addWidget(buildTitleBar());
     auto *middle = new QWidget(this);
     auto *row = new QHBoxLayout(middle);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    wb1 = new WebBrowser(middle);
-    connect(wb1, &WebBrowser::beforeNavigate, this,
-            [this](const QUrl &url, bool *cancel) { guard([&] { wb1BeforeNavigate2(url, cancel); }); });
-    row->addWidget(wb1, 1);
-    ScrollBox1 = new QScrollArea(middle);
-    ScrollBox1->setFixedWidth(220);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setWidgetResizable(true);
-    auto *side = new QWidget;
-    stretchedBackground(side, QStringLiteral("ScrollBox1Back"), QStringLiteral("ProblemSide.jpg"));
-    buildSidePanel(side);
-    ScrollBox1->setWidget(side);
-    row->addWidget(ScrollBox1);
-    Pnl_Bottom = statusBar(this, StatusPanels);
-    layout->addWidget(rzpnlTop);
+    questionPage_ = new WebBrowser(middle);
+    questionPage_->setObjectName(QStringLiteral("questionPage"));
+    connect(questionPage_, &WebBrowser::beforeNavigate, this,
+            [this](const QUrl &url, bool *cancel) { guard([&] { handlePageCommand(url, cancel); }); });
+    row->addWidget(questionPage_, 1);
+    row->addWidget(buildNavigationArea(middle));
     layout->addWidget(middle, 1);
-    layout->addWidget(Pnl_Bottom);
-    Lbl_Title->setText(chapter.title);
-    Lbl_Title->adjustSize();
-    StatusPanels[0]->setText(statusText);
-    runOnFirstShow(this, [this] { FormShow(); });
+    QLabel *statusPanels[4];
+    layout->addWidget(statusBar(this, statusPanels));
+    questionCountLabel_ = statusPanels[0];
+    questionCountLabel_->setObjectName(QStringLiteral("questionCountLabel"));
+    questionCountLabel_->setText(statusText);
+    runOnFirstShow(this, [this] { loadQuestions(); });
 }
 
-void PracticeWindow::buildTitleBar()
+QWidget *PracticeWindow::buildTitleBar()
 {
-    auto *bar = new TitleBar(this, QStringLiteral("ProblemTitle.jpg"), kWidth, {966, 994, 1023}, 4);
-    rzpnlTop = bar;
-    imgMin = bar->minimizeButton();
-    imgMax = bar->maximizeButton();
-    imgClose = bar->closeButton();
-    Lbl_Title = label(rzpnlTop, QStringLiteral("岚川考典"), {20, 8}, QStringLiteral("color: white;"), 13);
-    Lbl_Title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(imgMin, &PictureButton::clicked, this, guarded([this] { imgMinClick(); }));
-    connect(imgMax, &PictureButton::clicked, this, guarded([this] { imgMaxClick(); }));
-    connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
+    titleBar_ = new TitleBar(this, QStringLiteral("ProblemTitle.jpg"), kWidth, {966, 994, 1023}, 4);
+    titleLabel_ = label(titleBar_, chapter_.title, {20, 8}, QStringLiteral("color: white;"), 13);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(titleBar_->minimizeButton(), &PictureButton::clicked, this, guarded([] { minimizeApplication(); }));
+    connect(titleBar_->maximizeButton(), &PictureButton::clicked, this, guarded([this] { toggleMaximized(); }));
+    connect(titleBar_->closeButton(), &PictureButton::clicked, this, guarded([this] { close(); }));
+    return titleBar_;
 }
 
-void PracticeWindow::buildSidePanel(QWidget *side)
+// The side panel: the counters, the legend of the button colours and the
+// navigation buttons, which scroll when they outgrow the window.
+QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
 {
-    Lbl_Result = label(side, QStringLiteral("已完成： 0 题"), {22, 14}, QStringLiteral("color: green;"));
-    Lbl_Not_Result = label(side, QStringLiteral("未完成： 0 题"), {22, 33}, QStringLiteral("color: red;"));
-    LblTotal = label(side, QStringLiteral("共    计： 0 题"), {22, 52}, QStringLiteral("color: black;"));
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("navigationArea"));
+    area->setFixedWidth(220);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    auto *side = new QWidget;
+    stretchedBackground(side, QStringLiteral("sidePanel"), QStringLiteral("ProblemSide.jpg"));
+    answeredLabel_ = label(side, QStringLiteral("已完成： 0 题"), {22, 14}, QStringLiteral("color: green;"));
+    answeredLabel_->setObjectName(QStringLiteral("answeredLabel"));
+    unansweredLabel_ = label(side, QStringLiteral("未完成： 0 题"), {22, 33}, QStringLiteral("color: red;"));
+    unansweredLabel_->setObjectName(QStringLiteral("unansweredLabel"));
+    totalLabel_ = label(side, QStringLiteral("共    计： 0 题"), {22, 52}, QStringLiteral("color: black;"));
+    totalLabel_->setObjectName(QStringLiteral("totalLabel"));
     faceSwatch(side, ButtonFace::Green, {8, 76});
     label(side, QStringLiteral("正确"), {39, 78}, {});
     faceSwatch(side, ButtonFace::Red, {72, 76});
@@ -105,46 +104,49 @@ void PracticeWindow::buildSidePanel(QWidget *side)
     faceSwatch(side, ButtonFace::Plain, {136, 76});
     label(side, QStringLiteral("未答"), {167, 78}, {});
     side->setMinimumSize(220, 100);
-    buttons_ = new QWidget(side);
-    colourNavigationButtons(buttons_);
+    navigationPanel_ = new QWidget(side);
+    navigationPanel_->setObjectName(QStringLiteral("navigationPanel"));
+    colourNavigationButtons(navigationPanel_);
+    area->setWidget(side);
+    return area;
 }
 
 // Builds the page, the navigation buttons and the counters of the chapter.
-void PracticeWindow::FormShow()
+void PracticeWindow::loadQuestions()
 {
-    if (!questions.isEmpty())
-        loadPage(wb1, questionListFragment(data_, questions));
-    else if (chapter.kind)
-        loadPage(wb1, practiceFragment(data_, *chapter.kind, QString::number(chapter.treeId)));
-    generalPanel(int(chapter.problemCount));
-    LblTotal->setText(QStringLiteral("共    计：%1题").arg(chapter.problemCount));
-    Lbl_Not_Result->setText(QStringLiteral("未完成：%1题").arg(chapter.problemCount));
-    for (QLabel *l : {Lbl_Result, Lbl_Not_Result, LblTotal})
+    if (!questions_.isEmpty())
+        loadPage(questionPage_, questionListFragment(data_, questions_));
+    else if (chapter_.kind)
+        loadPage(questionPage_, practiceFragment(data_, *chapter_.kind, QString::number(chapter_.treeId)));
+    buildNavigationButtons(int(chapter_.problemCount));
+    totalLabel_->setText(QStringLiteral("共    计：%1题").arg(chapter_.problemCount));
+    unansweredLabel_->setText(QStringLiteral("未完成：%1题").arg(chapter_.problemCount));
+    for (QLabel *l : {answeredLabel_, unansweredLabel_, totalLabel_})
         l->setFixedWidth(131);
 }
 
-void PracticeWindow::generalPanel(int total)
+void PracticeWindow::buildNavigationButtons(int total)
 {
     const QVector<QRect> places = navigationButtons(total);
     int bottom = 100;
     for (int i = 0; i < places.size(); ++i) {
-        auto *b = new QPushButton(QString::number(i + 1), buttons_);
-        b->setObjectName(QStringLiteral("Dy_panel%1").arg(i + 1));
+        auto *b = new QPushButton(QString::number(i + 1), navigationPanel_);
+        b->setObjectName(QStringLiteral("navigationButton%1").arg(i + 1));
         b->setGeometry(places.at(i));
         setFace(b, ButtonFace::Plain);
         b->setCursor(Qt::PointingHandCursor);
-        connect(b, &QPushButton::clicked, this, guarded([this, i] { BtnOnclick(i + 1); }));
+        connect(b, &QPushButton::clicked, this, guarded([this, i] { goToQuestion(i + 1); }));
         b->show();
         navigation_ << b;
         bottom = std::max(bottom, places.at(i).bottom() + 10);
     }
-    buttons_->resize(220, bottom);
-    buttons_->parentWidget()->setMinimumHeight(bottom);
+    navigationPanel_->resize(220, bottom);
+    navigationPanel_->parentWidget()->setMinimumHeight(bottom);
 }
 
 QPushButton *PracticeWindow::navigationButton(int n) const { return navigation_.value(n - 1); }
 
-void PracticeWindow::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
+void PracticeWindow::handlePageCommand(const QUrl &url, bool *cancel)
 {
     // The page is the program's own: no link may take it away, so every
     // address it asks for is cancelled, whether or not it is a command.
@@ -158,26 +160,20 @@ void PracticeWindow::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
     if (command.word == PageCommand::Ignored || !onPage(command.levelId))
         return;
     switch (command.word) {
-    case PageCommand::Answer: answered(command.number, command.levelId); break;
-    case PageCommand::Collect: collectOrUncollect(data_, wb1, questionOf(command.levelId)); break;
-    case PageCommand::Feedback:
-        Error_Problem_Id = QString::number(command.levelId);
-        openFeedback(data_, questionOf(command.levelId), this);
-        break;
-    case PageCommand::Note:
-        Error_Problem_Id = QString::number(command.levelId);
-        openNotes(data_, wb1, questionOf(command.levelId));
-        break;
+    case PageCommand::Answer: recordAnswer(command.number, command.levelId); break;
+    case PageCommand::Collect: collectOrUncollect(data_, questionPage_, questionOf(command.levelId)); break;
+    case PageCommand::Feedback: openFeedback(data_, questionOf(command.levelId), this); break;
+    case PageCommand::Note: openNotes(data_, questionPage_, questionOf(command.levelId)); break;
     default: break;
     }
 }
 
 // Colours the question's button by the page's verdict, records the answer
 // and recounts.
-void PracticeWindow::answered(int number, qint64 levelId)
+void PracticeWindow::recordAnswer(int number, qint64 levelId)
 {
     const QString verdict =
-        wb1->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
+        questionPage_->elementAttributeSync(QStringLiteral("result_%1").arg(levelId), QStringLiteral("value"));
     const bool right = verdict == QLatin1String("right");
     if (right || verdict == QLatin1String("error")) {
         if (QPushButton *button = navigationButton(number))
@@ -185,10 +181,8 @@ void PracticeWindow::answered(int number, qint64 levelId)
         record_.answered(data_, questionOf(levelId), right);
     }
     const int open = unansweredCount();
-    Lbl_Result->setText(QStringLiteral("已完成：%1题").arg(chapter.problemCount - open));
-    Lbl_Not_Result->setText(QStringLiteral("未完成：%1题").arg(open));
-    Lbl_Result->setFixedWidth(131);
-    Lbl_Not_Result->setFixedWidth(131);
+    answeredLabel_->setText(QStringLiteral("已完成：%1题").arg(chapter_.problemCount - open));
+    unansweredLabel_->setText(QStringLiteral("未完成：%1题").arg(open));
 }
 
 int PracticeWindow::unansweredCount() const
@@ -201,14 +195,14 @@ int PracticeWindow::unansweredCount() const
 // list, or a row of its chapter; a chapter without a kind has no page.
 bool PracticeWindow::onPage(qint64 levelId) const
 {
-    if (!questions.isEmpty())
-        return listed(levelId) != questions.cend();
-    return chapter.kind && onPracticePage(data_, *chapter.kind, chapter.treeId, levelId);
+    if (!questions_.isEmpty())
+        return listed(levelId) != questions_.cend();
+    return chapter_.kind && onPracticePage(data_, *chapter_.kind, chapter_.treeId, levelId);
 }
 
 QVector<QuestionRef>::const_iterator PracticeWindow::listed(qint64 levelId) const
 {
-    return std::find_if(questions.cbegin(), questions.cend(),
+    return std::find_if(questions_.cbegin(), questions_.cend(),
                         [levelId](const QuestionRef &q) { return q.levelId == levelId; });
 }
 
@@ -216,27 +210,23 @@ QVector<QuestionRef>::const_iterator PracticeWindow::listed(qint64 levelId) cons
 // practised under.
 QuestionRef PracticeWindow::questionOf(qint64 levelId) const
 {
-    if (const auto q = listed(levelId); q != questions.cend())
+    if (const auto q = listed(levelId); q != questions_.cend())
         return *q;
-    return {levelId, chapter.kind.value(), chapter.treeId};
+    return {levelId, chapter_.kind.value(), chapter_.treeId};
 }
 
 // Scrolls the page to the question with that number.
-void PracticeWindow::BtnOnclick(int number)
+void PracticeWindow::goToQuestion(int number)
 {
-    wb1->runScript(
+    questionPage_->runScript(
         QStringLiteral("function showpoint(){document.location.href = '#point_%1';}showpoint();").arg(number));
 }
 
-void PracticeWindow::imgCloseClick() { close(); }
-
-void PracticeWindow::imgMaxClick()
+void PracticeWindow::toggleMaximized()
 {
     const bool maximize = !isMaximized();
     setFrameMaximized(this, maximize);
-    showPicture(maximize ? QStringLiteral("max2.png") : QStringLiteral("Max1.png"), imgMax);
+    showPicture(maximize ? QStringLiteral("max2.png") : QStringLiteral("Max1.png"), titleBar_->maximizeButton());
 }
-
-void PracticeWindow::imgMinClick() { minimizeApplication(); }
 
 }  // namespace lc

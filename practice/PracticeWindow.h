@@ -12,7 +12,7 @@ class QUrl;
 namespace lc {
 
 class DataModule;
-class PictureButton;
+class TitleBar;
 class WebBrowser;
 
 // The practice window: every question of one chapter on one page, and beside
@@ -28,48 +28,43 @@ public:
     PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
                    const QVector<QuestionRef> &questions = {});
 
-    const ChapterRow chapter;
-    const QVector<QuestionRef> questions;
-    // The question whose notes or error report is being opened.
-    QString Error_Problem_Id;
-
-    QWidget *rzpnlTop;
-    QLabel *Lbl_Title;
-    PictureButton *imgMin, *imgMax, *imgClose;
-    QScrollArea *ScrollBox1;
-    QLabel *Lbl_Result, *Lbl_Not_Result, *LblTotal;
-    WebBrowser *wb1;
-    QWidget *Pnl_Bottom;
-    QLabel *StatusPanels[4];
+    const ChapterRow &chapter() const { return chapter_; }
+    const QVector<QuestionRef> &questions() const { return questions_; }
 
     // The navigation button of question number n (1-based), or null.
     QPushButton *navigationButton(int n) const;
-
-    // The page's command links: answers, collecting, notes, error reports.
-    void wb1BeforeNavigate2(const QUrl &url, bool *cancel);
     // The number of questions whose navigation button is still uncoloured.
     int unansweredCount() const;
 
-    void imgCloseClick();
-    void imgMaxClick();
-    void imgMinClick();
+    // Maximises the window, or brings it back to its size, and swaps the
+    // maximise picture.
+    void toggleMaximized();
 
-protected:
 private:
-    void FormShow();
-    void generalPanel(int total);
-    void BtnOnclick(int number);
-    void answered(int number, qint64 levelId);
+    QWidget *buildTitleBar();
+    QScrollArea *buildNavigationArea(QWidget *parent);
+    void loadQuestions();
+    void buildNavigationButtons(int total);
+    // The page's command links: answers, collecting, notes, error reports.
+    void handlePageCommand(const QUrl &url, bool *cancel);
+    void recordAnswer(int number, qint64 levelId);
+    void goToQuestion(int number);
     bool onPage(qint64 levelId) const;
     QVector<QuestionRef>::const_iterator listed(qint64 levelId) const;
     QuestionRef questionOf(qint64 levelId) const;
-    void buildTitleBar();
-    void buildSidePanel(QWidget *side);
 
-    QWidget *buttons_ = nullptr;
-    QVector<QPushButton *> navigation_;  // the button of question n at n - 1
+    const ChapterRow chapter_;
+    const QVector<QuestionRef> questions_;
     DataModule &data_;
     PracticeRecord record_;
+
+    TitleBar *titleBar_ = nullptr;
+    QLabel *titleLabel_ = nullptr;
+    WebBrowser *questionPage_ = nullptr;
+    QLabel *answeredLabel_ = nullptr, *unansweredLabel_ = nullptr, *totalLabel_ = nullptr;
+    QWidget *navigationPanel_ = nullptr;
+    QVector<QPushButton *> navigation_;  // the button of question n at n - 1
+    QLabel *questionCountLabel_ = nullptr;
 };
 
 }  // namespace lc

@@ -31,7 +31,7 @@ int showBox(MessageBox::Kind kind, const QString &text, const char *routine)
     auto &a = automation();
     if (a.active) {
         a.shown << text;
-        return kind == MessageBox::M_INFO ? 1 : (a.answers.isEmpty() ? 1 : a.answers.dequeue());
+        return kind == MessageBox::Info ? 1 : (a.answers.isEmpty() ? 1 : a.answers.dequeue());
     }
     try {
         auto *box = new MessageBox(kind, text);
@@ -45,9 +45,9 @@ int showBox(MessageBox::Kind kind, const QString &text, const char *routine)
 
 }  // namespace
 
-void showInfo(const QString &text) { showBox(MessageBox::M_INFO, text, "showInfo"); }
+void showInfo(const QString &text) { showBox(MessageBox::Info, text, "showInfo"); }
 
-int askOkCancel(const QString &text) { return showBox(MessageBox::M_OKCANCEL, text, "askOkCancel"); }
+int askOkCancel(const QString &text) { return showBox(MessageBox::OkCancel, text, "askOkCancel"); }
 
 void showPlainMessage(const QString &text, const QString &caption)
 {

@@ -27,7 +27,7 @@ QWidget *statusBar(QWidget *parent, QLabel *(&panels)[4])
 {
     auto *bar = new QWidget(parent);
     bar->setFixedHeight(33);
-    stretchedBackground(bar, QStringLiteral("Pnl_Bottom"), QStringLiteral("MainBottom.jpg"));
+    stretchedBackground(bar, QStringLiteral("statusBar"), QStringLiteral("MainBottom.jpg"));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -19,7 +19,7 @@ namespace {
 struct KindLook {
     const char *caption;
     const char *picture;  // base name of the .ico and .png files
-    int yesReturn;
+    int yesResult;
 };
 
 const KindLook kLooks[] = {
@@ -27,12 +27,26 @@ const KindLook kLooks[] = {
     {"确认", "MQuestion", 1}, {"确认", "MQuestion", 6}, {"确认", "MQuestion", 6},
 };
 
-QLabel *band(QWidget *parent, const QRect &r)
+// The light body between the title band and the dark button band.
+constexpr QRect kBody(0, 33, 477, 161);
+// The places of the buttons in their row: a single button takes the right
+// place, two the middle and right ones.
+constexpr int kLeftButtonX = 120, kMiddleButtonX = 200, kRightButtonX = 330, kButtonRowY = 222;
+
+QLabel *scaledLabel(QWidget *parent, const char *name, const QRect &r)
 {
     auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
     l->setGeometry(r);
     l->setScaledContents(true);
     return l;
+}
+
+PictureButton *button(QWidget *parent, const char *name, const QString &word, const QString &picture)
+{
+    auto *b = new PictureButton(parent, word, programFile(QStringLiteral("Images/") + picture));
+    b->setObjectName(QLatin1String(name));
+    return b;
 }
 
 // Platforms without window opacity (offscreen) still run the fade's time.
@@ -44,51 +58,15 @@ bool hasWindowOpacity()
 
 }  // namespace
 
-MessageBox::MessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), ViewCaption(viewCaption), kind_(kind)
+MessageBox::MessageBox(Kind kind, const QString &text, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), kind_(kind)
 {
+    setObjectName(QStringLiteral("MessageBox"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(477, 292);
     setFont(tahoma(19));
-
-    rbg1 = band(this, {0, 0, 477, 33});
-    rbg1->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBand.png"))));
-    rbg1->installEventFilter(this);
-    rbg2 = band(this, {0, 33, 477, 161});
-    rbg2->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBody.png"))));
-    rbg3 = band(this, {0, 194, 477, 98});
-    QPixmap gradient(477, 98);
-    QPainter painter(&gradient);
-    QLinearGradient g(0, 0, 0, 98);
-    g.setColorAt(0, Qt::black);
-    g.setColorAt(1, QColor(0x00, 0x66, 0xcc));
-    painter.fillRect(gradient.rect(), g);
-    painter.end();
-    rbg3->setPixmap(gradient);
-
-    imgCapLogo = band(this, {6, 0, 33, 33});
-    lblCaption = new QLabel(this);
-    lblCaption->move(45, 4);
-    lblCaption->setFont(tahoma(19, true));
-    lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    imgWorkCap = band(this, {19, 93, 64, 64});
-    lblText = new QLabel(this);
-    lblText->setGeometry(97, 33, 362, 204);  // clear of the right edge
-    lblText->setWordWrap(true);
-    lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-
-    imgClose = new PictureButton(this, QStringLiteral("关闭"), programFile(QStringLiteral("Images/MsgClose.png")));
-    imgClose->setGeometry(449, 0, 27, 22);
-    imgYes = new PictureButton(this, QStringLiteral("是"), programFile(QStringLiteral("Images/MsgYes.png")));
-    imgNo = new PictureButton(this, QStringLiteral("否"), programFile(QStringLiteral("Images/MsgNo.png")));
-    imgCancel = new PictureButton(this, QStringLiteral("取消"), programFile(QStringLiteral("Images/MsgCancel.png")));
-    for (PictureButton *b : {imgYes, imgNo, imgCancel})
-        b->resize(120, 35);
-    connect(imgYes, &PictureButton::clicked, this, [this] { done(YesReturn); });
-    connect(imgNo, &PictureButton::clicked, this, [this] { done(NoResult); });
-    connect(imgCancel, &PictureButton::clicked, this, [this] { done(CancelResult); });
-    connect(imgClose, &PictureButton::clicked, this, [this] { done(CancelResult); });
+    buildBands();
+    buildButtons();
 
     fade_ = new QVariantAnimation(this);
     fade_->setDuration(300);
@@ -97,47 +75,103 @@ MessageBox::MessageBox(Kind kind, const QString &viewCaption, QWidget *parent)
         if (closing_)
             QDialog::done(result());
     });
-    FormShow();
+    showKind(text);
+    centreOnScreen();
 }
 
-// Fills the box for its kind and centres it on the screen.
-void MessageBox::FormShow()
+// The three bands, top to bottom, and what lies on them: the caption with
+// its icon, the kind's picture and the text.
+void MessageBox::buildBands()
 {
-    const Kind kind = kind_;
-    const KindLook &look = kLooks[kind];
-    lblText->setText(ViewCaption);
+    titleBand_ = scaledLabel(this, "titleBand", {0, 0, 477, 33});
+    titleBand_->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBand.png"))));
+    titleBand_->installEventFilter(this);
+    bodyBand_ = scaledLabel(this, "bodyBand", kBody);
+    bodyBand_->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBody.png"))));
+    buttonBand_ = scaledLabel(this, "buttonBand", {0, 194, 477, 98});
+    QPixmap gradient(477, 98);
+    QPainter painter(&gradient);
+    QLinearGradient g(0, 0, 0, 98);
+    g.setColorAt(0, Qt::black);
+    g.setColorAt(1, QColor(0x00, 0x66, 0xcc));
+    painter.fillRect(gradient.rect(), g);
+    painter.end();
+    buttonBand_->setPixmap(gradient);
+
+    captionIcon_ = scaledLabel(this, "captionIcon", {6, 0, 33, 33});
+    captionLabel_ = new QLabel(this);
+    captionLabel_->setObjectName(QStringLiteral("captionLabel"));
+    captionLabel_->move(45, 4);
+    captionLabel_->setFont(tahoma(19, true));
+    captionLabel_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    kindPicture_ = scaledLabel(this, "kindPicture", {19, 93, 64, 64});
+    textLabel_ = new QLabel(this);
+    textLabel_->setObjectName(QStringLiteral("textLabel"));
+    textLabel_->setGeometry(97, 33, 362, 204);  // clear of the right edge
+    textLabel_->setWordWrap(true);
+    textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    textLabel_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+}
+
+void MessageBox::buildButtons()
+{
+    closeButton_ = button(this, "closeButton", QStringLiteral("关闭"), QStringLiteral("MsgClose.png"));
+    closeButton_->setGeometry(449, 0, 27, 22);
+    yesButton_ = button(this, "yesButton", QStringLiteral("是"), QStringLiteral("MsgYes.png"));
+    noButton_ = button(this, "noButton", QStringLiteral("否"), QStringLiteral("MsgNo.png"));
+    cancelButton_ = button(this, "cancelButton", QStringLiteral("取消"), QStringLiteral("MsgCancel.png"));
+    for (PictureButton *b : {yesButton_, noButton_, cancelButton_})
+        b->resize(120, 35);
+    connect(yesButton_, &PictureButton::clicked, this, [this] { done(yesResult()); });
+    connect(noButton_, &PictureButton::clicked, this, [this] { done(NoResult); });
+    connect(cancelButton_, &PictureButton::clicked, this, [this] { done(CancelResult); });
+    connect(closeButton_, &PictureButton::clicked, this, [this] { done(CancelResult); });
+}
+
+// Fills the box for its kind: the text, the caption, the pictures and the buttons.
+void MessageBox::showKind(const QString &text)
+{
+    const KindLook &look = kLooks[kind_];
+    textLabel_->setText(text);
     const int grow = growForText();
-    YesReturn = look.yesReturn;
     const QString base = QStringLiteral("Images/") + QLatin1String(look.picture);
     QPixmap icon(programFile(base + QStringLiteral(".ico")));
     if (!icon.isNull()) {  // a missing icon also skips the picture
-        imgCapLogo->setPixmap(icon);
-        imgWorkCap->setPixmap(QPixmap(programFile(base + QStringLiteral(".png"))));
+        captionIcon_->setPixmap(icon);
+        kindPicture_->setPixmap(QPixmap(programFile(base + QStringLiteral(".png"))));
     }
-    lblCaption->setText(QString::fromUtf8(look.caption));
-    lblCaption->adjustSize();
+    captionLabel_->setText(QString::fromUtf8(look.caption));
+    captionLabel_->adjustSize();
 
-    imgNo->setVisible(kind == M_YESNO || kind == M_YESNOCANCEL);
-    imgCancel->setVisible(kind == M_OKCANCEL || kind == M_YESNOCANCEL);
-    imgClose->setVisible(kind != M_YESNO);
-    imgClose->setEnabled(kind != M_YESNO);
-    const int top = BtnTop + grow;
-    switch (kind) {
-    case M_OKCANCEL:
-        imgYes->move(Btn2Left, top);
-        imgCancel->move(Btn3Left, top);
+    noButton_->setVisible(kind_ == YesNo || kind_ == YesNoCancel);
+    cancelButton_->setVisible(kind_ == OkCancel || kind_ == YesNoCancel);
+    closeButton_->setVisible(kind_ != YesNo);
+    closeButton_->setEnabled(kind_ != YesNo);
+    placeButtons(kButtonRowY + grow);
+}
+
+void MessageBox::placeButtons(int top)
+{
+    switch (kind_) {
+    case OkCancel:
+        yesButton_->move(kMiddleButtonX, top);
+        cancelButton_->move(kRightButtonX, top);
         break;
-    case M_YESNO:
-        imgYes->move(Btn2Left, top);
-        imgNo->move(Btn3Left, top);
+    case YesNo:
+        yesButton_->move(kMiddleButtonX, top);
+        noButton_->move(kRightButtonX, top);
         break;
-    case M_YESNOCANCEL:
-        imgYes->move(Btn1Left, top);
-        imgNo->move(Btn2Left, top);
-        imgCancel->move(Btn3Left, top);
+    case YesNoCancel:
+        yesButton_->move(kLeftButtonX, top);
+        noButton_->move(kMiddleButtonX, top);
+        cancelButton_->move(kRightButtonX, top);
         break;
-    default: imgYes->move(Btn3Left, top);
+    default: yesButton_->move(kRightButtonX, top);
     }
+}
+
+void MessageBox::centreOnScreen()
+{
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
@@ -149,19 +183,20 @@ void MessageBox::FormShow()
 // the band, the buttons and the box move down with it. Returns the growth.
 int MessageBox::growForText()
 {
-    const QRect body(0, 33, 477, 161);
     const int margin = 12;
-    const int textHeight = lblText->heightForWidth(lblText->width());
-    const int grow = std::max(0, textHeight + 2 * margin - body.height());
+    const int textHeight = textLabel_->heightForWidth(textLabel_->width());
+    const int grow = std::max(0, textHeight + 2 * margin - kBody.height());
     if (grow == 0)
         return 0;
-    rbg2->setGeometry(body.adjusted(0, 0, 0, grow));
-    rbg3->move(0, body.bottom() + 1 + grow);
-    lblText->setGeometry(lblText->x(), body.top() + margin, lblText->width(), textHeight);
-    imgWorkCap->move(imgWorkCap->x(), body.top() + (body.height() + grow - imgWorkCap->height()) / 2);
+    bodyBand_->setGeometry(kBody.adjusted(0, 0, 0, grow));
+    buttonBand_->move(0, kBody.bottom() + 1 + grow);
+    textLabel_->setGeometry(textLabel_->x(), kBody.top() + margin, textLabel_->width(), textHeight);
+    kindPicture_->move(kindPicture_->x(), kBody.top() + (kBody.height() + grow - kindPicture_->height()) / 2);
     setFixedSize(width(), height() + grow);
     return grow;
 }
+
+int MessageBox::yesResult() const { return kLooks[kind_].yesResult; }
 
 int MessageBox::exec()
 {
@@ -199,7 +234,7 @@ void MessageBox::showOpacity(qreal opacity)
 void MessageBox::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        done(YesReturn);
+        done(yesResult());
         return;
     }
     if (e->key() == Qt::Key_Escape)
@@ -210,7 +245,7 @@ void MessageBox::keyPressEvent(QKeyEvent *e)
 // Dragging by the top band.
 bool MessageBox::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == rbg1 && e->type() == QEvent::MouseButtonPress
+    if (watched == titleBand_ && e->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && windowHandle()) {
         windowHandle()->startSystemMove();
         return true;

@@ -13,33 +13,36 @@ class PictureButton;
 class MessageBox : public QDialog {
     Q_OBJECT
 public:
-    enum Kind { M_INFO, M_WARNING, M_ERROR, M_OKCANCEL, M_YESNO, M_YESNOCANCEL };
-    // Results besides YesReturn.
+    enum Kind { Info, Warning, Error, OkCancel, YesNo, YesNoCancel };
+    // The results of 否 and 取消 (and the close picture); 是 and Enter give
+    // 6 in the yes/no kinds, 1 in the others.
     enum Result { NoResult = 7, CancelResult = 2 };
-    static constexpr int Btn1Left = 120, Btn2Left = 200, Btn3Left = 330, BtnTop = 222;
 
-    MessageBox(Kind kind, const QString &viewCaption, QWidget *parent = nullptr);
+    MessageBox(Kind kind, const QString &text, QWidget *parent = nullptr);
 
     // Fades in, runs modally and returns the result of the button chosen.
     int exec() override;
     void done(int result) override;
-
-    QString ViewCaption;
-    int YesReturn = 1;
-
-    QLabel *rbg1, *lblCaption, *imgCapLogo, *rbg2, *imgWorkCap, *rbg3, *lblText;
-    PictureButton *imgClose, *imgYes, *imgNo, *imgCancel;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void FormShow();
+    void buildBands();
+    void buildButtons();
+    void showKind(const QString &text);
+    void placeButtons(int top);
+    void centreOnScreen();
     int growForText();
+    int yesResult() const;
     void fade(qreal to);
     void showOpacity(qreal opacity);
+
     const Kind kind_;
+    QLabel *titleBand_, *bodyBand_, *buttonBand_;
+    QLabel *captionIcon_, *captionLabel_, *kindPicture_, *textLabel_;
+    PictureButton *closeButton_, *yesButton_, *noButton_, *cancelButton_;
     // The fade in and out: 300 ms on every platform, owned by the box; when
     // the fade-out ends, the box closes with the result chosen.
     QVariantAnimation *fade_;

@@ -248,7 +248,7 @@ private slots:
             problem = std::make_unique<PracticeWindow>(*dm_, ChapterRow{1, QStringLiteral("章"), {}, 0}, QString());
             problem->setAttribute(Qt::WA_DeleteOnClose, false);
             window = problem.get();
-            maximize = [&problem] { problem->imgMaxClick(); };
+            maximize = [&problem] { problem->toggleMaximized(); };
         } else {
             main.show();
             main.openQuestionBank();  // the home page keeps its size
@@ -360,7 +360,7 @@ private slots:
         else if (window == "date")
             w = std::make_unique<ExamDateWindow>(*dm_);
         else
-            w = std::make_unique<MessageBox>(MessageBox::M_YESNOCANCEL, QStringLiteral("文本"));
+            w = std::make_unique<MessageBox>(MessageBox::YesNoCancel, QStringLiteral("文本"));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         const QMultiMap<QString, QAccessibleInterface *> controls = clickableControls(w.get());

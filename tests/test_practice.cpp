@@ -2,6 +2,7 @@
 // progress counters, collecting and uncollecting.
 #include "BrowserStandIn.h"
 #include "OpenWindows.h"
+#include "PracticeParts.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -27,6 +28,8 @@
 #include <memory>
 
 using namespace lc;
+using test::labelText;
+using test::questionPage;
 
 namespace {
 
@@ -111,7 +114,7 @@ class TestPractice : public QObject {
         auto window = std::make_unique<PracticeWindow>(*dm_, ch, QStringLiteral("正式版试题量：13"));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
-        if (!window->wb1->waitUntilLoaded(20000))
+        if (!questionPage(*window)->waitUntilLoaded(20000))
             return nullptr;
         return window;
     }
@@ -145,7 +148,7 @@ class TestPractice : public QObject {
 
     void choose(PracticeWindow &w, qint64 levelId, const QString &letter)
     {
-        w.wb1->runScript(
+        questionPage(w)->runScript(
             QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option(levelId, letter)));
     }
 
@@ -165,14 +168,14 @@ class TestPractice : public QObject {
     // a person's click comes.
     static void clickElement(PracticeWindow &w, const QString &id)
     {
-        w.wb1->runScript(QStringLiteral("var e=document.getElementById('%1');e.scrollIntoView();"
-                                        "var r=e.getBoundingClientRect();"
-                                        "e.setAttribute('data-at',Math.round(r.left+r.width/2)+','+"
-                                        "Math.round(r.top+r.height/2));")
-                             .arg(id));
-        const QStringList at = w.wb1->elementAttributeSync(id, "data-at").split(',');
+        questionPage(w)->runScript(QStringLiteral("var e=document.getElementById('%1');e.scrollIntoView();"
+                                                  "var r=e.getBoundingClientRect();"
+                                                  "e.setAttribute('data-at',Math.round(r.left+r.width/2)+','+"
+                                                  "Math.round(r.top+r.height/2));")
+                                       .arg(id));
+        const QStringList at = questionPage(w)->elementAttributeSync(id, "data-at").split(',');
         QCOMPARE(at.size(), 2);
-        const QPoint point = w.wb1->mapTo(&w, QPoint(at[0].toInt(), at[1].toInt()));
+        const QPoint point = questionPage(w)->mapTo(&w, QPoint(at[0].toInt(), at[1].toInt()));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, point);
     }
 
@@ -282,21 +285,21 @@ private slots:
         const ChapterRow a = chapter("章甲");
         auto w = openWindow(a);
         QVERIFY(w);
-        QCOMPARE(w->LblTotal->text(), QStringLiteral("共    计：10题"));
-        QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：10题"));
+        QCOMPARE(labelText(*w, "totalLabel"), QStringLiteral("共    计：10题"));
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：10题"));
         choose(*w, question(a, 3), "B");
         QTRY_COMPARE(face(*w, 3), 1);  // green
-        QCOMPARE(w->Lbl_Result->text(), QStringLiteral("已完成：1题"));
-        QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：9题"));
+        QCOMPARE(labelText(*w, "answeredLabel"), QStringLiteral("已完成：1题"));
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：9题"));
         choose(*w, question(a, 3), "A");
         QTRY_COMPARE(face(*w, 3), 2);  // red, counters unchanged
-        QCOMPARE(w->Lbl_Result->text(), QStringLiteral("已完成：1题"));
-        QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：9题"));
+        QCOMPARE(labelText(*w, "answeredLabel"), QStringLiteral("已完成：1题"));
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：9题"));
         for (int n = 1; n <= 10; ++n)
             choose(*w, question(a, n), "C");
-        QTRY_COMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：0题"));
-        QCOMPARE(w->Lbl_Result->text(), QStringLiteral("已完成：10题"));
-        QCOMPARE(w->wb1->elementAttributeSync(QStringLiteral("problem_%1").arg(question(a, 1)), "id"),
+        QTRY_COMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：0题"));
+        QCOMPARE(labelText(*w, "answeredLabel"), QStringLiteral("已完成：10题"));
+        QCOMPARE(questionPage(*w)->elementAttributeSync(QStringLiteral("problem_%1").arg(question(a, 1)), "id"),
                  QStringLiteral("problem_%1").arg(question(a, 1)));  // the page is still there
     }
 
@@ -305,13 +308,13 @@ private slots:
         auto w = openWindow(chapter("B型"));
         QVERIFY(w);
         const qint64 sub = count("select LEVEL_ID from ICOM_B_RADIO_LEVEL_TABLE where UPPER_LEVEL_ID<>-1");
-        w->wb1->runScript(QStringLiteral("var l=document.getElementById('problem_%1');l.value='A';"
-                                         "l.dispatchEvent(new Event('change'));")
-                              .arg(sub));
-        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("result_%1").arg(sub), "value"),
+        questionPage(*w)->runScript(QStringLiteral("var l=document.getElementById('problem_%1');l.value='A';"
+                                                   "l.dispatchEvent(new Event('change'));")
+                                        .arg(sub));
+        QTRY_COMPARE(questionPage(*w)->elementAttributeSync(QStringLiteral("result_%1").arg(sub), "value"),
                      QStringLiteral("right"));
         QCOMPARE(face(*w, 1), 0);
-        QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：1题"));
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：1题"));
     }
 
     void collectAndUncollectFromThePage()
@@ -320,17 +323,17 @@ private slots:
         auto w = openWindow(a);
         QVERIFY(w);
         const QString button = QStringLiteral("scbt_%1").arg(question(a, 2));
-        QCOMPARE(w->wb1->elementAttributeSync(button, "value"), QStringLiteral("收藏本题"));
-        w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
+        QCOMPARE(questionPage(*w)->elementAttributeSync(button, "value"), QStringLiteral("收藏本题"));
+        questionPage(*w)->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
-        QCOMPARE(w->wb1->elementAttributeSync(button, "value"), QStringLiteral("取消收藏"));
+        QCOMPARE(questionPage(*w)->elementAttributeSync(button, "value"), QStringLiteral("取消收藏"));
         QCOMPARE(count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=%1 and "
                                       "LEVEL_TYPE=1 and TREE_ID=%2")
                            .arg(question(a, 2))
                            .arg(a.treeId)),
                  1);
-        w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
-        QTRY_COMPARE(w->wb1->elementAttributeSync(button, "value"), QStringLiteral("收藏本题"));
+        questionPage(*w)->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
+        QTRY_COMPARE(questionPage(*w)->elementAttributeSync(button, "value"), QStringLiteral("收藏本题"));
         QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("取消收藏成功！"));
         QCOMPARE(count("select count(*) from tbl_collect"), 0);
         QCOMPARE(count("select count(*) from COLLECT_TREE"), 0);
@@ -350,18 +353,18 @@ private slots:
             emit test::child<QueryGrid>(&main, "chapterGrid")->doubleClicked({});
             QPointer<PracticeWindow> w = test::windowOfType<PracticeWindow>();
             QVERIFY(w && w->isVisible());
-            QCOMPARE(w->Lbl_Title->text(), QStringLiteral("章甲"));
-            QCOMPARE(w->StatusPanels[0]->text(), test::child<QLabel>(&main, "questionCountPanel")->text());
-            QVERIFY(w->wb1->waitUntilLoaded(20000));
+            QCOMPARE(labelText(*w, "titleLabel"), QStringLiteral("章甲"));
+            QCOMPARE(labelText(*w, "questionCountLabel"), test::child<QLabel>(&main, "questionCountPanel")->text());
+            QVERIFY(questionPage(*w)->waitUntilLoaded(20000));
             const ChapterRow a = chapter("章甲");
             clickElement(*w, QStringLiteral("answer_select_%1").arg(option(question(a, 1), "B")));
             QTRY_COMPARE(face(*w, 1), 1);
             w->setFixedHeight(300);  // short enough for the page to scroll
             const QString scrolled = QStringLiteral("scrolled");
-            w->wb1->runScript(
+            questionPage(*w)->runScript(
                 "window.addEventListener('scroll', function(){document.body.setAttribute('id','scrolled');});");
             QTest::mouseClick(w->navigationButton(9), Qt::LeftButton);
-            QTRY_COMPARE(w->wb1->elementAttributeSync(scrolled, "id"), scrolled);
+            QTRY_COMPARE(questionPage(*w)->elementAttributeSync(scrolled, "id"), scrolled);
             w->close();  // frees itself
             QTRY_VERIFY(w.isNull());
         };
@@ -377,14 +380,15 @@ private slots:
         folder_->linkImages();
         auto w = openWindow(chapter("章乙"));
         QVERIFY(w);
-        const qint64 normalPicture = w->imgMax->pixmap().cacheKey();
-        w->imgMaxClick();
+        const PictureButton *maximize = test::child<PictureButton>(w.get(), "maximizeButton");
+        const qint64 normalPicture = maximize->pixmap().cacheKey();
+        w->toggleMaximized();
         QTRY_VERIFY(w->isMaximized());
-        const qint64 maximisedPicture = w->imgMax->pixmap().cacheKey();
+        const qint64 maximisedPicture = maximize->pixmap().cacheKey();
         QVERIFY(maximisedPicture != normalPicture);
-        w->imgMaxClick();
+        w->toggleMaximized();
         QTRY_VERIFY(!w->isMaximized());
-        QVERIFY(w->imgMax->pixmap().cacheKey() != maximisedPicture);
+        QVERIFY(maximize->pixmap().cacheKey() != maximisedPicture);
     }
 
     // The notes and error-feedback buttons open their windows modally on the
@@ -418,11 +422,10 @@ private slots:
             notes->Memo1->setPlainText(QStringLiteral("记住：选B"));
             notes->SpeedButton1Click();
         });
-        w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
+        questionPage(*w)->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
         QTRY_VERIFY(acted);
-        QTRY_COMPARE(w->wb1->elementAttributeSync(QStringLiteral("notes_%1").arg(id), "value"),
+        QTRY_COMPARE(questionPage(*w)->elementAttributeSync(QStringLiteral("notes_%1").arg(id), "value"),
                      QStringLiteral("查看笔记"));
-        QCOMPARE(w->Error_Problem_Id, QString::number(id));
         QCOMPARE(dm_->scratch
                      .open("select notes from tbl_collect where FUNCTION_TYPE=2 and LEVEL_ID=? and TREE_ID=?",
                            {id, a.treeId})
@@ -433,7 +436,7 @@ private slots:
             static_cast<FeedbackWindow *>(feedback)->ck_error_word->setChecked(true);
             feedback->SpeedButton1Click();
         });
-        w->wb1->runScript(QStringLiteral("document.getElementById('errorProblem_%1').click();").arg(id));
+        questionPage(*w)->runScript(QStringLiteral("document.getElementById('errorProblem_%1').click();").arg(id));
         QTRY_VERIFY(acted);
         QCOMPARE(
             count(
@@ -450,7 +453,7 @@ private slots:
         const ChapterRow a = chapter("章甲");
         QPointer<PracticeWindow> w = new PracticeWindow(*dm_, a, QStringLiteral("正式版试题量：13"));  // frees itself
         w->show();
-        QVERIFY(w->wb1->waitUntilLoaded(20000));
+        QVERIFY(questionPage(*w)->waitUntilLoaded(20000));
         const qint64 id = question(a, 4);
         QPointer<QuestionDialog> notes;
         bool cancelled = false;
@@ -469,7 +472,7 @@ private slots:
             }
         });
         poll.start(20);
-        w->wb1->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
+        questionPage(*w)->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
         QTRY_VERIFY(cancelled);
         QTRY_VERIFY(!notes);
         QVERIFY(test::windowsOfType<PracticeWindow>().isEmpty());
@@ -528,7 +531,7 @@ private slots:
                 links << QStringLiteral("http://%1%2/").arg(word).arg(id)
                       << QStringLiteral("http://%1%2").arg(word).arg(id);
         int offered = 0, studyWindowsOpened = 0;
-        connect(w->wb1, &WebBrowser::beforeNavigate, this, [&offered] { ++offered; });
+        connect(questionPage(*w), &WebBrowser::beforeNavigate, this, [&offered] { ++offered; });
         QTimer closeStudyWindows;
         connect(&closeStudyWindows, &QTimer::timeout, [&] {
             for (QuestionDialog *study : studyWindows()) {
@@ -539,7 +542,7 @@ private slots:
         closeStudyWindows.start(20);
         for (const QString &link : links) {
             const int seen = offered;
-            w->wb1->runScript(QStringLiteral("window.location.href='%1';").arg(link));
+            questionPage(*w)->runScript(QStringLiteral("window.location.href='%1';").arg(link));
             QTRY_VERIFY2(offered > seen, qPrintable(link));
         }
         QCOMPARE(collections(), before);
@@ -547,7 +550,8 @@ private slots:
         QCOMPARE(studyWindowsOpened, 0);
         QCOMPARE(browser_->opened, QStringList());
         QCOMPARE(w->unansweredCount(), 10);
-        QCOMPARE(w->wb1->elementAttributeSync(QStringLiteral("scbt_%1").arg(own), "value"), QStringLiteral("收藏本题"));
+        QCOMPARE(questionPage(*w)->elementAttributeSync(QStringLiteral("scbt_%1").arg(own), "value"),
+                 QStringLiteral("收藏本题"));
     }
 
     // A link in a question's text opens in the desktop's web browser and the
@@ -559,14 +563,15 @@ private slots:
         QVERIFY(w);
         for (const char *link : {"guide", "home"}) {
             const qsizetype opened = browser_->opened.size();
-            w->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(link));
+            questionPage(*w)->runScript(QStringLiteral("document.getElementById('%1').click();").arg(link));
             QTRY_COMPARE(browser_->opened.size(), opened + 1);
         }
         QCOMPARE(browser_->opened, (QStringList{"https://example.test/guide?id=1", "http://example.test/"}));
-        w->wb1->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(question(d, 1)));
+        questionPage(*w)->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(question(d, 1)));
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
         QCOMPARE(browser_->opened.size(), 2);
-        QCOMPARE(w->wb1->elementAttributeSync("guide", "id"), QStringLiteral("guide"));  // the page is still there
+        QCOMPARE(questionPage(*w)->elementAttributeSync("guide", "id"),
+                 QStringLiteral("guide"));  // the page is still there
     }
 
     void twoWindowsActOnTheirOwnPages()
@@ -580,10 +585,10 @@ private slots:
         QTRY_COMPARE(face(*first, 2), 1);
         QTRY_COMPARE(face(*second, 2), 2);
         QCOMPARE(face(*first, 1), 0);
-        QCOMPARE(first->Lbl_Not_Result->text(), QStringLiteral("未完成：9题"));
-        QCOMPARE(second->Lbl_Not_Result->text(), QStringLiteral("未完成：1题"));
+        QCOMPARE(labelText(*first, "unansweredLabel"), QStringLiteral("未完成：9题"));
+        QCOMPARE(labelText(*second, "unansweredLabel"), QStringLiteral("未完成：1题"));
         const QString button = QStringLiteral("scbt_%1").arg(question(a, 1));
-        first->wb1->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
+        questionPage(*first)->runScript(QStringLiteral("document.getElementById('%1').click();").arg(button));
         QTRY_COMPARE(count("select count(*) from tbl_collect"), 1);
         QCOMPARE(count(QStringLiteral("select TREE_ID from tbl_collect")), a.treeId);
     }

@@ -2,6 +2,7 @@
 // the re-test list read from it, the tables added to an older database, and
 // the 学习统计 window with its ways into practice windows.
 #include "OpenWindows.h"
+#include "PracticeParts.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "backup/DataBackup.h"
@@ -27,6 +28,8 @@
 #include <memory>
 
 using namespace lc;
+using test::labelText;
+using test::questionPage;
 
 namespace {
 
@@ -116,7 +119,7 @@ class TestRecord : public QObject {
         auto window = std::make_unique<PracticeWindow>(*dm_, chapter, QStringLiteral("正式版试题量：14"), questions);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
-        return window->wb1->waitUntilLoaded(20000) ? std::move(window) : nullptr;
+        return questionPage(*window)->waitUntilLoaded(20000) ? std::move(window) : nullptr;
     }
 
     // Clicks the option `letter` of question `q` in the page.
@@ -125,7 +128,7 @@ class TestRecord : public QObject {
         const qint64 option = number(QStringLiteral("select QUESTION_ID from %1 where LEVEL_ID=? and QUESTION_CODE=?")
                                          .arg(questionTables(q.kind).options),
                                      {q.levelId, letter});
-        w.wb1->runScript(QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option));
+        questionPage(w)->runScript(QStringLiteral("document.getElementById('answer_select_%1').click();").arg(option));
     }
 
 private slots:
@@ -184,8 +187,8 @@ private slots:
             questionOf(QuestionKind::MixedExercise, "练问"), questionOf(QuestionKind::MixedExercise, "练单")};
         auto w = openWindow({0, "错题重练", std::nullopt, list.size()}, list);
         QVERIFY(w);
-        QCOMPARE(w->LblTotal->text(), QStringLiteral("共    计：4题"));
-        const QString page = w->wb1->elementAttributeSync(QStringLiteral("point_1"), "id");
+        QCOMPARE(labelText(*w, "totalLabel"), QStringLiteral("共    计：4题"));
+        const QString page = questionPage(*w)->elementAttributeSync(QStringLiteral("point_1"), "id");
         QCOMPARE(page, QStringLiteral("point_1"));
         click(*w, list[0], "A");
         QTRY_COMPARE(w->navigationButton(1)->property("face").toInt(), 1);
@@ -194,7 +197,7 @@ private slots:
         click(*w, list[3], "D");
         QTRY_COMPARE(w->navigationButton(4)->property("face").toInt(), 1);
         QCOMPARE(recorded(), row(list[0], true) + ' ' + row(list[2], false) + ' ' + row(list[3], true));
-        QCOMPARE(w->Lbl_Not_Result->text(), QStringLiteral("未完成：1题"));
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：1题"));
     }
 
     void chapterAccuracyNeedsFiveAnswers()
@@ -444,17 +447,17 @@ private slots:
         stats->chapterBarClick(0);
         QPointer<PracticeWindow> chapter = test::windowOfType<PracticeWindow>();
         QVERIFY(chapter && chapter->isVisible());
-        QCOMPARE(chapter->chapter.treeId, single.treeId);
-        QCOMPARE(chapter->chapter.problemCount, 6);
+        QCOMPARE(chapter->chapter().treeId, single.treeId);
+        QCOMPARE(chapter->chapter().problemCount, 6);
         QTest::mouseClick(stats->Btn_Retest, Qt::LeftButton);
         QPointer<PracticeWindow> retest;
         for (PracticeWindow *w : test::windowsOfType<PracticeWindow>())
             if (w != chapter)
                 retest = w;
         QVERIFY(retest && retest != chapter);
-        QCOMPARE(retest->Lbl_Title->text(), QStringLiteral("错题重练"));
-        QCOMPARE(retest->questions, (QVector<QuestionRef>{single, sub}));
-        QVERIFY(retest->wb1->waitUntilLoaded(20000));
+        QCOMPARE(labelText(*retest, "titleLabel"), QStringLiteral("错题重练"));
+        QCOMPARE(retest->questions(), (QVector<QuestionRef>{single, sub}));
+        QVERIFY(questionPage(*retest)->waitUntilLoaded(20000));
         // Back in the window, the record is read again once it has changed.
         QEvent activate(QEvent::WindowActivate);
         const QChart *shown = stats->dayChart->chart();

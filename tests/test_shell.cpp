@@ -53,6 +53,9 @@ void whenBoxIsUp(const std::function<void(MessageBox *)> &act)
 
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
+PictureButton *boxButton(const MessageBox *box, const char *name) { return test::child<PictureButton>(box, name); }
+QLabel *boxLabel(const MessageBox *box, const char *name) { return test::child<QLabel>(box, name); }
+
 using test::lockHeldBy;
 
 // Copies of the real program with a program folder of their own, which holds
@@ -111,10 +114,10 @@ private slots:
         QFETCH(int, result);
         test::TestFolder folder;
         whenBoxIsUp([action, afterFadeIn](MessageBox *box) {
-            QVERIFY(!box->imgNo->isVisible());
-            QCOMPARE(box->imgYes->pos(), QPoint(200, 222));
-            QCOMPARE(box->imgCancel->pos(), QPoint(330, 222));
-            QCOMPARE(box->lblCaption->text(), QStringLiteral("确认"));
+            QVERIFY(!boxButton(box, "noButton")->isVisible());
+            QCOMPARE(boxButton(box, "yesButton")->pos(), QPoint(200, 222));
+            QCOMPARE(boxButton(box, "cancelButton")->pos(), QPoint(330, 222));
+            QCOMPARE(boxLabel(box, "captionLabel")->text(), QStringLiteral("确认"));
             // The box owns its fade for its whole life.
             const QPointer<QVariantAnimation> fade = box->findChild<QVariantAnimation *>();
             QVERIFY(fade && fade->state() == QAbstractAnimation::Running);
@@ -125,7 +128,9 @@ private slots:
             if (action == "enter")
                 QTest::keyClick(box, Qt::Key_Return);
             else
-                click(action == "yes" ? box->imgYes : action == "cancel" ? box->imgCancel : box->imgClose);
+                click(boxButton(box, action == "yes"      ? "yesButton"
+                                     : action == "cancel" ? "cancelButton"
+                                                          : "closeButton"));
             QVERIFY(box->isVisible());  // fading out
         });
         QCOMPARE(askOkCancel(QStringLiteral("确定退出系统？")), result);
@@ -161,14 +166,15 @@ private slots:
         MessageBox box(MessageBox::Kind(kind), QStringLiteral("文本"));
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.show();
-        QCOMPARE(box.lblCaption->text(), caption);
-        QCOMPARE(box.imgNo->isVisible(), no);
-        QCOMPARE(box.imgCancel->isVisible(), cancel);
-        QCOMPARE(box.imgClose->isVisible(), close);
-        QCOMPARE(box.imgYes->pos(), yes);
-        QCOMPARE(box.YesReturn, yesReturn);
-        QCOMPARE(box.lblText->text(), QStringLiteral("文本"));
+        QCOMPARE(boxLabel(&box, "captionLabel")->text(), caption);
+        QCOMPARE(boxButton(&box, "noButton")->isVisible(), no);
+        QCOMPARE(boxButton(&box, "cancelButton")->isVisible(), cancel);
+        QCOMPARE(boxButton(&box, "closeButton")->isVisible(), close);
+        QCOMPARE(boxButton(&box, "yesButton")->pos(), yes);
+        QCOMPARE(boxLabel(&box, "textLabel")->text(), QStringLiteral("文本"));
         QCOMPARE(box.size(), QSize(477, 292));
+        boxButton(&box, "yesButton")->click();
+        QCOMPARE(box.result(), yesReturn);
     }
 
     // The text stays on the light body, above the dark band of the buttons,
@@ -189,28 +195,32 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, grows);
-        MessageBox box(MessageBox::M_INFO, text);
+        MessageBox box(MessageBox::Info, text);
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.show();
-        const int textHeight = box.lblText->heightForWidth(box.lblText->width());
-        const QRect label = box.lblText->geometry();
+        const QLabel *textLabel = boxLabel(&box, "textLabel");
+        const QLabel *bodyBand = boxLabel(&box, "bodyBand"), *buttonBand = boxLabel(&box, "buttonBand");
+        const int textHeight = textLabel->heightForWidth(textLabel->width());
+        const QRect label = textLabel->geometry();
         const int textBottom = label.center().y() + textHeight / 2;
-        QVERIFY2(textBottom <= box.rbg3->y(), qPrintable(QStringLiteral("%1 > %2").arg(textBottom).arg(box.rbg3->y())));
-        QCOMPARE(box.rbg2->geometry().bottom() + 1, box.rbg3->y());
-        QCOMPARE(box.rbg3->geometry().bottom() + 1, box.height());
-        QCOMPARE(box.imgYes->y(), box.rbg3->y() + 28);
+        QVERIFY2(textBottom <= buttonBand->y(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(textBottom).arg(buttonBand->y())));
+        QCOMPARE(bodyBand->geometry().bottom() + 1, buttonBand->y());
+        QCOMPARE(buttonBand->geometry().bottom() + 1, box.height());
+        QCOMPARE(boxButton(&box, "yesButton")->y(), buttonBand->y() + 28);
         QCOMPARE(box.height() > 292, grows);
     }
 
     void buttonsLookPressed()
     {
-        MessageBox box(MessageBox::M_INFO, QString());
+        MessageBox box(MessageBox::Info, QString());
         box.setAttribute(Qt::WA_DeleteOnClose, false);
         box.show();
-        QTest::mousePress(box.imgYes, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(box.imgYes->pos(), QPoint(331, 223));
-        QTest::mouseRelease(box.imgYes, Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(box.imgYes->pos(), QPoint(330, 222));
+        PictureButton *yes = boxButton(&box, "yesButton");
+        QTest::mousePress(yes, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(yes->pos(), QPoint(331, 223));
+        QTest::mouseRelease(yes, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(yes->pos(), QPoint(330, 222));
         QVERIFY(box.isVisible());  // only a left click chooses
     }
 
@@ -241,7 +251,7 @@ private slots:
         test::TestFolder folder;
         MainWindow *main = nullptr;
         auto *splash = new SplashWindow(main);
-        QVERIFY(splash->Image1->pixmap().isNull());
+        QVERIFY(test::child<QLabel>(splash, "pictureLabel")->pixmap().isNull());
         QVERIFY(readAll(todaysLog(folder)).endsWith("  Load Image\\Splash.png failed!\r\n"));
         delete splash;
     }
@@ -305,8 +315,9 @@ private slots:
         test::TestFolder folder;
         MainWindow *main = nullptr;
         auto *splash = new SplashWindow(main);
-        QVERIFY(splash->Timer1.isActive());
-        QCOMPARE(splash->Timer1.interval(), 5000);
+        const QTimer *handOver = test::child<QTimer>(splash, "handOverTimer");
+        QVERIFY(handOver->isActive());
+        QCOMPARE(handOver->interval(), 5000);
         delete splash;
     }
 
@@ -322,7 +333,7 @@ private slots:
             QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
             SplashWindow *splash = nullptr;
             QTRY_VERIFY((splash = test::windowOfType<SplashWindow>())
-                        && !splash->Timer1.isActive());  // its time has passed
+                        && !test::child<QTimer>(splash, "handOverTimer")->isActive());  // its time has passed
             auto *main = test::windowOfType<MainWindow>();
             mainWaited = main && !main->isVisible() && QApplication::activeModalWidget() == report;
             report->button(QMessageBox::Ok)->click();
