@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 2 * part; ++i)
         ownWork.push_back(bench::msOf([&, tag = 1 + (i * 7) % part] {
             session.moveTo(tag);
-            session.PageStatus();
+            session.panelStatus();
         }));
     print("page move until the page has loaded:", onScreen);
     print("the move's own work (rules, page text, colours):", ownWork);

@@ -275,10 +275,10 @@ void ExamWindow::showMove(const PageMove &move)
 // right and wrong.
 void ExamWindow::PageStatus()
 {
-    const PanelStatus status = session_.PageStatus();
+    const PanelStatus status = session_.panelStatus();
     btn_Prev->setEnabled(status.prevEnabled);
     btn_Next->setEnabled(status.nextEnabled);
-    if (session_.JiaoJuan_Flag())
+    if (session_.handedIn())
         return;
     for (int i = 0; i < navigation_.size() && i < status.colours.size(); ++i)
         setFace(navigation_.at(i), buttonFace(status.colours.at(i)));
@@ -288,16 +288,16 @@ void ExamWindow::wb1BeforeNavigate2(const QUrl &url, bool *cancel)
 {
     *cancel = true;
     const std::optional<int> item = answerLinkItem(url);
-    if (!item || *item != session_.NowPageCount() || session_.JiaoJuan_Flag())
+    if (!item || *item != session_.currentItem() || session_.handedIn())
         return;
     QPointer<ExamWindow> self(this);
     const QString n = QString::number(*item);
     const QString answer = wb1->elementAttributeSync(QStringLiteral("useranswer_") + n, QStringLiteral("value"));
     const QString verdict = wb1->elementAttributeSync(QStringLiteral("result_") + n, QStringLiteral("value"));
     // Reading the page lets other events in: the page may have moved on.
-    if (!self || *item != session_.NowPageCount())
+    if (!self || *item != session_.currentItem())
         return;
-    const RecordedAnswer recorded = session_.AnswerScore(*item, answer.toUpper(), verdict);
+    const RecordedAnswer recorded = session_.recordAnswer(*item, answer.toUpper(), verdict);
     if (QPushButton *button = navigationButton(*item); button && recorded.state != 0)
         setFace(button, ButtonFace::Green);
     Lbl_Curr_Total->setText(QString::number(recorded.answered));

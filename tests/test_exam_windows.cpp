@@ -91,7 +91,7 @@ class TestExamWindows : public QObject {
     static bool moved(ExamWindow *exam, const std::function<void()> &move, int item)
     {
         move();
-        return exam->session().NowPageCount() == item && exam->wb1->waitUntilLoaded(20000);
+        return exam->session().currentItem() == item && exam->wb1->waitUntilLoaded(20000);
     }
 
     // The page element of an item's option.
@@ -202,7 +202,7 @@ private slots:
         // Part 1 is unfinished: part 2 is refused and the page stays.
         exam->BtnOnclick(3);
         QCOMPARE(DialogAutomation::shown().last(), kPartRefusal);
-        QCOMPARE(exam->session().NowPageCount(), 1);
+        QCOMPARE(exam->session().currentItem(), 1);
         QVERIFY(moved(
             exam, [&] { exam->btn_NextClick(); }, 2));
         QCOMPARE(face(exam, 2), ButtonFace::Red);
@@ -214,7 +214,7 @@ private slots:
         // clearing both stores an empty answer, wrong, and the button stays green.
         QVERIFY(moved(
             exam, [&] { exam->btn_NextClick(); }, 3));
-        QCOMPARE(DialogAutomation::shown().last(), kMultiInstructions);
+        QCOMPARE(DialogAutomation::shown().last(), kMultipleChoiceInstructions);
         click(exam, "A");
         QTRY_COMPARE(stored(3), qMakePair(2, QString("A")));
         click(exam, "C");
@@ -239,7 +239,7 @@ private slots:
         // unfinished is refused.
         QVERIFY(moved(
             exam, [&] { exam->BtnOnclick(5); }, 5));
-        QCOMPARE(DialogAutomation::shown().last(), kCommonInstructions);
+        QCOMPARE(DialogAutomation::shown().last(), kSharedStemInstructions);
         click(exam, "A");
         QTRY_COMPARE(stored(5).first, 1);
         QVERIFY(moved(
@@ -250,7 +250,7 @@ private slots:
         QTRY_COMPARE(stored(6).first, 2);
         QVERIFY(moved(
             exam, [&] { exam->btn_NextClick(); }, 7));
-        QCOMPARE(DialogAutomation::shown().last(), kReadInstructions);
+        QCOMPARE(DialogAutomation::shown().last(), kCaseInstructions);
         QVERIFY(moved(
             exam, [&] { exam->btn_NextClick(); }, 8));
         QVERIFY(!exam->btn_Next->isEnabled());
@@ -316,7 +316,7 @@ private slots:
         whileModal([&] { scoreWindow()->imgCloseClick(); }, [&] { exam->tmrtime1Timer(); });
         QCOMPARE(exam->Label9->text(), QStringLiteral("0"));
         QCOMPARE(scoreShown, 1);
-        QVERIFY(exam->session().JiaoJuan_Flag());
+        QVERIFY(exam->session().handedIn());
         QVERIFY(!exam->tmr1->isActive());
         QCOMPARE(exam->Lbl_right->text(), QStringLiteral("正确"));  // the close picture reviews too
         exam->tmrtime1Timer();
