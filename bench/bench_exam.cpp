@@ -86,13 +86,13 @@ int main(int argc, char **argv)
     exam.start();
     const int total = exam.paper().total();
     for (int item = 1; item <= total; ++item)
-        exam.AnswerScore(item, QStringLiteral("A"), item % 2 ? QStringLiteral("right") : QStringLiteral("error"));
+        exam.recordAnswer(item, QStringLiteral("A"), item % 2 ? QStringLiteral("right") : QStringLiteral("error"));
     std::vector<double> moves;
     for (int round = 0; round < 3; ++round)
         for (int page = 1; page <= total; ++page)
             moves.push_back(bench::msOf([&] {
                 exam.moveTo(page);
-                exam.PageStatus();
+                exam.panelStatus();
             }));
     std::printf("  page move (rules, page text, colours), %d moves: median %6.2f ms, worst %6.2f ms (target: under "
                 "100)\n",
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         exam.start();
         for (int item = 1; item <= total; ++item)
-            exam.AnswerScore(item, QStringLiteral("A"), item % 2 ? QStringLiteral("right") : QStringLiteral("error"));
+            exam.recordAnswer(item, QStringLiteral("A"), item % 2 ? QStringLiteral("right") : QStringLiteral("error"));
         handIns.push_back(bench::msOf([&] { exam.handIn(); }));
     }
     std::printf("  hand-in with scoring, half of %d items wrong:      %8.2f ms (target: under 200)\n", total,

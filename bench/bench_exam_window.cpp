@@ -41,11 +41,13 @@ int main(int argc, char **argv)
         warm.waitUntilLoaded(30000);
     }
     lc::ExamWindow *exam = nullptr;
+    lc::WebBrowser *page = nullptr;
     const double open = bench::msOf([&] {
         exam = new lc::ExamWindow(dm, lc::TitleLevel::AssociateSenior);
-        exam->FormShow();
+        exam->start();
         exam->show();
-        exam->wb1->waitUntilLoaded(30000);
+        page = exam->findChild<lc::WebBrowser *>(QStringLiteral("questionPage"));
+        page->waitUntilLoaded(30000);
     });
     std::printf("exam window opened, page 1 loaded:                   %7.2f ms (%d items)\n", open,
                 exam->session().paper().total());
@@ -57,18 +59,18 @@ int main(int argc, char **argv)
     auto move = [&](const std::function<void()> &command) {
         onScreen.push_back(bench::msOf([&] {
             command();
-            exam->wb1->waitUntilLoaded(30000);
+            page->waitUntilLoaded(30000);
         }));
     };
     for (int page = 2; page <= part; ++page)
-        move([&] { exam->btn_NextClick(); });
+        move([&] { exam->showNextItem(); });
     for (int i = 0; i < part; ++i)
-        move([&, tag = 1 + (i * 7) % part] { exam->BtnOnclick(tag); });
+        move([&, tag = 1 + (i * 7) % part] { exam->goToItem(tag); });
     lc::ExamSession &session = exam->session();
     for (int i = 0; i < 2 * part; ++i)
         ownWork.push_back(bench::msOf([&, tag = 1 + (i * 7) % part] {
             session.moveTo(tag);
-            session.PageStatus();
+            session.panelStatus();
         }));
     print("page move until the page has loaded:", onScreen);
     print("the move's own work (rules, page text, colours):", ownWork);

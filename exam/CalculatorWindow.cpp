@@ -60,18 +60,20 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("计算器"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(tahoma(16));
+    // The = key stands out.
     setStyleSheet(QStringLiteral("QPushButton { min-width: 52px; min-height: 38px; }"
-                                 "QPushButton#key_61 { background: #0f5fa8; color: white; border: 1px solid #0a3f74;"
-                                 " border-radius: 3px; }"));
+                                 "QPushButton#%1 { background: #0f5fa8; color: white; border: 1px solid #0a3f74;"
+                                 " border-radius: 3px; }")
+                      .arg(keyName(QLatin1Char('='))));
     auto *layout = new QVBoxLayout(this);
-    display = new QLabel(calculator_.display(), this);
-    display->setObjectName(QStringLiteral("display"));
-    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display->setFont(tahoma(24));
-    display->setMinimumHeight(48);
-    display->setStyleSheet(QStringLiteral("background: white; border: 1px solid #8aa4bb; padding: 0 8px;"));
-    display->setAccessibleName(QStringLiteral("计算结果"));
-    layout->addWidget(display);
+    display_ = new QLabel(calculator_.display(), this);
+    display_->setObjectName(QStringLiteral("display"));
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setFont(tahoma(24));
+    display_->setMinimumHeight(48);
+    display_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #8aa4bb; padding: 0 8px;"));
+    display_->setAccessibleName(QStringLiteral("计算结果"));
+    layout->addWidget(display_);
     auto *keys = new QGridLayout;
     for (const auto &k : kKeys) {
         const QChar key = QLatin1Char(k.key);
@@ -94,7 +96,7 @@ QPushButton *CalculatorWindow::button(QChar key) const { return findChild<QPushB
 void CalculatorWindow::press(QChar key)
 {
     calculator_.press(key);
-    display->setText(calculator_.display());
+    display_->setText(calculator_.display());
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *e)

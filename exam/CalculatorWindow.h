@@ -14,7 +14,6 @@ class CalculatorWindow : public QWidget {
 public:
     explicit CalculatorWindow(QWidget *parent);
 
-    QLabel *display;
     // The button of a key ('0'-'9', '.', '+', '-', '*', '/', '=', 'C', '\b').
     QPushButton *button(QChar key) const;
 
@@ -23,7 +22,9 @@ protected:
 
 private:
     void press(QChar key);
+
     Calculator calculator_;
+    QLabel *display_;
 };
 
 // 计算器: starts the calculator program of the program folder when there is

@@ -23,24 +23,28 @@ constexpr int kCardRowHeight = 25;
 CandidateWindow::CandidateWindow()
     : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog), choices_(new QButtonGroup(this))
 {
-    setObjectName(QStringLiteral("Frm_PeopleMachineType"));
+    setObjectName(QStringLiteral("CandidateWindow"));
     setWindowTitle(QStringLiteral("考生信息"));
     setModal(true);
     stretchedBackground(this, objectName(), QStringLiteral("ExamHallBack.jpg"));
-    Label1 = hallText(this, QStringLiteral("卫生专业技术资格考试"), 32, true, QStringLiteral("color: white;"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFixedWidth(656);
-    Image2 = picture(this, QStringLiteral("ExamRibbon.png"));
-    Image1 = picture(this, QStringLiteral("ExamPhoto.png"));
-    Image3 = picture(this, QStringLiteral("ExamCard.png"));
+    headingLabel_ = hallText(this, QStringLiteral("卫生专业技术资格考试"), 32, true, QStringLiteral("color: white;"));
+    headingLabel_->setObjectName(QStringLiteral("headingLabel"));
+    headingLabel_->setAlignment(Qt::AlignCenter);
+    headingLabel_->setFixedWidth(656);
+    ribbonPicture_ = picture(this, QStringLiteral("ExamRibbon.png"));
+    ribbonPicture_->setObjectName(QStringLiteral("ribbonPicture"));
+    photoPicture_ = picture(this, QStringLiteral("ExamPhoto.png"));
+    photoPicture_->setObjectName(QStringLiteral("photoPicture"));
+    cardPicture_ = picture(this, QStringLiteral("ExamCard.png"));
+    cardPicture_->setObjectName(QStringLiteral("cardPicture"));
     buildCard();
     buildTitleChoice();
-    SpeedButton1 =
-        hallButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("ExamRelogin.png"), QStringLiteral("重新登录"));
-    SpeedButton2 =
-        hallButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("ExamStart.png"), QStringLiteral("开始考试"));
-    connect(SpeedButton1, &PictureButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &PictureButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
+    backToLoginButton_ = hallButton(this, QStringLiteral("backToLoginButton"), QStringLiteral("ExamRelogin.png"),
+                                    QStringLiteral("重新登录"));
+    startButton_ =
+        hallButton(this, QStringLiteral("startButton"), QStringLiteral("ExamStart.png"), QStringLiteral("开始考试"));
+    connect(backToLoginButton_, &PictureButton::clicked, this, guarded([this] { backToLogin(); }));
+    connect(startButton_, &PictureButton::clicked, this, guarded([this] { startChosenExam(); }));
     maximiseOnScreen(this);
 }
 
@@ -62,71 +66,75 @@ void CandidateWindow::buildCard()
     };
     for (const QString &line : lines) {
         QLabel *l = hallText(this, line, 15, false, QStringLiteral("color: #2b3a4a;"));
+        l->setObjectName(QStringLiteral("cardLine"));
         l->setFixedHeight(kCardRowHeight);
-        candidateLabels << l;
+        cardLines_ << l;
     }
 }
 
 void CandidateWindow::buildTitleChoice()
 {
-    RzRadioGroup1 = new QGroupBox(QStringLiteral("选择职称"), this);
-    RzRadioGroup1->setObjectName(QStringLiteral("RzRadioGroup1"));
-    RzRadioGroup1->setFont(tahoma(15, true));
-    RzRadioGroup1->setStyleSheet(
+    titleGroup_ = new QGroupBox(QStringLiteral("选择职称"), this);
+    titleGroup_->setObjectName(QStringLiteral("titleGroup"));
+    titleGroup_->setFont(tahoma(15, true));
+    titleGroup_->setStyleSheet(
         QStringLiteral("QGroupBox { background: rgba(255,255,255,235); border: 1px solid #8fb8dc; border-radius: 4px;"
                        " margin-top: 12px; padding-top: 6px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px;"
                        " color: white; background: #0f5fa8; border-radius: 3px; }"
                        "QRadioButton { color: #0a3f74; font-weight: normal; }"));
-    auto *row = new QHBoxLayout(RzRadioGroup1);
-    const char *const captions[] = {"正高级职称", "副高级职称"};
-    for (int i = 0; i < 2; ++i) {
-        titleChoices[i] = new QRadioButton(QString::fromUtf8(captions[i]), RzRadioGroup1);
-        titleChoices[i]->setAccessibleName(titleChoices[i]->text());
-        titleChoices[i]->setFont(tahoma(15));
-        titleChoices[i]->setCursor(Qt::PointingHandCursor);
-        choices_->addButton(titleChoices[i], i);
-        row->addWidget(titleChoices[i]);
-    }
-    titleChoices[1]->setChecked(true);
-    RzRadioGroup1->resize(260, 66);
+    auto *row = new QHBoxLayout(titleGroup_);
+    // A choice's id in the group is the number of its title level.
+    const auto choice = [&](const char *name, const char *caption, TitleLevel level) {
+        auto *b = new QRadioButton(QString::fromUtf8(caption), titleGroup_);
+        b->setObjectName(QLatin1String(name));
+        b->setAccessibleName(b->text());
+        b->setFont(tahoma(15));
+        b->setCursor(Qt::PointingHandCursor);
+        choices_->addButton(b, int(level));
+        row->addWidget(b);
+        return b;
+    };
+    choice("seniorChoice", "正高级职称", TitleLevel::Senior);
+    choice("associateSeniorChoice", "副高级职称", TitleLevel::AssociateSenior)->setChecked(true);
+    titleGroup_->resize(260, 66);
 }
 
-int CandidateWindow::ItemIndex() const { return choices_->checkedId(); }
+int CandidateWindow::chosenIndex() const { return choices_->checkedId(); }
 
 void CandidateWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     maximiseOnScreen(this);
-    FormShow();
+    placeControls();
     raise();
 }
 
 void CandidateWindow::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
-    FormShow();
+    placeControls();
 }
 
-void CandidateWindow::FormShow()
+void CandidateWindow::placeControls()
 {
     const int H = width() / 2;
     const int top = std::max(0, (height() - kContentHeight) / 2);
-    Label1->move(H - 328, top);
-    Image2->move(H - 328, top + 52);
-    Image1->move(H - 328, top + 106);
-    Image3->move(H - 106, top + 100);
-    for (int i = 0; i < candidateLabels.size(); ++i)
-        candidateLabels.at(i)->move(H - 86, top + 144 + i * kCardRowHeight);
-    RzRadioGroup1->move(H + 65, top + 446);
-    SpeedButton1->move(H + 60, top + 532);
-    SpeedButton2->move(H + 180, top + 532);
+    headingLabel_->move(H - 328, top);
+    ribbonPicture_->move(H - 328, top + 52);
+    photoPicture_->move(H - 328, top + 106);
+    cardPicture_->move(H - 106, top + 100);
+    for (int i = 0; i < cardLines_.size(); ++i)
+        cardLines_.at(i)->move(H - 86, top + 144 + i * kCardRowHeight);
+    titleGroup_->move(H + 65, top + 446);
+    backToLoginButton_->move(H + 60, top + 532);
+    startButton_->move(H + 180, top + 532);
 }
 
-void CandidateWindow::SpeedButton1Click() { reject(); }
+void CandidateWindow::backToLogin() { reject(); }
 
-void CandidateWindow::SpeedButton2Click() { accept(); }
+void CandidateWindow::startChosenExam() { accept(); }
 
-TitleLevel CandidateWindow::chosenLevel() const { return titleLevel(ItemIndex()); }
+TitleLevel CandidateWindow::chosenLevel() const { return titleLevel(chosenIndex()); }
 
 }  // namespace lc

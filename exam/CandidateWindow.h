@@ -5,7 +5,6 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 
 namespace lc {
 
@@ -19,22 +18,15 @@ class CandidateWindow : public QDialog {
 public:
     CandidateWindow();
 
-    QLabel *Label1;                     // the heading 卫生专业技术资格考试
-    QLabel *Image1, *Image2, *Image3;   // photo, decoration, card background
-    QVector<QLabel *> candidateLabels;  // the sample candidate's card
-    QGroupBox *RzRadioGroup1;           // 选择职称
-    QRadioButton *titleChoices[2];      // 正高级职称 (index 0), 副高级职称 (index 1)
-    PictureButton *SpeedButton1, *SpeedButton2;
-
     // The index of the chosen title: 1 the associate-senior paper, 0 the senior one.
-    int ItemIndex() const;
-
-    // 重新登录: back to the login window.
-    void SpeedButton1Click();
+    int chosenIndex() const;
     // The title level of the paper to draw.
     TitleLevel chosenLevel() const;
+
+    // 重新登录: back to the login window.
+    void backToLogin();
     // 开始考试: accepted; the login window then starts the exam.
-    void SpeedButton2Click();
+    void startChosenExam();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -44,8 +36,13 @@ private:
     void buildCard();
     void buildTitleChoice();
     // Places the controls from half the window's width.
-    void FormShow();
+    void placeControls();
 
+    QLabel *headingLabel_;  // 卫生专业技术资格考试
+    QLabel *photoPicture_, *ribbonPicture_, *cardPicture_;
+    QVector<QLabel *> cardLines_;  // the sample candidate's card
+    QGroupBox *titleGroup_;        // 选择职称: seniorChoice and associateSeniorChoice
+    PictureButton *backToLoginButton_, *startButton_;
     QButtonGroup *choices_;
 };
 

@@ -22,30 +22,35 @@ ExamLoginWindow::ExamLoginWindow(DataModule &data)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), data_(data),
       candidate_(std::make_unique<CandidateWindow>())
 {
-    setObjectName(QStringLiteral("Frm_PeopleMachineLogin"));
+    setObjectName(QStringLiteral("ExamLoginWindow"));
     setWindowTitle(QStringLiteral("登录考场"));
     stretchedBackground(this, objectName(), QStringLiteral("ExamHallBack.jpg"));
-    Image1 = picture(this, QStringLiteral("ExamLoginTop.png"));
-    Image2 = picture(this, QStringLiteral("ExamNotice.png"));
-    Image3 = picture(this, QStringLiteral("ExamSteps.png"));
-    Label1 = hallText(this, QStringLiteral("卫生专业技术资格考试"), 32, true, QStringLiteral("color: white;"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFixedWidth(380);
-    Label2 = hallText(this, QStringLiteral("准考证号："), 15, true, QStringLiteral("color: #0a3f74;"));
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2->setFixedWidth(77);
-    Edit1 = new QLineEdit(QStringLiteral("00000000001"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("准考证号"));
-    Edit1->setFont(tahoma(16));
-    Edit1->resize(200, 30);
-    Label2->setFixedHeight(Edit1->height());
-    RzBitBtn1 =
-        hallButton(this, QStringLiteral("RzBitBtn1"), QStringLiteral("ExamLogin.png"), QStringLiteral("登录考场"));
-    RzBitBtn2 =
-        hallButton(this, QStringLiteral("RzBitBtn2"), QStringLiteral("ExamLeave.png"), QStringLiteral("退出考场"));
-    connect(RzBitBtn1, &PictureButton::clicked, this, guarded([this] { RzBitBtn1Click(); }));
-    connect(RzBitBtn2, &PictureButton::clicked, this, guarded([this] { RzBitBtn2Click(); }));
+    topPicture_ = picture(this, QStringLiteral("ExamLoginTop.png"));
+    topPicture_->setObjectName(QStringLiteral("topPicture"));
+    noticePicture_ = picture(this, QStringLiteral("ExamNotice.png"));
+    noticePicture_->setObjectName(QStringLiteral("noticePicture"));
+    stepsPicture_ = picture(this, QStringLiteral("ExamSteps.png"));
+    stepsPicture_->setObjectName(QStringLiteral("stepsPicture"));
+    headingLabel_ = hallText(this, QStringLiteral("卫生专业技术资格考试"), 32, true, QStringLiteral("color: white;"));
+    headingLabel_->setObjectName(QStringLiteral("headingLabel"));
+    headingLabel_->setAlignment(Qt::AlignCenter);
+    headingLabel_->setFixedWidth(380);
+    admissionNumberLabel_ = hallText(this, QStringLiteral("准考证号："), 15, true, QStringLiteral("color: #0a3f74;"));
+    admissionNumberLabel_->setObjectName(QStringLiteral("admissionNumberLabel"));
+    admissionNumberLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    admissionNumberLabel_->setFixedWidth(77);
+    admissionNumberEdit_ = new QLineEdit(QStringLiteral("00000000001"), this);
+    admissionNumberEdit_->setObjectName(QStringLiteral("admissionNumberEdit"));
+    admissionNumberEdit_->setAccessibleName(QStringLiteral("准考证号"));
+    admissionNumberEdit_->setFont(tahoma(16));
+    admissionNumberEdit_->resize(200, 30);
+    admissionNumberLabel_->setFixedHeight(admissionNumberEdit_->height());
+    loginButton_ =
+        hallButton(this, QStringLiteral("loginButton"), QStringLiteral("ExamLogin.png"), QStringLiteral("登录考场"));
+    leaveButton_ =
+        hallButton(this, QStringLiteral("leaveButton"), QStringLiteral("ExamLeave.png"), QStringLiteral("退出考场"));
+    connect(loginButton_, &PictureButton::clicked, this, guarded([this] { openCandidateWindow(); }));
+    connect(leaveButton_, &PictureButton::clicked, this, guarded([this] { leave(); }));
     maximiseOnScreen(this);
 }
 
@@ -53,33 +58,33 @@ void ExamLoginWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     maximiseOnScreen(this);
-    FormShow();
+    placeControls();
 }
 
 void ExamLoginWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    FormShow();
+    placeControls();
 }
 
-void ExamLoginWindow::FormShow()
+void ExamLoginWindow::placeControls()
 {
     const int H = width() / 2;
     const int top = std::max(0, (height() - kContentHeight) / 2);
-    Image1->move(H - 380, top);
-    Label1->move(H - 190, top + 30);
-    Label2->move(H - 77, top + 170);
-    Edit1->move(H, top + 170);
-    RzBitBtn1->move(H, top + 218);
-    RzBitBtn2->move(H + 106, top + 218);
-    Image2->move(H - 379, top + 300);
-    Image3->move(H + 10, top + 300);
+    topPicture_->move(H - 380, top);
+    headingLabel_->move(H - 190, top + 30);
+    admissionNumberLabel_->move(H - 77, top + 170);
+    admissionNumberEdit_->move(H, top + 170);
+    loginButton_->move(H, top + 218);
+    leaveButton_->move(H + 106, top + 218);
+    noticePicture_->move(H - 379, top + 300);
+    stepsPicture_->move(H + 10, top + 300);
 }
 
 // 开始考试 in the candidate window closes this window and starts a new exam;
 // the previous exam window closes first, as the working tables are about to
 // hold another paper.
-void ExamLoginWindow::RzBitBtn1Click()
+void ExamLoginWindow::openCandidateWindow()
 {
     runModal(candidate_.get(), this, [this](int result) {
         if (result != QDialog::Accepted)
@@ -93,6 +98,6 @@ void ExamLoginWindow::RzBitBtn1Click()
 
 ExamLoginWindow::~ExamLoginWindow() = default;
 
-void ExamLoginWindow::RzBitBtn2Click() { close(); }
+void ExamLoginWindow::leave() { close(); }
 
 }  // namespace lc

@@ -21,16 +21,10 @@ public:
     explicit ExamLoginWindow(DataModule &data);
     ~ExamLoginWindow() override;
 
-    QLabel *Label1;                    // the heading 卫生专业技术资格考试
-    QLabel *Image1, *Image2, *Image3;  // upper, lower-left and lower-right pictures
-    QLabel *Label2;                    // 准考证号：
-    QLineEdit *Edit1;                  // the admission number; nothing reads it
-    PictureButton *RzBitBtn1, *RzBitBtn2;
-
     // 登录考场: the candidate-information window, modally.
-    void RzBitBtn1Click();
+    void openCandidateWindow();
     // 退出考场.
-    void RzBitBtn2Click();
+    void leave();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -38,7 +32,13 @@ protected:
 
 private:
     // Places the controls from half the window's width.
-    void FormShow();
+    void placeControls();
+
+    QLabel *headingLabel_;  // 卫生专业技术资格考试
+    QLabel *topPicture_, *noticePicture_, *stepsPicture_;
+    QLabel *admissionNumberLabel_;    // 准考证号：
+    QLineEdit *admissionNumberEdit_;  // nothing reads it
+    PictureButton *loginButton_, *leaveButton_;
 
     DataModule &data_;
     // The candidate window keeps the title chosen from one exam to the next.

@@ -204,7 +204,7 @@ ExamPaper assemblePaper(DataModule &dm, TitleLevel level)
             const int before = lastItem;
             lastItem = expandStems(db, drawn[i], firstOfDraw, subKindOf(kind), lastItem);
             if (kind == PaperRowKind::SharedStem)
-                paper.Common_Problem_Count = lastItem - before;
+                paper.sharedStemItems = lastItem - before;
         }
         firstOfDraw += int(drawn[i].size());
     }
@@ -215,7 +215,7 @@ ExamPaper assemblePaper(DataModule &dm, TitleLevel level)
     return paper;
 }
 
-int Pub_TotalRec(DataModule &dm)
+int paperItemCount(DataModule &dm)
 {
     return int(Query(dm.connection)
                    .open(QStringLiteral("select count(*) from ICOM_Person_Machine where level_type <>3 and "

@@ -38,12 +38,12 @@ struct ExamPaper {
     // number: serinos[g - 1] is the label of item g ("12", "31.2").
     QStringList serinos;
     // Sub-questions under the drawn shared stems.
-    int Common_Problem_Count = 0;
+    int sharedStemItems = 0;
     // The bank held fewer questions or stems of a kind than the paper draws:
     // the paper has what there was, numbered without gaps.
     bool shortened = false;
 
-    // Pub_TotalRec: the number of answerable items, which is the number of pages.
+    // The number of answerable items, which is the number of pages.
     int total() const { return int(serinos.size()); }
     // No answerable item: there is no exam.
     bool empty() const { return serinos.isEmpty(); }
@@ -62,7 +62,7 @@ struct ExamPaper {
 ExamPaper assemblePaper(DataModule &dm, TitleLevel level);
 
 // The number of answerable items of the paper in the working table.
-int Pub_TotalRec(DataModule &dm);
+int paperItemCount(DataModule &dm);
 
 // The two messages shown when the exam starts, in order. The first says
 // that the paper is shortened when it is.

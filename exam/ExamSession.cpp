@@ -39,7 +39,7 @@ PageMove ExamSession::moveTo(int page)
         return move;
     // The part rules guard answers; a handed-in paper is reviewed freely.
     if (!handedIn_) {
-        const MoveVerdict verdict = answerStatus(partCounts(dm_), page_, page, flags_);
+        const MoveVerdict verdict = judgeMove(partCounts(dm_), page_, page, flags_);
         flags_ = verdict.flags;
         move.instructions = verdict.instructions;
         move.refused = verdict.refused;
@@ -57,7 +57,7 @@ PageMove ExamSession::moveTo(int page)
 
 QString ExamSession::currentPage() const { return examPage(dm_, page_, handedIn_); }
 
-PanelStatus ExamSession::PageStatus() const
+PanelStatus ExamSession::panelStatus() const
 {
     PanelStatus status;
     status.colours.fill(ButtonColour::Face, paper_.total());
@@ -89,7 +89,7 @@ QMap<int, ButtonColour> ExamSession::reviewColours() const
     return colours;
 }
 
-RecordedAnswer ExamSession::AnswerScore(int ProblemId, const QString &Answer_Code, const QString &verdict)
+RecordedAnswer ExamSession::recordAnswer(int item, const QString &letters, const QString &verdict)
 {
     Connection &db = dm_.connection;
     RecordedAnswer recorded;
@@ -97,7 +97,7 @@ RecordedAnswer ExamSession::AnswerScore(int ProblemId, const QString &Answer_Cod
         recorded.state = verdict == QLatin1String("right") ? 1 : verdict == QLatin1String("error") ? 2 : 0;
         Query(db).exec(QStringLiteral("update ICOM_Person_Machine set IF_TRUE=?, USER_ANSWER=? where "
                                       "LEVEL_TYPE<>3 and LEVEL_TYPE<>7 and LSID=?"),
-                       {recorded.state, Answer_Code.toUpper(), ProblemId});
+                       {recorded.state, letters.toUpper(), item});
     }
     recorded.answered =
         int(Query(db).open(QStringLiteral("select count(*) from ICOM_Person_Machine where IF_TRUE in (1,2)")).asInt(0));

@@ -16,8 +16,8 @@ class DataModule;
 // The colour of a navigation button.
 enum class ButtonColour { Face, Green, Red };
 
-// What PageStatus shows: the colour of every button (colours[g - 1] for the
-// button with tag g) and whether 上一题 and 下一题 can be pressed.
+// What the navigation shows while answering: the colour of every button
+// (colours[g - 1] for the button of item g) and whether 上一题 and 下一题 can be pressed.
 struct PanelStatus {
     QVector<ButtonColour> colours;
     bool prevEnabled = false;
@@ -39,7 +39,7 @@ struct PageMove {
 // The outcome of a click on an option.
 struct RecordedAnswer {
     int state = 0;     // IF_TRUE stored: 0 open, 1 right, 2 wrong
-    int answered = 0;  // items answered so far (Lbl_Curr_Total, ProgressBar1)
+    int answered = 0;  // items answered so far
 };
 
 // The result of a hand-in.
@@ -63,8 +63,9 @@ public:
     const ExamPaper &paper() const { return paper_; }
     NavigationPanel panel() const { return navigationPanel(paper_); }
 
-    int NowPageCount() const { return page_; }
-    bool JiaoJuan_Flag() const { return handedIn_; }
+    // The item on show, which is its page number.
+    int currentItem() const { return page_; }
+    bool handedIn() const { return handedIn_; }
 
     // 下一题, 上一题 and a navigation button's tag: the part rules while
     // answering, then the page. A page outside the paper gives nothing.
@@ -78,15 +79,15 @@ public:
 
     // The button colours while answering (answered green, the page on show
     // red, the rest plain) and the state of 上一题 and 下一题.
-    PanelStatus PageStatus() const;
+    PanelStatus panelStatus() const;
     // After hand-in: green for the items answered right, red for those
     // answered wrongly; the other buttons keep their colour.
     QMap<int, ButtonColour> reviewColours() const;
 
-    // An option of item `ProblemId` was clicked: the page reported the chosen
-    // letters and its verdict ("right", "error", anything else counts as not
+    // An option of `item` was clicked: the page reported the chosen letters
+    // and its verdict ("right", "error", anything else counts as not
     // answered). Stored and committed at once; nothing is stored after hand-in.
-    RecordedAnswer AnswerScore(int ProblemId, const QString &Answer_Code, const QString &verdict);
+    RecordedAnswer recordAnswer(int item, const QString &letters, const QString &verdict);
 
     // 交卷 or the clock: refused once handed in; otherwise scores the paper
     // (scorePaper) and marks it handed in. A failure throws DbError and

@@ -7,14 +7,14 @@
 namespace lc {
 
 // The part titles and question buttons of the exam window's navigation
-// panel (ScrollBox1), as data: the window only creates a widget for each.
+// panel, as data: the window only creates a widget for each.
 struct PanelLabel {
     QString text;  // the part's SUBJECT_TYPE_TITLE
     QRect geometry;
 };
 
 struct PanelButton {
-    QString name;     // "Dy_panel" + tag: the colours are set by this name
+    QString name;     // the button's object name, buttonName(tag)
     int tag = 0;      // the item's sequence number, which is its page
     QString caption;  // the item's serino
     QRect geometry;
@@ -34,6 +34,6 @@ struct NavigationPanel {
 NavigationPanel navigationPanel(const ExamPaper &paper);
 
 // The name of the button of item `tag`.
-inline QString buttonName(int tag) { return QStringLiteral("Dy_panel") + QString::number(tag); }
+inline QString buttonName(int tag) { return QStringLiteral("itemButton") + QString::number(tag); }
 
 }  // namespace lc

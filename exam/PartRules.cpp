@@ -10,14 +10,14 @@ const QString kNoGoingBack =
 
 }  // namespace
 
-const QString kMultiInstructions =
+const QString kMultipleChoiceInstructions =
     kNoGoingBack
     + QStringLiteral(
         "多选题：（每题2个得分点）：以下每道考题有五个备选答案，每题至少有2个正确答案，多选、少选、漏选均不得分。");
-const QString kCommonInstructions = kNoGoingBack
-                                    + QStringLiteral("共用题干单选题：（每个提问有1个得分点）：以下每道考题有2~"
-                                                     "6个提问，每个提问有五个备选答案，请选择一个最佳答案。");
-const QString kReadInstructions =
+const QString kSharedStemInstructions = kNoGoingBack
+                                        + QStringLiteral("共用题干单选题：（每个提问有1个得分点）：以下每道考题有2~"
+                                                         "6个提问，每个提问有五个备选答案，请选择一个最佳答案。");
+const QString kCaseInstructions =
     kNoGoingBack
     + QStringLiteral("案例分析题：请从11个案例中任选8个案例作答。每个案例至少有3个提问，每个提问有6~"
                      "12个备选答案，其中正确答案有1个或几个，每选择一个正确答案得1个得分点，每选择一个错误答案扣1个得分"
@@ -36,38 +36,44 @@ PartCounts partCounts(DataModule &dm)
         open[part] = int(q.asInt(2));
     }
     PartCounts c;
-    c.S = items[0];
-    c.M = c.S + items[1];
-    c.K = c.M + items[2];
-    c.R = c.K + items[3];
-    c.sNo = open[0];
-    c.mNo = open[1];
-    c.kNo = open[2];
-    c.rNo = open[3];
+    c.singleEnd = items[0];
+    c.multipleEnd = c.singleEnd + items[1];
+    c.sharedStemEnd = c.multipleEnd + items[2];
+    c.caseEnd = c.sharedStemEnd + items[3];
+    c.singleOpen = open[0];
+    c.multipleOpen = open[1];
+    c.sharedStemOpen = open[2];
+    c.caseOpen = open[3];
     return c;
 }
 
-MoveVerdict answerStatus(const PartCounts &n, int currentNo, int wangGoNo, PartFlags flags)
+MoveVerdict judgeMove(const PartCounts &parts, int from, int to, PartFlags flags)
 {
-    const int C = currentNo, W = wangGoNo;
     MoveVerdict v;
-    v.refused = (n.sNo > 0 && C <= n.S && W > n.S)                              // leaving part 1 unfinished
-                || (n.mNo > 0 && n.S < C && C <= n.M && (W <= n.S || W > n.M))  // leaving part 2 unfinished
-                || (n.kNo > 0 && n.M < C && C <= n.K && (W <= n.M || W > n.K))  // leaving part 3 unfinished
-                || (n.rNo > 0 && C > n.K && W <= n.K);                          // leaving part 4 backwards
+    v.refused =
+        (parts.singleOpen > 0 && from <= parts.singleEnd && to > parts.singleEnd)  // leaving single choice unfinished
+        || (parts.multipleOpen > 0 && parts.singleEnd < from && from <= parts.multipleEnd
+            && (to <= parts.singleEnd || to > parts.multipleEnd))  // leaving multiple choice unfinished
+        || (parts.sharedStemOpen > 0 && parts.multipleEnd < from && from <= parts.sharedStemEnd
+            && (to <= parts.multipleEnd || to > parts.sharedStemEnd))  // leaving the shared stems unfinished
+        || (parts.caseOpen > 0 && from > parts.sharedStemEnd
+            && to <= parts.sharedStemEnd);  // leaving the cases backwards
     // A refused move enters no part, so it shows no part's instructions.
     if (!v.refused) {
-        if (W > n.S && C <= n.S && n.sNo == 0 && n.M > n.S && !flags.multi_problem) {
-            flags.multi_problem = true;
-            v.instructions << kMultiInstructions;
+        if (to > parts.singleEnd && from <= parts.singleEnd && parts.singleOpen == 0
+            && parts.multipleEnd > parts.singleEnd && !flags.multipleChoiceShown) {
+            flags.multipleChoiceShown = true;
+            v.instructions << kMultipleChoiceInstructions;
         }
-        if (W > n.M && C <= n.M && n.mNo == 0 && n.K > n.M && !flags.common_problem) {
-            flags.common_problem = true;
-            v.instructions << kCommonInstructions;
+        if (to > parts.multipleEnd && from <= parts.multipleEnd && parts.multipleOpen == 0
+            && parts.sharedStemEnd > parts.multipleEnd && !flags.sharedStemShown) {
+            flags.sharedStemShown = true;
+            v.instructions << kSharedStemInstructions;
         }
-        if (W > n.K && C <= n.K && n.mNo == 0 && n.kNo == 0 && n.R > n.K && !flags.read_problem) {
-            flags.read_problem = true;
-            v.instructions << kReadInstructions;
+        if (to > parts.sharedStemEnd && from <= parts.sharedStemEnd && parts.multipleOpen == 0
+            && parts.sharedStemOpen == 0 && parts.caseEnd > parts.sharedStemEnd && !flags.caseShown) {
+            flags.caseShown = true;
+            v.instructions << kCaseInstructions;
         }
     }
     v.flags = flags;

@@ -31,7 +31,7 @@ QueryGrid *scoreGrid(DataModule &data, QWidget *parent)
                        {QStringLiteral("SCORE"), QStringLiteral("得分"), 72, centre, centre},
                        {QStringLiteral("ACCURACY"), QStringLiteral("正确率"), 72, centre, centre, QStringLiteral("%")}},
                       parent);
-    grid->setObjectName(QStringLiteral("RzDBGrid1"));
+    grid->setObjectName(QStringLiteral("scoreGrid"));
     grid->setAccessibleName(QStringLiteral("考试成绩"));
     grid->setColumnHidden(0, true);
     grid->setFont(tahoma(13));
@@ -46,49 +46,48 @@ QueryGrid *scoreGrid(DataModule &data, QWidget *parent)
 ScoreWindow::ScoreWindow(DataModule &data, QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), data_(data)
 {
-    setObjectName(QStringLiteral("Frm_Knowledge"));
+    setObjectName(QStringLiteral("ScoreWindow"));
     setWindowTitle(QStringLiteral("考试成绩"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(QStringLiteral("#Frm_Knowledge { border: 1px solid #0a3f74; background: #eef5fc; }"));
+    setStyleSheet(QStringLiteral("#ScoreWindow { border: 1px solid #0a3f74; background: #eef5fc; }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
 
-    rzpnlTop = new QWidget(this);
-    rzpnlTop->setFixedHeight(34);
-    stretchedBackground(rzpnlTop, QStringLiteral("rzpnlTop"), QStringLiteral("KnowledgeTitle.jpg"));
-    makeDragHandle(rzpnlTop);
-    auto *top = new QHBoxLayout(rzpnlTop);
+    auto *titleBar = new QWidget(this);
+    titleBar->setFixedHeight(34);
+    stretchedBackground(titleBar, QStringLiteral("titleBar"), QStringLiteral("KnowledgeTitle.jpg"));
+    makeDragHandle(titleBar);
+    auto *top = new QHBoxLayout(titleBar);
     top->setContentsMargins(10, 0, 4, 0);
     top->setSpacing(6);
-    top->addWidget(picture(rzpnlTop, QStringLiteral("KnowledgeBadge.png")));
-    Label1 = hallText(rzpnlTop, QStringLiteral("岚川考典"), 13, true, QStringLiteral("color: white;"));
-    top->addWidget(Label1);
+    top->addWidget(picture(titleBar, QStringLiteral("KnowledgeBadge.png")));
+    top->addWidget(hallText(titleBar, QStringLiteral("岚川考典"), 13, true, QStringLiteral("color: white;")));
     top->addStretch(1);
-    imgClose =
-        hallButton(rzpnlTop, QStringLiteral("imgClose"), QStringLiteral("imgClose_1.png"), QStringLiteral("关闭"));
-    swapPictures(imgClose, QStringLiteral("imgClose_2.jpg"), QStringLiteral("imgClose_3.jpg"),
+    PictureButton *closeButton =
+        hallButton(titleBar, QStringLiteral("closeButton"), QStringLiteral("imgClose_1.png"), QStringLiteral("关闭"));
+    swapPictures(closeButton, QStringLiteral("imgClose_2.jpg"), QStringLiteral("imgClose_3.jpg"),
                  QStringLiteral("imgClose_1.png"));
-    top->addWidget(imgClose);
-    layout->addWidget(rzpnlTop);
+    top->addWidget(closeButton);
+    layout->addWidget(titleBar);
 
-    RzDBGrid1 = scoreGrid(data_, this);
+    scoreGrid_ = scoreGrid(data_, this);
     auto *middle = new QVBoxLayout;
     middle->setContentsMargins(8, 8, 8, 6);
-    middle->addWidget(RzDBGrid1);
+    middle->addWidget(scoreGrid_);
     layout->addLayout(middle, 1);
 
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(8, 0, 8, 8);
     bottom->addStretch(1);
-    SpeedButton1 = hallButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("KnowledgeReview.png"),
-                              QStringLiteral("查看试卷答题情况"));
-    bottom->addWidget(SpeedButton1);
+    PictureButton *reviewButton = hallButton(this, QStringLiteral("reviewButton"),
+                                             QStringLiteral("KnowledgeReview.png"), QStringLiteral("查看试卷答题情况"));
+    bottom->addWidget(reviewButton);
     layout->addLayout(bottom);
 
-    connect(SpeedButton1, &PictureButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
+    connect(reviewButton, &PictureButton::clicked, this, guarded([this] { showReview(); }));
+    connect(closeButton, &PictureButton::clicked, this, guarded([this] { showReview(); }));
 }
 
 void ScoreWindow::showEvent(QShowEvent *e)
@@ -96,19 +95,17 @@ void ScoreWindow::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    guard([this] { FormShow(); });
+    guard([this] { loadScores(); });
 }
 
-void ScoreWindow::FormShow()
+void ScoreWindow::loadScores()
 {
     Query &scores = data_.examScores;
     scores.close();
     scores.open();
-    RzDBGrid1->refresh();
+    scoreGrid_->refresh();
 }
 
-void ScoreWindow::SpeedButton1Click() { accept(); }
-
-void ScoreWindow::imgCloseClick() { accept(); }
+void ScoreWindow::showReview() { accept(); }
 
 }  // namespace lc

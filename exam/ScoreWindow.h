@@ -1,12 +1,9 @@
 #pragma once
 #include <QDialog>
 
-class QLabel;
-
 namespace lc {
 
 class DataModule;
-class PictureButton;
 class QueryGrid;
 
 // 考试成绩: the score table of the last hand-in, one row per part. Created
@@ -17,23 +14,17 @@ class ScoreWindow : public QDialog {
 public:
     explicit ScoreWindow(DataModule &data, QWidget *parent = nullptr);
 
-    QWidget *rzpnlTop;
-    QLabel *Label1;
-    PictureButton *imgClose;
-    QueryGrid *RzDBGrid1;
-    PictureButton *SpeedButton1;  // 查看试卷答题情况
-
-    void SpeedButton1Click();
-    void imgCloseClick();
-
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
     // Each showing: the rows just written.
-    void FormShow();
+    void loadScores();
+    // Both ways out: the exam window then shows the review of the paper.
+    void showReview();
 
     DataModule &data_;
+    QueryGrid *scoreGrid_;
 };
 
 }  // namespace lc

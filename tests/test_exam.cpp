@@ -62,7 +62,7 @@ class TestExam : public QObject {
     void answer(ExamSession &exam, int first, int last, bool right)
     {
         for (int item = first; item <= last; ++item)
-            exam.AnswerScore(item, QStringLiteral("E"), right ? QStringLiteral("right") : QStringLiteral("error"));
+            exam.recordAnswer(item, QStringLiteral("E"), right ? QStringLiteral("right") : QStringLiteral("error"));
     }
 
 private slots:
@@ -107,8 +107,8 @@ private slots:
         QVERIFY(!paper.shortened);
         const int total = std::accumulate(items.begin(), items.end(), 0);
         QCOMPARE(paper.total(), total);
-        QCOMPARE(Pub_TotalRec(*dm_), total);
-        QCOMPARE(paper.Common_Problem_Count, level == 1 ? 28 : 0);
+        QCOMPARE(paperItemCount(*dm_), total);
+        QCOMPARE(paper.sharedStemItems, level == 1 ? 28 : 0);
         QCOMPARE(count("select count(distinct LSID) from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7)"),
                  qint64(total));
         QCOMPARE(count("select max(LSID) from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7)"), qint64(total));
@@ -185,7 +185,7 @@ private slots:
         for (int i = 0; i < panel.buttons.size(); ++i) {
             const PanelButton &b = panel.buttons[i];
             QCOMPARE(b.tag, i + 1);
-            QCOMPARE(b.name, QStringLiteral("Dy_panel%1").arg(i + 1));
+            QCOMPARE(b.name, QStringLiteral("itemButton%1").arg(i + 1));
             QCOMPARE(b.caption, field("select serino from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7) and "
                                       "LSID=?",
                                       {b.tag}));
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(exam.start());
         const int item = firstOf(kind);
         const QString n = QString::number(item);
-        exam.AnswerScore(item, chosen, QStringLiteral("error"));
+        exam.recordAnswer(item, chosen, QStringLiteral("error"));
 
         const QString page = examPageFragment(*dm_, item, false);
         QVERIFY(page.contains(QRegularExpression(heading)));
@@ -289,26 +289,26 @@ private slots:
         QTest::newRow("within an unfinished part") << paper(3, 10, 28, 32) << none << 5 << 6 << false << nothing;
         QTest::newRow("out of unfinished part 1") << paper(3, 10, 28, 32) << none << 20 << 21 << true << nothing;
         QTest::newRow("into part 2") << paper(0, 10, 28, 32) << none << 20 << 21 << false
-                                     << QStringList{kMultiInstructions};
+                                     << QStringList{kMultipleChoiceInstructions};
         QTest::newRow("into part 2 again") << paper(0, 10, 28, 32) << multiShown << 20 << 21 << false << nothing;
         QTest::newRow("part 1 done, part 2 open: to part 3")
-            << paper(0, 10, 28, 32) << none << 5 << 40 << false << QStringList{kMultiInstructions};
+            << paper(0, 10, 28, 32) << none << 5 << 40 << false << QStringList{kMultipleChoiceInstructions};
         QTest::newRow("out of unfinished part 2") << paper(0, 4, 28, 32) << multiShown << 25 << 31 << true << nothing;
         QTest::newRow("back from unfinished part 2")
             << paper(0, 4, 28, 32) << multiShown << 25 << 15 << true << nothing;
         QTest::newRow("into part 3") << paper(0, 0, 28, 32) << multiShown << 30 << 31 << false
-                                     << QStringList{kCommonInstructions};
+                                     << QStringList{kSharedStemInstructions};
         QTest::newRow("back from unfinished part 3") << paper(0, 4, 5, 32) << multiShown << 40 << 25 << true << nothing;
         QTest::newRow("on from unfinished part 3") << paper(0, 4, 5, 32) << multiShown << 40 << 60 << true << nothing;
         QTest::newRow("into part 4") << paper(0, 0, 0, 32) << PartFlags{true, true, false} << 58 << 59 << false
-                                     << QStringList{kReadInstructions};
+                                     << QStringList{kCaseInstructions};
         QTest::newRow("back from unfinished part 4")
             << paper(0, 0, 0, 3) << PartFlags{true, true, true} << 60 << 58 << true << nothing;
         QTest::newRow("everything answered")
             << paper(0, 0, 0, 0) << PartFlags{true, true, true} << 60 << 10 << false << nothing;
         // Senior: multiple choice 1-25, cases 26-65; no part 2 or 3 texts.
         const PartCounts senior{0, 25, 25, 65, 0, 0, 0, 40};
-        QTest::newRow("senior into the cases") << senior << none << 25 << 26 << false << QStringList{kReadInstructions};
+        QTest::newRow("senior into the cases") << senior << none << 25 << 26 << false << QStringList{kCaseInstructions};
         QTest::newRow("senior out of unfinished part 1")
             << PartCounts{0, 25, 25, 65, 0, 2, 0, 40} << none << 10 << 26 << true << nothing;
         // A short paper without multiple-choice questions: a refused move
@@ -325,11 +325,11 @@ private slots:
         QFETCH(int, to);
         QFETCH(bool, refused);
         QFETCH(QStringList, shown);
-        const MoveVerdict verdict = answerStatus(counts, from, to, flags);
+        const MoveVerdict verdict = judgeMove(counts, from, to, flags);
         QCOMPARE(verdict.refused, refused);
         QCOMPARE(verdict.instructions, shown);
         // Shown once per exam: the same move again shows nothing more.
-        QCOMPARE(answerStatus(counts, from, to, verdict.flags).instructions, QStringList());
+        QCOMPARE(judgeMove(counts, from, to, verdict.flags).instructions, QStringList());
     }
 
     // The moves of an exam: the rules on the paper's own counts, the flags
@@ -339,7 +339,7 @@ private slots:
     {
         ExamSession exam(*dm_, TitleLevel::AssociateSenior);
         QVERIFY(exam.start());
-        PanelStatus status = exam.PageStatus();
+        PanelStatus status = exam.panelStatus();
         QVERIFY(!status.prevEnabled);
         QVERIFY(status.nextEnabled);
         QCOMPARE(status.colours.first(), ButtonColour::Red);
@@ -348,18 +348,18 @@ private slots:
         PageMove move = exam.moveTo(21);
         QVERIFY(move.refused);
         QVERIFY(!move.page);
-        QCOMPARE(exam.NowPageCount(), 1);
+        QCOMPARE(exam.currentItem(), 1);
 
         // A radio answer, then re-answered: letters and state replaced.
-        RecordedAnswer recorded = exam.AnswerScore(1, QStringLiteral("a"), QStringLiteral("error"));
+        RecordedAnswer recorded = exam.recordAnswer(1, QStringLiteral("a"), QStringLiteral("error"));
         QCOMPARE(recorded.state, 2);
-        recorded = exam.AnswerScore(1, QStringLiteral("B"), QStringLiteral("right"));
+        recorded = exam.recordAnswer(1, QStringLiteral("B"), QStringLiteral("right"));
         QCOMPARE(recorded.state, 1);
         QCOMPARE(recorded.answered, 1);
         QCOMPARE(field("select IF_TRUE || USER_ANSWER from ICOM_Person_Machine where LSID=1 and LEVEL_TYPE=1"),
                  QStringLiteral("1B"));
         // A verdict that is neither right nor error leaves the item open.
-        recorded = exam.AnswerScore(2, QStringLiteral("C"), QStringLiteral("none"));
+        recorded = exam.recordAnswer(2, QStringLiteral("C"), QStringLiteral("none"));
         QCOMPARE(recorded.state, 0);
         QCOMPARE(recorded.answered, 1);
 
@@ -367,32 +367,32 @@ private slots:
         move = exam.next();
         QCOMPARE(move.instructions, QStringList());
         QVERIFY(move.page);
-        QCOMPARE(exam.NowPageCount(), 2);
+        QCOMPARE(exam.currentItem(), 2);
         move = exam.moveTo(21);
-        QCOMPARE(move.instructions, QStringList{kMultiInstructions});
+        QCOMPARE(move.instructions, QStringList{kMultipleChoiceInstructions});
         QVERIFY(move.page && move.page->contains(QStringLiteral("多选")));
-        QCOMPARE(exam.NowPageCount(), 21);
+        QCOMPARE(exam.currentItem(), 21);
         QVERIFY(exam.previous().refused);  // part 2 is unfinished
 
         // Ticking boxes and clearing them all again stores an empty answer as wrong.
-        exam.AnswerScore(21, QStringLiteral("A"), QStringLiteral("error"));
-        recorded = exam.AnswerScore(21, QString(), QStringLiteral("error"));
+        exam.recordAnswer(21, QStringLiteral("A"), QStringLiteral("error"));
+        recorded = exam.recordAnswer(21, QString(), QStringLiteral("error"));
         QCOMPARE(recorded.state, 2);
         QCOMPARE(field("select IF_TRUE || '[' || USER_ANSWER || ']' from ICOM_Person_Machine where LSID=21 and "
                        "LEVEL_TYPE=2"),
                  QStringLiteral("2[]"));
-        status = exam.PageStatus();
+        status = exam.panelStatus();
         QCOMPARE(status.colours[20], ButtonColour::Red);  // the page on show
         QCOMPARE(status.colours[0], ButtonColour::Green);
         QCOMPARE(status.colours[1], ButtonColour::Green);
 
         answer(exam, 22, exam.paper().total(), false);
         QVERIFY(exam.moveTo(exam.paper().total()).page);
-        status = exam.PageStatus();
+        status = exam.panelStatus();
         QVERIFY(status.prevEnabled);
         QVERIFY(!status.nextEnabled);
         QVERIFY(!exam.next().page);
-        QCOMPARE(exam.NowPageCount(), exam.paper().total());
+        QCOMPARE(exam.currentItem(), exam.paper().total());
         QVERIFY(status.colours.count(ButtonColour::Face) == 0);
     }
 
@@ -410,13 +410,13 @@ private slots:
             clock.tick();
         QCOMPARE(clock.minutesLeft(), 1);
         QCOMPARE(handIns, 0);
-        QVERIFY(!exam.JiaoJuan_Flag());
+        QVERIFY(!exam.handedIn());
         clock.tick();
         QCOMPARE(clock.minutesLeft(), 0);
         QVERIFY(!clock.running());
         QCOMPARE(handIns, 1);
         QCOMPARE(refusals, 0);
-        QVERIFY(exam.JiaoJuan_Flag());
+        QVERIFY(exam.handedIn());
         clock.tick();
         clock.tick();
         QCOMPARE(handIns, 1);
@@ -524,11 +524,11 @@ private slots:
             QCOMPARE(count("select count(*) from ICOM_Person_Machine where IF_TRUE<>0 or USER_ANSWER is not null"),
                      qint64(0));
             QVERIFY(first->contains(QStringLiteral("DISPLAY: none;background-color:#eff9ff")));
-            QVERIFY(!exam.JiaoJuan_Flag());
+            QVERIFY(!exam.handedIn());
             const int item = int(count("select LSID from ICOM_Person_Machine where LEVEL_ID=?", {wrongId}));
             answer(exam, 1, 20, true);
-            exam.AnswerScore(item, QStringLiteral("A"), QStringLiteral("error"));
-            QCOMPARE(exam.moveTo(21).instructions, QStringList{kMultiInstructions});
+            exam.recordAnswer(item, QStringLiteral("A"), QStringLiteral("error"));
+            QCOMPARE(exam.moveTo(21).instructions, QStringList{kMultipleChoiceInstructions});
             QVERIFY(!exam.handIn().refused);
             QVERIFY(exam.currentPage().contains(QStringLiteral("<DIV style=\"background-color:#eff9ff\"")));
         }
@@ -545,11 +545,11 @@ private slots:
     {
         ExamSession exam(*dm_, TitleLevel::Senior);
         QVERIFY(exam.start());
-        exam.AnswerScore(1, QStringLiteral("AC"), QStringLiteral("right"));
-        exam.AnswerScore(2, QStringLiteral("A"), QStringLiteral("error"));
+        exam.recordAnswer(1, QStringLiteral("AC"), QStringLiteral("right"));
+        exam.recordAnswer(2, QStringLiteral("A"), QStringLiteral("error"));
         exam.handIn();
         QCOMPARE(exam.reviewColours(), (QMap<int, ButtonColour>{{1, ButtonColour::Green}, {2, ButtonColour::Red}}));
-        exam.AnswerScore(3, QStringLiteral("AC"), QStringLiteral("right"));
+        exam.recordAnswer(3, QStringLiteral("AC"), QStringLiteral("right"));
         QCOMPARE(count("select count(*) from ICOM_Person_Machine where IF_TRUE<>0"), qint64(2));
         // After hand-in every move is free.
         QVERIFY(exam.moveTo(40).page);
@@ -565,16 +565,16 @@ private slots:
         const QString before = field("select group_concat(SUBJECT_TYPE_TITLE) from TBL_KNOWLEDGE_SCORE");
 
         QVERIFY(exam.start());
-        exam.AnswerScore(1, QStringLiteral("A"), QStringLiteral("error"));
+        exam.recordAnswer(1, QStringLiteral("A"), QStringLiteral("error"));
         Query(dm_->connection)
             .exec("create trigger fail_score before insert on TBL_KNOWLEDGE_SCORE when new.SUBJECT_TYPE_ID=7 "
                   "begin select raise(abort, 'disk full'); end");
         QVERIFY_THROWS_EXCEPTION(DbError, exam.handIn());
-        QVERIFY(!exam.JiaoJuan_Flag());
+        QVERIFY(!exam.handedIn());
         QVERIFY(!dm_->connection.inTransaction());
         QCOMPARE(field("select group_concat(SUBJECT_TYPE_TITLE) from TBL_KNOWLEDGE_SCORE"), before);
         QCOMPARE(count("select count(*) from tbl_collect"), qint64(0));
-        QCOMPARE(exam.AnswerScore(2, QStringLiteral("B"), QStringLiteral("right")).answered, 2);
+        QCOMPARE(exam.recordAnswer(2, QStringLiteral("B"), QStringLiteral("right")).answered, 2);
 
         Query(dm_->connection).exec("drop trigger fail_score");
         QVERIFY(!exam.handIn().refused);

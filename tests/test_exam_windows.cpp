@@ -72,11 +72,14 @@ class TestExamWindows : public QObject {
         return {int(q.asInt(0)), q.asString(1)};
     }
 
+    // The page of the item on show.
+    static WebBrowser *page(ExamWindow *exam) { return test::child<WebBrowser>(exam, "questionPage"); }
+
     // A new exam as 开始考试 starts it, its first page loaded.
     ExamWindow *startedExam(TitleLevel level)
     {
         ExamWindow *exam = startExam(*dm_, level);
-        if (!exam || !exam->wb1->waitUntilLoaded(20000))
+        if (!exam || !page(exam)->waitUntilLoaded(20000))
             return nullptr;
         return exam;
     }
@@ -84,14 +87,14 @@ class TestExamWindows : public QObject {
     // Clicks the option with `letter` in the page, as the candidate does.
     static void click(ExamWindow *exam, const QString &letter)
     {
-        exam->wb1->runScript(QStringLiteral("document.querySelector('input[value=\"%1\"]').click();").arg(letter));
+        page(exam)->runScript(QStringLiteral("document.querySelector('input[value=\"%1\"]').click();").arg(letter));
     }
 
     // Runs a move and waits for its page: true when page `item` is on show.
     static bool moved(ExamWindow *exam, const std::function<void()> &move, int item)
     {
         move();
-        return exam->session().NowPageCount() == item && exam->wb1->waitUntilLoaded(20000);
+        return exam->session().currentItem() == item && page(exam)->waitUntilLoaded(20000);
     }
 
     // The page element of an item's option.
@@ -135,15 +138,15 @@ private slots:
         ExamLoginWindow &login = *test::windowOfType<ExamLoginWindow>();
         CandidateWindow &candidate = *test::windowOfType<CandidateWindow>();
         QVERIFY(login.isVisible());
-        login.Edit1->setText(QStringLiteral("12345"));  // read by nothing
+        test::child<QLineEdit>(&login, "admissionNumberEdit")->setText(QStringLiteral("12345"));  // read by nothing
         bool preselected = false;
         whileModal(
             [&] {
-                preselected =
-                    candidate.isVisible() && candidate.ItemIndex() == 1 && candidate.titleChoices[1]->isChecked();
-                candidate.SpeedButton2Click();
+                preselected = candidate.isVisible() && candidate.chosenIndex() == 1
+                              && test::child<QRadioButton>(&candidate, "associateSeniorChoice")->isChecked();
+                candidate.startChosenExam();
             },
-            [&] { login.RzBitBtn1Click(); });
+            [&] { login.openCandidateWindow(); });
         QVERIFY(preselected);
         QVERIFY(!login.isVisible());
         QVERIFY(!candidate.isVisible());
@@ -160,13 +163,13 @@ private slots:
         // 重新登录 goes back; the senior title is chosen and stays chosen.
         whileModal(
             [&] {
-                candidate.titleChoices[0]->click();
-                candidate.SpeedButton1Click();
+                test::child<QRadioButton>(&candidate, "seniorChoice")->click();
+                candidate.backToLogin();
             },
-            [&] { login.RzBitBtn1Click(); });
-        QCOMPARE(candidate.ItemIndex(), 0);
-        whileModal([&] { candidate.SpeedButton2Click(); }, [&] { login.RzBitBtn1Click(); });
-        QCOMPARE(candidate.ItemIndex(), 0);
+            [&] { login.openCandidateWindow(); });
+        QCOMPARE(candidate.chosenIndex(), 0);
+        whileModal([&] { candidate.startChosenExam(); }, [&] { login.openCandidateWindow(); });
+        QCOMPARE(candidate.chosenIndex(), 0);
         QVERIFY(DialogAutomation::shown().at(2).startsWith(QStringLiteral("第一部分是多选题")));
         QTRY_VERIFY(!first);  // the first exam's window has gone
         QVERIFY(test::windowOfType<ExamWindow>());
@@ -189,32 +192,33 @@ private slots:
     {
         ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
-        QVERIFY(!exam->btn_Prev->isEnabled());
+        auto *previousButton = test::child<PictureButton>(exam, "previousButton");
+        QVERIFY(!previousButton->isEnabled());
         QCOMPARE(face(exam, 1), ButtonFace::Red);
         click(exam, "B");
         QTRY_COMPARE(stored(1), qMakePair(1, QString("B")));
         QCOMPARE(face(exam, 1), ButtonFace::Green);
-        QCOMPARE(exam->Lbl_Curr_Total->text(), QStringLiteral("1"));
-        QCOMPARE(exam->ProgressBar1->value(), 1);
+        QCOMPARE(test::child<QLabel>(exam, "answeredCountLabel")->text(), QStringLiteral("1"));
+        QCOMPARE(test::child<QProgressBar>(exam, "answerProgress")->value(), 1);
         click(exam, "A");  // answered again: letters and state replaced
         QTRY_COMPARE(stored(1), qMakePair(2, QString("A")));
 
         // Part 1 is unfinished: part 2 is refused and the page stays.
-        exam->BtnOnclick(3);
+        exam->goToItem(3);
         QCOMPARE(DialogAutomation::shown().last(), kPartRefusal);
-        QCOMPARE(exam->session().NowPageCount(), 1);
+        QCOMPARE(exam->session().currentItem(), 1);
         QVERIFY(moved(
-            exam, [&] { exam->btn_NextClick(); }, 2));
+            exam, [&] { exam->showNextItem(); }, 2));
         QCOMPARE(face(exam, 2), ButtonFace::Red);
-        QVERIFY(exam->btn_Prev->isEnabled());
+        QVERIFY(previousButton->isEnabled());
         click(exam, "B");
         QTRY_COMPARE(stored(2).first, 1);
 
         // Into part 2 with its instructions: A, then C ticked is right;
         // clearing both stores an empty answer, wrong, and the button stays green.
         QVERIFY(moved(
-            exam, [&] { exam->btn_NextClick(); }, 3));
-        QCOMPARE(DialogAutomation::shown().last(), kMultiInstructions);
+            exam, [&] { exam->showNextItem(); }, 3));
+        QCOMPARE(DialogAutomation::shown().last(), kMultipleChoiceInstructions);
         click(exam, "A");
         QTRY_COMPARE(stored(3), qMakePair(2, QString("A")));
         click(exam, "C");
@@ -225,35 +229,35 @@ private slots:
         QTRY_COMPARE(stored(3), qMakePair(2, QString()));
         QCOMPARE(face(exam, 3), ButtonFace::Green);
         QVERIFY(moved(
-            exam, [&] { exam->btn_NextClick(); }, 4));
+            exam, [&] { exam->showNextItem(); }, 4));
         click(exam, "A");
         QTRY_COMPARE(stored(4).first, 2);
 
         // Back into a complete part: the stored choice is ticked again.
         QVERIFY(moved(
-            exam, [&] { exam->BtnOnclick(1); }, 1));
-        QCOMPARE(exam->wb1->elementAttributeSync(optionId(1, "A"), QStringLiteral("checked")), QStringLiteral("true"));
-        QCOMPARE(exam->wb1->elementAttributeSync(optionId(1, "B"), QStringLiteral("checked")), QString());
+            exam, [&] { exam->goToItem(1); }, 1));
+        QCOMPARE(page(exam)->elementAttributeSync(optionId(1, "A"), QStringLiteral("checked")), QStringLiteral("true"));
+        QCOMPARE(page(exam)->elementAttributeSync(optionId(1, "B"), QStringLiteral("checked")), QString());
 
         // Part 3 from a navigation button, with its instructions; leaving it
         // unfinished is refused.
         QVERIFY(moved(
-            exam, [&] { exam->BtnOnclick(5); }, 5));
-        QCOMPARE(DialogAutomation::shown().last(), kCommonInstructions);
+            exam, [&] { exam->goToItem(5); }, 5));
+        QCOMPARE(DialogAutomation::shown().last(), kSharedStemInstructions);
         click(exam, "A");
         QTRY_COMPARE(stored(5).first, 1);
         QVERIFY(moved(
-            exam, [&] { exam->btn_NextClick(); }, 6));
-        exam->btn_NextClick();
+            exam, [&] { exam->showNextItem(); }, 6));
+        exam->showNextItem();
         QCOMPARE(DialogAutomation::shown().last(), kPartRefusal);
         click(exam, "B");
         QTRY_COMPARE(stored(6).first, 2);
         QVERIFY(moved(
-            exam, [&] { exam->btn_NextClick(); }, 7));
-        QCOMPARE(DialogAutomation::shown().last(), kReadInstructions);
+            exam, [&] { exam->showNextItem(); }, 7));
+        QCOMPARE(DialogAutomation::shown().last(), kCaseInstructions);
         QVERIFY(moved(
-            exam, [&] { exam->btn_NextClick(); }, 8));
-        QVERIFY(!exam->btn_Next->isEnabled());
+            exam, [&] { exam->showNextItem(); }, 8));
+        QVERIFY(!test::child<PictureButton>(exam, "nextButton")->isEnabled());
         click(exam, "B");  // BD is right; B alone is wrong
         QTRY_COMPARE(stored(8), qMakePair(2, QString("B")));
 
@@ -261,42 +265,42 @@ private slots:
         QStringList titles, accuracies;
         whileModal(
             [&] {
-                QAbstractItemModel *rows = scoreWindow()->RzDBGrid1->model();
+                QAbstractItemModel *rows = test::child<QueryGrid>(scoreWindow(), "scoreGrid")->model();
                 for (int row = 0; row < rows->rowCount(); ++row) {
                     titles << rows->index(row, 1).data().toString();
                     accuracies << rows->index(row, 6).data().toString();
                 }
-                scoreWindow()->SpeedButton1Click();
+                test::child<PictureButton>(scoreWindow(), "reviewButton")->click();
             },
-            [&] { exam->btn5Click(); });
+            [&] { exam->handIn(); });
         QCOMPARE(titles, (QStringList{"单选题", "多选题", "共用题干单选题", "案例分析题"}));
         QCOMPARE(accuracies, (QStringList{"50%", "0%", "50%", "0%"}));
-        QVERIFY(scoreWindow()->RzDBGrid1->isColumnHidden(0));
-        QCOMPARE(exam->Lbl_right->text(), QStringLiteral("正确"));
-        QCOMPARE(exam->Lbl_Error->text(), QStringLiteral("错误"));
+        QVERIFY(test::child<QueryGrid>(scoreWindow(), "scoreGrid")->isColumnHidden(0));
+        QCOMPARE(test::child<QLabel>(exam, "greenLegend")->text(), QStringLiteral("正确"));
+        QCOMPARE(test::child<QLabel>(exam, "redLegend")->text(), QStringLiteral("错误"));
         const ButtonFace R = ButtonFace::Red, G = ButtonFace::Green, P = ButtonFace::Plain;
         const QList<ButtonFace> review{R, G, R, R, G, R, P, R};
         for (int tag = 1; tag <= 8; ++tag)
             QCOMPARE(face(exam, tag), review.at(tag - 1));
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=3"), 5);
-        QVERIFY(!exam->tmr1->isActive());
+        QVERIFY(!test::child<QTimer>(exam, "minuteTimer")->isActive());
 
         // The review: the page shows its right answer, a click stores nothing,
         // moves keep right and wrong, and a second hand-in is refused.
-        QVERIFY(exam->wb1->waitUntilLoaded(20000));
+        QVERIFY(page(exam)->waitUntilLoaded(20000));
         const QString answerBlock = QStringLiteral("answer_result_8");
-        QCOMPARE(exam->wb1->elementAttributeSync(answerBlock, QStringLiteral("value")), QStringLiteral("BD"));
+        QCOMPARE(page(exam)->elementAttributeSync(answerBlock, QStringLiteral("value")), QStringLiteral("BD"));
         QVERIFY(
-            !exam->wb1->elementAttributeSync(answerBlock, QStringLiteral("style")).contains(QStringLiteral("none")));
-        QSignalSpy navigations(exam->wb1, &WebBrowser::beforeNavigate);
+            !page(exam)->elementAttributeSync(answerBlock, QStringLiteral("style")).contains(QStringLiteral("none")));
+        QSignalSpy navigations(page(exam), &WebBrowser::beforeNavigate);
         click(exam, "D");
         QTRY_COMPARE(navigations.size(), 1);
         QCOMPARE(stored(8), qMakePair(2, QString("B")));
         QVERIFY(moved(
-            exam, [&] { exam->BtnOnclick(2); }, 2));
+            exam, [&] { exam->goToItem(2); }, 2));
         QCOMPARE(face(exam, 2), ButtonFace::Green);
         QCOMPARE(face(exam, 8), ButtonFace::Red);
-        exam->btn5Click();
+        exam->handIn();
         QCOMPARE(DialogAutomation::shown().last(), kAlreadyHandedIn);
     }
 
@@ -305,21 +309,25 @@ private slots:
     {
         ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
-        QVERIFY(exam->tmr1->isActive());
-        QCOMPARE(exam->tmr1->interval(), 60000);
+        QTimer *minuteTimer = test::child<QTimer>(exam, "minuteTimer");
+        QLabel *minutesLeft = test::child<QLabel>(exam, "minutesLeftLabel");
+        QVERIFY(minuteTimer->isActive());
+        QCOMPARE(minuteTimer->interval(), 60000);
         int scoreShown = 0;
         connect(scoreWindow(), &QDialog::finished, this, [&] { ++scoreShown; });
         for (int minute = 1; minute < ExamClock::kMinutes; ++minute)
-            exam->tmrtime1Timer();
-        QCOMPARE(exam->Label9->text(), QStringLiteral("1"));
+            exam->minutePassed();
+        QCOMPARE(minutesLeft->text(), QStringLiteral("1"));
         QCOMPARE(scoreShown, 0);
-        whileModal([&] { scoreWindow()->imgCloseClick(); }, [&] { exam->tmrtime1Timer(); });
-        QCOMPARE(exam->Label9->text(), QStringLiteral("0"));
+        whileModal([&] { test::child<PictureButton>(scoreWindow(), "closeButton")->click(); },
+                   [&] { exam->minutePassed(); });
+        QCOMPARE(minutesLeft->text(), QStringLiteral("0"));
         QCOMPARE(scoreShown, 1);
-        QVERIFY(exam->session().JiaoJuan_Flag());
-        QVERIFY(!exam->tmr1->isActive());
-        QCOMPARE(exam->Lbl_right->text(), QStringLiteral("正确"));  // the close picture reviews too
-        exam->tmrtime1Timer();
+        QVERIFY(exam->session().handedIn());
+        QVERIFY(!minuteTimer->isActive());
+        // The close picture leads to the review too.
+        QCOMPARE(test::child<QLabel>(exam, "greenLegend")->text(), QStringLiteral("正确"));
+        exam->minutePassed();
         QCOMPARE(scoreShown, 1);
         QVERIFY(!DialogAutomation::shown().contains(kAlreadyHandedIn));
     }
@@ -333,26 +341,27 @@ private slots:
         QVERIFY(exam);
         ScoreWindow *score = scoreWindow();
         const struct {
-            QWidget *control;
+            QWidget *window;
+            const char *control;
             const char *name;
         } controls[] = {
-            {login.RzBitBtn1, "登录考场"},
-            {login.RzBitBtn2, "退出考场"},
-            {candidate.titleChoices[0], "正高级职称"},
-            {candidate.titleChoices[1], "副高级职称"},
-            {candidate.SpeedButton1, "重新登录"},
-            {candidate.SpeedButton2, "开始考试"},
-            {exam->btn_Prev, "上一题"},
-            {exam->btn_Next, "下一题"},
-            {exam->btn3, "计算器"},
-            {exam->btn5, "交卷"},
-            {exam->img2, "关闭"},
-            {exam->navigationButton(6), "5.2"},
-            {score->SpeedButton1, "查看试卷答题情况"},
-            {score->imgClose, "关闭"},
+            {&login, "loginButton", "登录考场"},
+            {&login, "leaveButton", "退出考场"},
+            {&candidate, "seniorChoice", "正高级职称"},
+            {&candidate, "associateSeniorChoice", "副高级职称"},
+            {&candidate, "backToLoginButton", "重新登录"},
+            {&candidate, "startButton", "开始考试"},
+            {exam, "previousButton", "上一题"},
+            {exam, "nextButton", "下一题"},
+            {exam, "calculatorButton", "计算器"},
+            {exam, "handInButton", "交卷"},
+            {exam, "closeButton", "关闭"},
+            {exam, "itemButton6", "5.2"},
+            {score, "reviewButton", "查看试卷答题情况"},
+            {score, "closeButton", "关闭"},
         };
         for (const auto &c : controls)
-            QCOMPARE(c.control->accessibleName(), QString::fromUtf8(c.name));
+            QCOMPARE(test::child<QWidget>(c.window, c.control)->accessibleName(), QString::fromUtf8(c.name));
     }
 
     // The entry windows place their controls from half the window's width.
@@ -365,28 +374,29 @@ private slots:
         const int H = login.width() / 2;
         QCOMPARE(candidate.width() / 2, H);
         const struct {
-            QWidget *control;
+            QWidget *window;
+            const char *control;
             int left;
         } lefts[] = {
-            {login.Label1, H - 190},
-            {login.Image1, H - 380},
-            {login.Image2, H - 379},
-            {login.Image3, H + 10},
-            {login.Label2, H - 77},
-            {login.Edit1, H},
-            {login.RzBitBtn1, H},
-            {login.RzBitBtn2, H + 106},
-            {candidate.candidateLabels.first(), H - 86},
-            {candidate.Image3, H - 106},
-            {candidate.Image1, H - 328},
-            {candidate.Image2, H - 328},
-            {candidate.Label1, H - 328},
-            {candidate.RzRadioGroup1, H + 65},
-            {candidate.SpeedButton1, H + 60},
-            {candidate.SpeedButton2, H + 180},
+            {&login, "headingLabel", H - 190},
+            {&login, "topPicture", H - 380},
+            {&login, "noticePicture", H - 379},
+            {&login, "stepsPicture", H + 10},
+            {&login, "admissionNumberLabel", H - 77},
+            {&login, "admissionNumberEdit", H},
+            {&login, "loginButton", H},
+            {&login, "leaveButton", H + 106},
+            {&candidate, "cardLine", H - 86},  // the first line of the card
+            {&candidate, "cardPicture", H - 106},
+            {&candidate, "photoPicture", H - 328},
+            {&candidate, "ribbonPicture", H - 328},
+            {&candidate, "headingLabel", H - 328},
+            {&candidate, "titleGroup", H + 65},
+            {&candidate, "backToLoginButton", H + 60},
+            {&candidate, "startButton", H + 180},
         };
         for (const auto &l : lefts)
-            QCOMPARE(l.control->x(), l.left);
+            QCOMPARE(test::child<QWidget>(l.window, l.control)->x(), l.left);
     }
 
     void calculatorKeys_data()
@@ -456,17 +466,18 @@ private slots:
     {
         QWidget exam;
         CalculatorWindow w(&exam);
+        QLabel *display = test::child<QLabel>(&w, "display");
         w.show();
         QTest::keyClicks(&w, "12+3");
         QTest::keyClick(&w, Qt::Key_Return);
-        QCOMPARE(w.display->text(), QStringLiteral("15"));
+        QCOMPARE(display->text(), QStringLiteral("15"));
         QTest::keyClick(&w, Qt::Key_Escape);
-        QCOMPARE(w.display->text(), QStringLiteral("0"));
+        QCOMPARE(display->text(), QStringLiteral("0"));
         for (char key : {'7', '*', '6', '='})
             w.button(QLatin1Char(key))->click();
-        QCOMPARE(w.display->text(), QStringLiteral("42"));
+        QCOMPARE(display->text(), QStringLiteral("42"));
         QTest::keyClick(&w, Qt::Key_Backspace);
-        QCOMPARE(w.display->text(), QStringLiteral("42"));
+        QCOMPARE(display->text(), QStringLiteral("42"));
         for (QPushButton *b : w.findChildren<QPushButton *>())
             QCOMPARE(b->accessibleName(), b->text());
     }
