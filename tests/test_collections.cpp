@@ -2,6 +2,7 @@
 // chapter chains, the chapter pages, and the commands of those pages, in the
 // real web engine.
 #include "BrowserStandIn.h"
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -74,7 +75,7 @@ void whenModal(bool &acted, std::function<void(W *)> act)
         if (!window)
             return;
         if constexpr (std::is_base_of_v<QuestionDialog, W>)
-            if (!window->questionPage->waitUntilLoaded(20000))
+            if (!test::child<WebBrowser>(window, "questionPage")->waitUntilLoaded(20000))
                 return;
         poll->deleteLater();
         act(window);
@@ -344,8 +345,8 @@ private slots:
         whenModal<NotesWindow>(noted, [](NotesWindow *notes) {
             QCOMPARE(notes->question.levelId, 303);
             QCOMPARE(notes->question.kind, QuestionKind::CaseAnalysis);
-            notes->Memo1->setPlainText(QStringLiteral("溶栓时间窗"));
-            notes->SpeedButton1Click();
+            test::child<QPlainTextEdit>(notes, "textEdit")->setPlainText(QStringLiteral("溶栓时间窗"));
+            notes->store();
         });
         click(main, "notes_303");
         QTRY_VERIFY(noted);
