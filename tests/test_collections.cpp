@@ -194,9 +194,9 @@ private slots:
         bool searched = false;
         if (view == MainView::SearchResults)
             whenModal<SearchWindow>(searched, [](SearchWindow *w) {
-                w->RadioProblem->setChecked(true);
-                w->Edit1->setText(QStringLiteral("白血病"));
-                w->Button1->click();
+                test::child<QCheckBox>(w, "singleChoiceBox")->setChecked(true);
+                test::child<QLineEdit>(w, "phraseEdit")->setText(QStringLiteral("白血病"));
+                test::child<QPushButton>(w, "searchButton")->click();
             });
         MainWindow main(*dm_);
         main.show();
@@ -321,10 +321,10 @@ private slots:
         main.show();
         bool searched = false;
         whenModal<SearchWindow>(searched, [](SearchWindow *w) {
-            w->RadioProblem->setChecked(true);
-            w->ReadProblem->setChecked(true);
-            w->Edit1->setText(QStringLiteral("心肌梗死"));
-            w->Button1->click();
+            test::child<QCheckBox>(w, "singleChoiceBox")->setChecked(true);
+            test::child<QCheckBox>(w, "caseAnalysisBox")->setChecked(true);
+            test::child<QLineEdit>(w, "phraseEdit")->setText(QStringLiteral("心肌梗死"));
+            test::child<QPushButton>(w, "searchButton")->click();
         });
         main.Img_ProblemSearchClick();
         QVERIFY(searched);
