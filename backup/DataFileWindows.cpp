@@ -18,16 +18,26 @@ const QString DataFileWindow::kFilter = QStringLiteral("All files (*.db3) (*)");
 
 namespace {
 
-const DataFileLook kBackupLook{
-    "Frm_data_bak",          "数据备份", "DataBakBack.jpg", {400, 200}, QRect(233, 175, 73, 22),
-    QRect(312, 175, 73, 22), "备份路径"};
-const DataFileLook kRestoreLook{
-    "Frm_data_huiF",         "数据还原", "DataHuiFBack.jpg", {398, 199}, QRect(233, 175, 73, 23),
-    QRect(312, 176, 73, 22), "恢复路径"};
+const DataFileLook kBackupLook{.name = "BackupWindow",
+                               .caption = "数据备份",
+                               .background = "DataBakBack.jpg",
+                               .client = {400, 200},
+                               .okButton = QRect(233, 175, 73, 22),
+                               .cancelButton = QRect(312, 175, 73, 22),
+                               .pathName = "备份路径",
+                               .pathEditable = false};
+const DataFileLook kRestoreLook{.name = "RestoreWindow",
+                                .caption = "数据还原",
+                                .background = "DataHuiFBack.jpg",
+                                .client = {398, 199},
+                                .okButton = QRect(233, 175, 73, 23),
+                                .cancelButton = QRect(312, 176, 73, 22),
+                                .pathName = "恢复路径",
+                                .pathEditable = true};
 
 }  // namespace
 
-DataFileWindow::DataFileWindow(const DataFileLook &look, DataModule &data) : data_(data)
+DataFileWindow::DataFileWindow(const DataFileLook &look, DataModule &data, std::function<void()> confirm) : data_(data)
 {
     setWindowTitle(QString::fromUtf8(look.caption));
     setWindowModality(Qt::ApplicationModal);
@@ -35,31 +45,33 @@ DataFileWindow::DataFileWindow(const DataFileLook &look, DataModule &data) : dat
     setFont(tahoma(12));
     stretchedBackground(this, QLatin1String(look.name), QLatin1String(look.background));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QString::fromUtf8(look.pathName));
-    Edit1->setGeometry(92, 33, 259, 21);
+    pathEdit_ = new QLineEdit(this);
+    pathEdit_->setObjectName(QStringLiteral("pathEdit"));
+    pathEdit_->setAccessibleName(QString::fromUtf8(look.pathName));
+    pathEdit_->setReadOnly(!look.pathEditable);
+    pathEdit_->setGeometry(92, 33, 259, 21);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(QIcon(programFile(QStringLiteral("images/Browse.png"))));
-    SpeedButton1->setIconSize(QSize(18, 16));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setToolTip(QStringLiteral("浏览"));
-    SpeedButton1->setAccessibleName(QStringLiteral("浏览"));
-    SpeedButton1->setGeometry(355, 30, 23, 22);
+    auto *browseButton = new QToolButton(this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setIcon(QIcon(programFile(QStringLiteral("images/Browse.png"))));
+    browseButton->setIconSize(QSize(18, 16));
+    browseButton->setAutoRaise(true);
+    browseButton->setCursor(Qt::PointingHandCursor);
+    browseButton->setToolTip(QStringLiteral("浏览"));
+    browseButton->setAccessibleName(QStringLiteral("浏览"));
+    browseButton->setGeometry(355, 30, 23, 22);
 
-    SpeedButton2 = addButton(QStringLiteral("确定"), look.okButton);
-    SpeedButton3 = addButton(QStringLiteral("取消"), look.cancelButton);
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QPushButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
-    connect(SpeedButton3, &QPushButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
+    QPushButton *okButton = addButton(QStringLiteral("okButton"), QStringLiteral("确定"), look.okButton);
+    QPushButton *cancelButton = addButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), look.cancelButton);
+    connect(browseButton, &QToolButton::clicked, this, guarded([this] { chooseFile(); }));
+    connect(okButton, &QPushButton::clicked, this, guarded(std::move(confirm)));
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QPushButton *DataFileWindow::addButton(const QString &caption, const QRect &place)
+QPushButton *DataFileWindow::addButton(const QString &name, const QString &caption, const QRect &place)
 {
     auto *b = new QPushButton(caption, this);
+    b->setObjectName(name);
     b->setAccessibleName(caption);
     b->setAutoDefault(false);
     b->setGeometry(place);
@@ -73,7 +85,9 @@ void DataFileWindow::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
 }
 
-void DataFileWindow::SpeedButton3Click() { close(); }
+QString DataFileWindow::path() const { return pathEdit_->text(); }
+
+void DataFileWindow::setPath(const QString &path) { pathEdit_->setText(path); }
 
 void DataFileWindow::reportFailure(const QString &message, const std::exception &cause)
 {
@@ -86,23 +100,23 @@ void DataFileWindow::reportFailure(const QString &message, const std::exception 
     showInfo(message + QLatin1Char('\n') + QString::fromUtf8(cause.what()));
 }
 
-BackupWindow::BackupWindow(DataModule &data) : DataFileWindow(kBackupLook, data) { Edit1->setReadOnly(true); }
+BackupWindow::BackupWindow(DataModule &data) : DataFileWindow(kBackupLook, data, [this] { takeBackup(); }) {}
 
-void BackupWindow::SpeedButton1Click()
+void BackupWindow::chooseFile()
 {
     const QString chosen = chooseSaveFile(this, kFilter, defaultBackupName(QDate::currentDate()));
     if (!chosen.isEmpty())
-        Edit1->setText(chosen);
+        setPath(chosen);
 }
 
-void BackupWindow::SpeedButton2Click()
+void BackupWindow::takeBackup()
 {
-    if (Edit1->text().trimmed().isEmpty()) {
+    if (path().trimmed().isEmpty()) {
         showInfo(QStringLiteral("请选择备份路径！"));
         return;
     }
     try {
-        takeBackup(data_, Edit1->text());
+        lc::takeBackup(data_, path());
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("备份失败，请重试！"), e);
         return;
@@ -111,9 +125,9 @@ void BackupWindow::SpeedButton2Click()
     accept();
 }
 
-RestoreWindow::RestoreWindow(DataModule &data) : DataFileWindow(kRestoreLook, data) {}
+RestoreWindow::RestoreWindow(DataModule &data) : DataFileWindow(kRestoreLook, data, [this] { restoreBackup(); }) {}
 
-void RestoreWindow::SpeedButton1Click()
+void RestoreWindow::chooseFile()
 {
     const QString chosen = chooseOpenFile(this, kFilter);
     if (chosen.isEmpty())
@@ -122,24 +136,24 @@ void RestoreWindow::SpeedButton1Click()
         showInfo(QStringLiteral("请恢复您备份的文件！"));
         return;
     }
-    Edit1->setText(chosen);
+    setPath(chosen);
 }
 
 // The path box can be typed into: a typed path passes the same stem test as
 // a chosen one, and the restore takes the file the box names.
-void RestoreWindow::SpeedButton2Click()
+void RestoreWindow::restoreBackup()
 {
-    const QString path = Edit1->text().trimmed();
-    if (path.isEmpty()) {
+    const QString source = path().trimmed();
+    if (source.isEmpty()) {
         showInfo(QStringLiteral("请选择恢复路径！"));
         return;
     }
-    if (!isBackupPath(path)) {
+    if (!isBackupPath(source)) {
         showInfo(QStringLiteral("请恢复您备份的文件！"));
         return;
     }
     try {
-        restoreBackup(data_, path);
+        lc::restoreBackup(data_, source);
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("恢复失败，请重试!"), e);
         return;

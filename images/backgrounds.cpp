@@ -87,7 +87,7 @@ void drawSideColumn(QPainter &p, const QRectF &r)
 void drawNotesBack(QPainter &p, const QRectF &r)
 {
     drawStudyFace(p, r);
-    drawField(p, QRectF(9, 303, 979, 165));  // the text box
+    drawField(p, QRectF(9, 303, 979, 165));  // the edit box
 }
 
 void drawFeedbackBack(QPainter &p, const QRectF &r)
@@ -96,7 +96,7 @@ void drawFeedbackBack(QPainter &p, const QRectF &r)
     drawGroupCaption(p, 10, text("其他错误反馈"));
     drawGroupCaption(p, 499, text("错误的附加说明"));
     drawField(p, QRectF(10, 326, 482, 113));
-    drawField(p, QRectF(499, 326, 489, 113));  // the text box
+    drawField(p, QRectF(499, 326, 489, 113));  // the edit box
 
     // The captions of the check boxes, five rows in two columns; each box is
     // 16x16 at (column left, 330 + row * 22) and its caption starts 22 pixels

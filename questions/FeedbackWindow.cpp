@@ -2,31 +2,33 @@
 #include "shell/Dialogs.h"
 #include "store/DataModule.h"
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <iterator>
 
 namespace lc {
 
 namespace {
 
-const QuestionDialogLook kLook{"Frm_Feedback", "错题反馈", "FeedbackBack.jpg", QRect(499, 326, 489, 113)};
+const QuestionDialogLook kLook{"FeedbackWindow", "错题反馈", "FeedbackBack.jpg", QRect(499, 326, 489, 113),
+                               "错误的附加说明"};
 
-// The check boxes in the order of kFeedbackColumns.
-using CheckBoxMember = QCheckBox *FeedbackWindow::*;
-constexpr CheckBoxMember kCheckBoxes[] = {
-    &FeedbackWindow::ck_image_not_show,  &FeedbackWindow::ck_not_in_outline,   &FeedbackWindow::ck_not_in_subject,
-    &FeedbackWindow::ck_old_problem,     &FeedbackWindow::ck_error_word,       &FeedbackWindow::ck_train_not_stem,
-    &FeedbackWindow::ck_train_not_image, &FeedbackWindow::ck_train_not_answer, &FeedbackWindow::ck_train_error_word,
-    &FeedbackWindow::ck_repeat_problem,
+// The check boxes in the order of kFeedbackColumns: their object names, and
+// the captions FeedbackBack.jpg draws beside them as their accessible names.
+constexpr struct {
+    const char *name;
+    const char *caption;
+} kErrorKinds[] = {
+    {"imageMissingBox", "试题图片不显示"},
+    {"notInOutlineBox", "试题不在考试大纲范围内"},
+    {"notInSubjectBox", "试题不属于本学科"},
+    {"outdatedBox", "试题过于陈旧"},
+    {"typoBox", "试题有错别字"},
+    {"explanationOffStemBox", "解题思路与题干不符"},
+    {"explanationImageMissingBox", "解题思路图片不显示"},
+    {"explanationContradictsAnswerBox", "解题思路与答案相互矛盾"},
+    {"explanationTypoBox", "解题思路有错别字"},
+    {"duplicateBox", "试题与其他试题重复"},
 };
-static_assert(std::size(kCheckBoxes) == kFeedbackColumns.size());
-
-// The captions FeedbackBack.jpg draws beside the check boxes, their accessible names.
-constexpr const char *kCaptions[] = {
-    "试题图片不显示",     "试题不在考试大纲范围内", "试题不属于本学科",       "试题过于陈旧",     "试题有错别字",
-    "解题思路与题干不符", "解题思路图片不显示",     "解题思路与答案相互矛盾", "解题思路有错别字", "试题与其他试题重复",
-};
-static_assert(std::size(kCaptions) == kFeedbackColumns.size());
+static_assert(std::size(kErrorKinds) == kFeedbackColumns.size());
 
 // Five rows in two columns; FeedbackBack.jpg draws each caption 22 pixels
 // right of its box.
@@ -44,13 +46,12 @@ QRect checkBoxPlace(int index)
 FeedbackWindow::FeedbackWindow(DataModule &data, const QuestionRef &question, QWidget *parent)
     : QuestionDialog(kLook, data, question, parent)
 {
-    Memo1->setAccessibleName(QStringLiteral("错误的附加说明"));
-    for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
+    for (size_t i = 0; i < errorKindBoxes_.size(); ++i) {
         auto *box = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("ck_") + QLatin1String(kFeedbackColumns[i]));
-        box->setAccessibleName(QString::fromUtf8(kCaptions[i]));
+        box->setObjectName(QLatin1String(kErrorKinds[i].name));
+        box->setAccessibleName(QString::fromUtf8(kErrorKinds[i].caption));
         box->setGeometry(checkBoxPlace(int(i)));
-        this->*kCheckBoxes[i] = box;
+        errorKindBoxes_[i] = box;
     }
 }
 
@@ -58,21 +59,21 @@ FeedbackWindow::FeedbackWindow(DataModule &data, const QuestionRef &question, QW
 void FeedbackWindow::loadStored()
 {
     const FeedbackReport stored = loadFeedback(data_, question).value_or(FeedbackReport{});
-    for (size_t i = 0; i < std::size(kCheckBoxes); ++i)
-        (this->*kCheckBoxes[i])->setChecked(stored.ticked[i]);
-    Memo1->setPlainText(stored.remark);
+    for (size_t i = 0; i < errorKindBoxes_.size(); ++i)
+        errorKindBoxes_[i]->setChecked(stored.ticked[i]);
+    setText(stored.remark);
 }
 
 FeedbackReport FeedbackWindow::report() const
 {
     FeedbackReport r;
-    for (size_t i = 0; i < std::size(kCheckBoxes); ++i)
-        r.ticked[i] = (this->*kCheckBoxes[i])->isChecked();
-    r.remark = Memo1->toPlainText();
+    for (size_t i = 0; i < errorKindBoxes_.size(); ++i)
+        r.ticked[i] = errorKindBoxes_[i]->isChecked();
+    r.remark = text();
     return r;
 }
 
-void FeedbackWindow::SpeedButton1Click()
+void FeedbackWindow::store()
 {
     storeFeedback(data_, question, report());
     showInfo(QStringLiteral("错题反馈成功！"));

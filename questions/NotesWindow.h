@@ -4,13 +4,13 @@
 namespace lc {
 
 // The notes window: the question for reading and the user's note on it in
-// Memo1; 确定 stores the note in the notes collection.
+// the edit box; 确定 stores the note in the notes collection.
 class NotesWindow : public QuestionDialog {
     Q_OBJECT
 public:
     NotesWindow(DataModule &data, const QuestionRef &question, QWidget *parent = nullptr);
 
-    void SpeedButton1Click() override;
+    void store() override;
 
 protected:
     void loadStored() override;

@@ -43,27 +43,30 @@ QuestionDialog::QuestionDialog(const QuestionDialogLook &look, DataModule &data,
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(kPanelBevel);
     panel->setGeometry(kPagePanel);
-    questionPage = new WebBrowser(panel);
-    questionPage->setGeometry(kPanelBevel, kPanelBevel, kPagePanel.width() - 2 * kPanelBevel,
-                              kPagePanel.height() - 2 * kPanelBevel);
+    questionPage_ = new WebBrowser(panel);
+    questionPage_->setObjectName(QStringLiteral("questionPage"));
+    questionPage_->setGeometry(kPanelBevel, kPanelBevel, kPagePanel.width() - 2 * kPanelBevel,
+                               kPagePanel.height() - 2 * kPanelBevel);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setTabChangesFocus(true);  // Tab moves on to 确定 and 取消
-    Memo1->setGeometry(look.memo);
-    Memo1->setFocus();  // the window opens ready for typing
+    textEdit_ = new QPlainTextEdit(this);
+    textEdit_->setObjectName(QStringLiteral("textEdit"));
+    textEdit_->setAccessibleName(QString::fromUtf8(look.textName));
+    textEdit_->setFrameShape(QFrame::NoFrame);
+    textEdit_->setTabChangesFocus(true);  // Tab moves on to 确定 and 取消
+    textEdit_->setGeometry(look.textPlace);
+    textEdit_->setFocus();  // the window opens ready for typing
 
-    SpeedButton1 = addButton(QStringLiteral("确定"), 787);
-    SpeedButton2 = addButton(QStringLiteral("取消"), 891);
-    connect(SpeedButton1, &QPushButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QPushButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
-    runOnFirstShow(this, [this] { FormShow(); });
+    QPushButton *okButton = addButton(QStringLiteral("okButton"), QStringLiteral("确定"), 787);
+    QPushButton *cancelButton = addButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), 891);
+    connect(okButton, &QPushButton::clicked, this, guarded([this] { store(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this] { cancel(); }));
+    runOnFirstShow(this, [this] { showQuestion(); });
 }
 
-QPushButton *QuestionDialog::addButton(const QString &caption, int left)
+QPushButton *QuestionDialog::addButton(const QString &name, const QString &caption, int left)
 {
     auto *b = new QPushButton(caption, this);
+    b->setObjectName(name);
     b->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
     b->setFont(tahoma(14));
     b->setAutoDefault(false);  // Enter belongs to the edit box
@@ -73,12 +76,16 @@ QPushButton *QuestionDialog::addButton(const QString &caption, int left)
 }
 
 // Shows the question for reading and what was stored for it.
-void QuestionDialog::FormShow()
+void QuestionDialog::showQuestion()
 {
-    loadPage(questionPage, studyQuestionFragment(data_, question.levelId, question.kind));
+    loadPage(questionPage_, studyQuestionFragment(data_, question.levelId, question.kind));
     loadStored();
 }
 
-void QuestionDialog::SpeedButton2Click() { close(); }
+QString QuestionDialog::text() const { return textEdit_->toPlainText(); }
+
+void QuestionDialog::setText(const QString &text) { textEdit_->setPlainText(text); }
+
+void QuestionDialog::cancel() { close(); }
 
 }  // namespace lc

@@ -25,49 +25,54 @@ constexpr int kKindTop = 144;
 
 SearchWindow::SearchWindow(DataModule &data) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), data_(data)
 {
-    setObjectName(QStringLiteral("Frm_Problem_Search"));
+    setObjectName(QStringLiteral("SearchWindow"));
     setWindowTitle(QStringLiteral("试题查找"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(kClientSize);
     setFont(tahoma(12));
 
-    auto *Image1 = new QWidget(this);
-    stretchedBackground(Image1, QStringLiteral("Image1"), QStringLiteral("SearchBack.jpg"));
-    Image1->setGeometry(0, kTitleHeight, kClientSize.width(), kClientSize.height() - kTitleHeight);
+    auto *background = new QWidget(this);
+    stretchedBackground(background, QStringLiteral("background"), QStringLiteral("SearchBack.jpg"));
+    background->setGeometry(0, kTitleHeight, kClientSize.width(), kClientSize.height() - kTitleHeight);
+    buildTitleBar();
 
-    rzpnlTop = new QWidget(this);
-    stretchedBackground(rzpnlTop, QStringLiteral("rzpnlTop"), QStringLiteral("SearchTitle.jpg"));
-    rzpnlTop->setGeometry(0, 0, kClientSize.width(), kTitleHeight);
-    makeDragHandle(rzpnlTop);
-    Label2 = new QLabel(QStringLiteral("试题查询"), rzpnlTop);
-    Label2->setFont(tahoma(12, true));
-    Label2->setStyleSheet(QStringLiteral("color: white;"));
-    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label2->move(11, 9);
-    Label2->adjustSize();
-    imgClose =
-        new PictureButton(rzpnlTop, QStringLiteral("关闭"), programFile(QStringLiteral("images/imgClose_1.png")));
-    imgClose->setObjectName(QStringLiteral("imgClose"));
-    imgClose->setGeometry(422, 6, 27, 22);
-    swapPictures(imgClose, QStringLiteral("imgClose_2.jpg"), QStringLiteral("imgClose_3.jpg"),
+    auto *prompt = new QLabel(QStringLiteral("试题查找内容："), this);
+    prompt->setGeometry(24, 57, 105, 16);
+    phraseEdit_ = new QLineEdit(this);
+    phraseEdit_->setObjectName(QStringLiteral("phraseEdit"));
+    phraseEdit_->setAccessibleName(QStringLiteral("试题查找内容"));
+    phraseEdit_->setGeometry(40, 96, 373, 21);
+    singleChoiceBox_ = kindBox(QStringLiteral("singleChoiceBox"), QStringLiteral("单选题"), 64);
+    multipleChoiceBox_ = kindBox(QStringLiteral("multipleChoiceBox"), QStringLiteral("多选题"), 183);
+    caseAnalysisBox_ = kindBox(QStringLiteral("caseAnalysisBox"), QStringLiteral("阅读分析题"), 293);
+    QPushButton *searchButton = button(QStringLiteral("searchButton"), QStringLiteral("查找试题"), {221, 185, 79, 25});
+    QPushButton *closeSearchButton =
+        button(QStringLiteral("closeSearchButton"), QStringLiteral("关闭查找"), {315, 185, 75, 25});
+    searchButton->setDefault(true);  // Enter in the phrase searches
+    connect(searchButton, &QPushButton::clicked, this, guarded([this] { search(); }));
+    connect(closeSearchButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The title bar: its caption and the close picture; pressing it drags the window.
+void SearchWindow::buildTitleBar()
+{
+    auto *bar = new QWidget(this);
+    stretchedBackground(bar, QStringLiteral("titleBar"), QStringLiteral("SearchTitle.jpg"));
+    bar->setGeometry(0, 0, kClientSize.width(), kTitleHeight);
+    makeDragHandle(bar);
+    auto *title = new QLabel(QStringLiteral("试题查询"), bar);
+    title->setFont(tahoma(12, true));
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title->move(11, 9);
+    title->adjustSize();
+    auto *closeButton =
+        new PictureButton(bar, QStringLiteral("关闭"), programFile(QStringLiteral("images/imgClose_1.png")));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(422, 6, 27, 22);
+    swapPictures(closeButton, QStringLiteral("imgClose_2.jpg"), QStringLiteral("imgClose_3.jpg"),
                  QStringLiteral("imgClose_1.png"));
-
-    Label1 = new QLabel(QStringLiteral("试题查找内容："), this);
-    Label1->setGeometry(24, 57, 105, 16);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("试题查找内容"));
-    Edit1->setGeometry(40, 96, 373, 21);
-    RadioProblem = kindBox(QStringLiteral("RadioProblem"), QStringLiteral("单选题"), 64);
-    MultiProblem = kindBox(QStringLiteral("MultiProblem"), QStringLiteral("多选题"), 183);
-    ReadProblem = kindBox(QStringLiteral("ReadProblem"), QStringLiteral("阅读分析题"), 293);
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("查找试题"), {221, 185, 79, 25});
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("关闭查找"), {315, 185, 75, 25});
-    Button1->setDefault(true);  // Enter in the phrase searches
-
-    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
-    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
-    connect(imgClose, &PictureButton::clicked, this, guarded([this] { imgCloseClick(); }));
+    connect(closeButton, &PictureButton::clicked, this, &QWidget::close);
 }
 
 QCheckBox *SearchWindow::kindBox(const QString &name, const QString &caption, int left)
@@ -89,32 +94,28 @@ QPushButton *SearchWindow::button(const QString &name, const QString &caption, c
     return b;
 }
 
+// Every showing starts afresh on the phrase, in the middle of the screen.
 void SearchWindow::showEvent(QShowEvent *e)
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);
-    FormShow();
+    phraseEdit_->clear();
+    phraseEdit_->setFocus();
 }
 
-void SearchWindow::FormShow()
-{
-    Edit1->clear();
-    Edit1->setFocus();
-}
-
-void SearchWindow::Button1Click()
+void SearchWindow::search()
 {
     QList<QuestionKind> kinds;
-    if (RadioProblem->isChecked())
+    if (singleChoiceBox_->isChecked())
         kinds << QuestionKind::SingleChoice;
-    if (MultiProblem->isChecked())
+    if (multipleChoiceBox_->isChecked())
         kinds << QuestionKind::MultipleChoice;
-    if (ReadProblem->isChecked())
+    if (caseAnalysisBox_->isChecked())
         kinds << QuestionKind::CaseAnalysis;
     SearchOutcome outcome;
     try {
-        outcome = searchQuestions(data_, Edit1->text(), kinds);
+        outcome = searchQuestions(data_, phraseEdit_->text(), kinds);
     } catch (const DbError &) {
         showInfo(QStringLiteral("您输入的查询条件不符合,请不要输入特殊字符！"));
         return;
@@ -124,9 +125,5 @@ void SearchWindow::Button1Click()
     else if (outcome == SearchOutcome::PhraseTooShort)
         showInfo(QStringLiteral("您输入的查询条件不符合,请重新输入，必须大于2个字！"));
 }
-
-void SearchWindow::Button3Click() { close(); }
-
-void SearchWindow::imgCloseClick() { close(); }
 
 }  // namespace lc

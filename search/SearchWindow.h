@@ -2,15 +2,12 @@
 #include <QDialog>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace lc {
 
 class DataModule;
-
-class PictureButton;
 
 // 试题查找: finds the single-choice, multiple-choice and case-analysis
 // questions that contain a phrase and stores them as the search results,
@@ -23,28 +20,19 @@ class SearchWindow : public QDialog {
 public:
     explicit SearchWindow(DataModule &data);
 
-    QWidget *rzpnlTop;
-    QLabel *Label2;
-    PictureButton *imgClose;
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QCheckBox *RadioProblem, *MultiProblem, *ReadProblem;
-    QPushButton *Button1, *Button3;
-
-    // 查找试题: searches and stores the hits; the window stays open.
-    void Button1Click();
-    // 关闭查找 and the close picture: hide the window.
-    void Button3Click();
-    void imgCloseClick();
-
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    DataModule &data_;
-    void FormShow();
+    // 查找试题: searches and stores the hits; the window stays open.
+    void search();
+    void buildTitleBar();
     QCheckBox *kindBox(const QString &name, const QString &caption, int left);
     QPushButton *button(const QString &name, const QString &caption, const QRect &place);
+
+    DataModule &data_;
+    QLineEdit *phraseEdit_;
+    QCheckBox *singleChoiceBox_, *multipleChoiceBox_, *caseAnalysisBox_;
 };
 
 }  // namespace lc

@@ -48,43 +48,46 @@ ExamDateWindow::ExamDateWindow(DataModule &data, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       data_(data)
 {
-    setObjectName(QStringLiteral("Frm_SetDate"));
+    setObjectName(QStringLiteral("ExamDateWindow"));
     setWindowTitle(QStringLiteral("设置考试日期"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(389, 63);
     setFont(tahoma(12));
-    Dk_SetDate = new CalendarDateEdit(this);
-    Dk_SetDate->setObjectName(QStringLiteral("Dk_SetDate"));
-    Dk_SetDate->setGeometry(8, 21, 180, 21);
-    auto button = [this](const QString &caption, int left) {
-        auto *b = new QPushButton(caption, this);
-        b->setAccessibleName(caption);
-        b->setAutoDefault(false);
-        b->setGeometry(left, 19, 75, 25);
-        return b;
-    };
-    AeroButton1 = button(QStringLiteral("确定"), 216);
-    AeroButton2 = button(QStringLiteral("取消"), 306);
-    connect(AeroButton1, &QPushButton::clicked, this, guarded([this] { AeroButton1Click(); }));
-    connect(AeroButton2, &QPushButton::clicked, this, guarded([this] { AeroButton2Click(); }));
+    dateEdit_ = new CalendarDateEdit(this);
+    dateEdit_->setObjectName(QStringLiteral("dateEdit"));
+    dateEdit_->setGeometry(8, 21, 180, 21);
+    QPushButton *okButton = addButton(QStringLiteral("okButton"), QStringLiteral("确定"), 216);
+    QPushButton *cancelButton = addButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), 306);
+    connect(okButton, &QPushButton::clicked, this, guarded([this] { store(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this] { cancel(); }));
+}
+
+QPushButton *ExamDateWindow::addButton(const QString &name, const QString &caption, int left)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    b->setAutoDefault(false);
+    b->setGeometry(left, 19, 75, 25);
+    return b;
 }
 
 void ExamDateWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    guard([this] { FormShow(); });
+    guard([this] { loadStored(); });
 }
 
-void ExamDateWindow::FormShow() { Dk_SetDate->setDate(plannedExamDate(data_).date()); }
+void ExamDateWindow::loadStored() { dateEdit_->setDate(plannedExamDate(data_).date()); }
 
-void ExamDateWindow::AeroButton1Click()
+void ExamDateWindow::store()
 {
-    storeExamDate(data_, Dk_SetDate->date());
+    storeExamDate(data_, dateEdit_->date());
     emit examDateStored();
     showPlainMessage(QStringLiteral("考试时间设定成功！！！"));
     accept();
 }
 
-void ExamDateWindow::AeroButton2Click() { close(); }
+void ExamDateWindow::cancel() { close(); }
 
 }  // namespace lc

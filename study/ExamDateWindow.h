@@ -28,13 +28,10 @@ class ExamDateWindow : public QDialog {
 public:
     explicit ExamDateWindow(DataModule &data, QWidget *parent = nullptr);
 
-    CalendarDateEdit *Dk_SetDate;
-    QPushButton *AeroButton1, *AeroButton2;
-
     // 确定: stores the date, confirms and closes.
-    void AeroButton1Click();
+    void store();
     // 取消: closes without storing.
-    void AeroButton2Click();
+    void cancel();
 
 signals:
     // A date was stored, before the confirmation shows: the countdown follows.
@@ -44,9 +41,12 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    DataModule &data_;
     // Each showing: the stored exam date, or today.
-    void FormShow();
+    void loadStored();
+    QPushButton *addButton(const QString &name, const QString &caption, int left);
+
+    DataModule &data_;
+    CalendarDateEdit *dateEdit_;
 };
 
 }  // namespace lc

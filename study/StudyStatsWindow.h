@@ -4,6 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
+class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
@@ -12,8 +13,6 @@ class QStackedWidget;
 namespace lc {
 
 class DataModule;
-
-class PictureButton;
 
 // 学习统计: the study record in pictures, in four cards: the answers of each
 // of the last 30 days, the accuracy of each chapter (a click on a chapter's
@@ -26,25 +25,14 @@ class StudyStatsWindow : public QWidget {
 public:
     explicit StudyStatsWindow(DataModule &data, QWidget *parent = nullptr);
 
-    // Reads the record and rebuilds every card.
-    void loadRecord();
-
-    PictureButton *imgMin, *imgMax, *imgClose;
-    // Each card shows its chart, or its words when it has no data.
-    QStackedWidget *dayCard, *chapterCard, *examCard;
-    QChartView *dayChart, *chapterChart, *examChart;
-    QLabel *dayEmpty, *chapterEmpty, *examEmpty;
-    QLabel *daysTile, *openTile, *perDayTile;  // days to the exam, open questions, questions a day
-    QLabel *planText, *retestText;
-    QPushButton *Btn_Retest;
-
-    // What the cards show, as last read: the weakest chapters, and the
-    // questions to re-test.
-    const QVector<ChapterAccuracy> &chapters() const { return chapters_; }
+    // The questions to re-test, as last read.
     const QVector<QuestionRef> &retestList() const { return retest_; }
 
-    void Btn_RetestClick();
-    void chapterBarClick(int index);
+    // 错题重练: asks for the re-test questions in a practice window.
+    void chooseRetest();
+    // A chapter's bar: asks for the chapter (index into the weakest first) in
+    // a practice window.
+    void chooseChapter(int index);
 
 signals:
     // Open this chapter in a practice window.
@@ -56,16 +44,29 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    DataModule &data_;
     void buildTitleBar();
+    void buildChartCards();
     QWidget *buildPlanCard();
+    // Reads the record and rebuilds every card.
+    void loadRecord();
     void showDays(const QVector<DayCount> &days, bool anyAnswers);
     void showChapters();
     void showExams(const QVector<ExamResult> &exams);
     void showPlan(const StudyPlan &plan);
+    // Puts `chart` in `view` in place of its last one, and shows it on `card`.
+    static void showChart(QStackedWidget *card, QChartView *view, QChart *chart);
 
-    QVector<ChapterAccuracy> chapters_;
-    int chapterTotal_ = 0;  // chapters with enough answers, shown or not
+    DataModule &data_;
+    // Each card shows its chart, or its words when it has no data.
+    QStackedWidget *dayCard_, *chapterCard_, *examCard_;
+    QChartView *dayChart_, *chapterChart_, *examChart_;
+    QLabel *dayEmptyLabel_, *chapterEmptyLabel_, *examEmptyLabel_;
+    QLabel *daysLeftTile_, *unansweredTile_, *perDayTile_;
+    QLabel *planLabel_, *retestLabel_;
+    QPushButton *retestButton_;
+
+    QVector<ChapterAccuracy> chapters_;  // the weakest, as shown
+    int chapterTotal_ = 0;               // chapters with enough answers, shown or not
     QVector<QuestionRef> retest_;
     RecordStamp shown_;
 };

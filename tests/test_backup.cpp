@@ -341,11 +341,20 @@ private slots:
         BackupWindow backup(data);
         RestoreWindow restore(data);
         ExamDateWindow date(data);
+        auto *dateEdit = test::child<CalendarDateEdit>(&date, "dateEdit");
         const QList<QPair<QWidget *, QString>> controls{
-            {backup.SpeedButton1, "浏览"},  {backup.SpeedButton2, "确定"},  {backup.SpeedButton3, "取消"},
-            {backup.Edit1, "备份路径"},     {restore.SpeedButton1, "浏览"}, {restore.SpeedButton2, "确定"},
-            {restore.SpeedButton3, "取消"}, {restore.Edit1, "恢复路径"},    {date.AeroButton1, "确定"},
-            {date.AeroButton2, "取消"},     {date.Dk_SetDate, "考试日期"},  {date.Dk_SetDate->calendarWidget(), "日历"},
+            {test::child<QToolButton>(&backup, "browseButton"), "浏览"},
+            {test::child<QPushButton>(&backup, "okButton"), "确定"},
+            {test::child<QPushButton>(&backup, "cancelButton"), "取消"},
+            {test::child<QLineEdit>(&backup, "pathEdit"), "备份路径"},
+            {test::child<QToolButton>(&restore, "browseButton"), "浏览"},
+            {test::child<QPushButton>(&restore, "okButton"), "确定"},
+            {test::child<QPushButton>(&restore, "cancelButton"), "取消"},
+            {test::child<QLineEdit>(&restore, "pathEdit"), "恢复路径"},
+            {test::child<QPushButton>(&date, "okButton"), "确定"},
+            {test::child<QPushButton>(&date, "cancelButton"), "取消"},
+            {dateEdit, "考试日期"},
+            {dateEdit->calendarWidget(), "日历"},
         };
         for (const auto &[control, name] : controls)
             QCOMPARE(control->accessibleName(), name);
@@ -360,7 +369,8 @@ private slots:
     {
         DataModule data;
         ExamDateWindow window(data);
-        QCalendarWidget *calendar = window.Dk_SetDate->calendarWidget();
+        auto *dateEdit = test::child<CalendarDateEdit>(&window, "dateEdit");
+        QCalendarWidget *calendar = dateEdit->calendarWidget();
         calendar->setCurrentPage(2015, 3);
         auto *days = calendar->findChild<QTableView *>();
         QStringList header;
@@ -376,63 +386,65 @@ private slots:
             QCOMPARE(calendar->weekdayTextFormat(day).foreground().color(), QColor(Qt::red));
         QVERIFY(calendar->weekdayTextFormat(Qt::Monday).foreground().color() != QColor(Qt::red));
 
-        window.Dk_SetDate->setDate(QDate(2015, 3, 20));
-        window.Dk_SetDate->setFocus();
-        QTest::keyClicks(window.Dk_SetDate, "2016");
-        QTest::keyClick(window.Dk_SetDate, Qt::Key_Up);
-        QTest::keyClick(window.Dk_SetDate, Qt::Key_Backspace);
-        QCOMPARE(window.Dk_SetDate->date(), QDate(2015, 3, 20));
+        dateEdit->setDate(QDate(2015, 3, 20));
+        dateEdit->setFocus();
+        QTest::keyClicks(dateEdit, "2016");
+        QTest::keyClick(dateEdit, Qt::Key_Up);
+        QTest::keyClick(dateEdit, Qt::Key_Backspace);
+        QCOMPARE(dateEdit->date(), QDate(2015, 3, 20));
     }
 
     void backupWindow()
     {
         Bank b;
         BackupWindow window(*b.dm);
+        auto *path = test::child<QLineEdit>(&window, "pathEdit");
         const QString target = b.folder.path(defaultBackupName(QDate::currentDate()));
         whileModal(
             &window,
             [&] {
-                window.SpeedButton2Click();  // no path yet
+                window.takeBackup();  // no path yet
                 QCOMPARE(DialogAutomation::shown(), QStringList{"请选择备份路径！"});
-                window.SpeedButton1Click();  // the save dialog is cancelled
-                QCOMPARE(window.Edit1->text(), QString());
+                window.chooseFile();  // the save dialog is cancelled
+                QCOMPARE(path->text(), QString());
                 DialogAutomation::queueFile(b.folder.path("taken"));
-                window.SpeedButton1Click();
+                window.chooseFile();
                 QDir(b.folder.path()).mkdir("taken");
-                window.SpeedButton2Click();  // the copy fails: the window stays
+                window.takeBackup();  // the copy fails: the window stays
                 // The fixed text, then the cause on its own line.
                 QVERIFY(DialogAutomation::shown().last().startsWith("备份失败，请重试！\n无法写入备份文件 "));
                 QVERIFY(window.isVisible());
                 DialogAutomation::queueFile(target);
-                QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
-                QCOMPARE(window.Edit1->text(), target);
-                QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+                QTest::mouseClick(test::child<QToolButton>(&window, "browseButton"), Qt::LeftButton);
+                QCOMPARE(path->text(), target);
+                QTest::mouseClick(test::child<QPushButton>(&window, "okButton"), Qt::LeftButton);
             },
             [&] { QCOMPARE(window.exec(), int(QDialog::Accepted)); });
         QCOMPARE(DialogAutomation::shown().last(), QString("备份成功！"));
         requireQuestionDatabase(target);
-        QCOMPARE(window.Edit1->text(), target);  // kept for the next opening
+        QCOMPARE(path->text(), target);  // kept for the next opening
     }
 
     void restoreWindowBrowse()
     {
         Bank b;
         RestoreWindow window(*b.dm);
+        auto *path = test::child<QLineEdit>(&window, "pathEdit");
         DialogAutomation::queueFile("/home/u/Lc_Data.db3");
-        window.SpeedButton1Click();
+        window.chooseFile();
         QCOMPARE(DialogAutomation::shown(), QStringList{"请恢复您备份的文件！"});
-        QCOMPARE(window.Edit1->text(), QString());
+        QCOMPARE(path->text(), QString());
         const QString inStemFolder = "/home/u/" + kBackupStem + "/copy.db3";
         DialogAutomation::queueFile(inStemFolder);
-        window.SpeedButton1Click();
-        QCOMPARE(window.Edit1->text(), inStemFolder);
+        window.chooseFile();
+        QCOMPARE(path->text(), inStemFolder);
         QCOMPARE(DialogAutomation::shown().size(), 1);
 
-        window.Edit1->setText("   ");
-        window.SpeedButton2Click();
+        path->setText("   ");
+        window.restoreBackup();
         QCOMPARE(DialogAutomation::shown().last(), QString("请选择恢复路径！"));
-        window.Edit1->setText(b.database());  // typed: the same stem test
-        window.SpeedButton2Click();
+        path->setText(b.database());  // typed: the same stem test
+        window.restoreBackup();
         QCOMPARE(DialogAutomation::shown().last(), QString("请恢复您备份的文件！"));
     }
 
@@ -453,8 +465,8 @@ private slots:
             [&] {
                 QCOMPARE(QApplication::activeModalWidget(), &backupWindow);
                 DialogAutomation::queueFile(backup);
-                backupWindow.SpeedButton1Click();
-                backupWindow.SpeedButton2Click();
+                backupWindow.chooseFile();
+                backupWindow.takeBackup();
             },
             [&] { QTest::mouseClick(test::child<PictureButton>(&main, "backupButton"), Qt::LeftButton); });
         QVERIFY(QFile::exists(backup));
@@ -475,14 +487,14 @@ private slots:
         whileModal(
             &restoreWindow,
             [&] {
-                restoreWindow.Edit1->setText(garbage);
-                restoreWindow.SpeedButton2Click();
+                test::child<QLineEdit>(&restoreWindow, "pathEdit")->setText(garbage);
+                restoreWindow.restoreBackup();
                 QVERIFY(DialogAutomation::shown().last().startsWith("恢复失败，请重试!\n"));
                 QVERIFY(restoreWindow.isVisible());
                 QVERIFY(b.usable());
                 DialogAutomation::queueFile(backup);
-                QTest::mouseClick(restoreWindow.SpeedButton1, Qt::LeftButton);
-                QTest::mouseClick(restoreWindow.SpeedButton2, Qt::LeftButton);
+                QTest::mouseClick(test::child<QToolButton>(&restoreWindow, "browseButton"), Qt::LeftButton);
+                QTest::mouseClick(test::child<QPushButton>(&restoreWindow, "okButton"), Qt::LeftButton);
             },
             [&] { QTest::mouseClick(test::child<PictureButton>(&main, "restoreButton"), Qt::LeftButton); });
         QCOMPARE(DialogAutomation::shown().last(), QString("成功恢复数据！"));
@@ -499,15 +511,15 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("window");
         QTest::newRow("backupButton") << "backupButton"
-                                      << "Frm_data_bak";
+                                      << "BackupWindow";
         QTest::newRow("upperBackupLine") << "upperBackupLine"
-                                         << "Frm_data_bak";
+                                         << "BackupWindow";
         QTest::newRow("lowerBackupLine") << "lowerBackupLine"
-                                         << "Frm_data_bak";
+                                         << "BackupWindow";
         QTest::newRow("restoreButton") << "restoreButton"
-                                       << "Frm_data_huiF";
+                                       << "RestoreWindow";
         QTest::newRow("examDateButton") << "examDateButton"
-                                        << "Frm_SetDate";
+                                        << "ExamDateWindow";
     }
     void homePanelEntries()
     {
@@ -547,16 +559,17 @@ private slots:
         Bank b;
         MainWindow main(*b.dm);
         ExamDateWindow &window = *test::windowOfType<ExamDateWindow>();
+        auto *dateEdit = test::child<CalendarDateEdit>(&window, "dateEdit");
         main.show();
         const QDate chosen = QDate::currentDate().addDays(daysAhead);
         whileModal(
             &window,
             [&] {
-                QCOMPARE(window.Dk_SetDate->date(), QDate::currentDate());  // nothing stored yet
-                window.Dk_SetDate->calendarWidget()->setSelectedDate(chosen);
-                emit window.Dk_SetDate->calendarWidget()->clicked(chosen);
-                QCOMPARE(window.Dk_SetDate->date(), chosen);
-                QTest::mouseClick(window.AeroButton1, Qt::LeftButton);
+                QCOMPARE(dateEdit->date(), QDate::currentDate());  // nothing stored yet
+                dateEdit->calendarWidget()->setSelectedDate(chosen);
+                emit dateEdit->calendarWidget()->clicked(chosen);
+                QCOMPARE(dateEdit->date(), chosen);
+                QTest::mouseClick(test::child<QPushButton>(&window, "okButton"), Qt::LeftButton);
                 QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), countdown);  // before the window closes
             },
             [&] { main.setExamDate(); });
@@ -573,9 +586,9 @@ private slots:
         whileModal(
             &window,
             [&] {
-                QCOMPARE(window.Dk_SetDate->date(), chosen);
-                window.Dk_SetDate->setDate(chosen.addDays(7));
-                window.AeroButton2Click();
+                QCOMPARE(dateEdit->date(), chosen);
+                dateEdit->setDate(chosen.addDays(7));
+                window.cancel();
             },
             [&] { main.setExamDate(); });
         QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), countdown);

@@ -74,7 +74,7 @@ void whenModal(bool &acted, std::function<void(W *)> act)
         if (!window)
             return;
         if constexpr (std::is_base_of_v<QuestionDialog, W>)
-            if (!window->questionPage->waitUntilLoaded(20000))
+            if (!test::child<WebBrowser>(window, "questionPage")->waitUntilLoaded(20000))
                 return;
         poll->deleteLater();
         act(window);
@@ -190,9 +190,9 @@ private slots:
         bool searched = false;
         if (view == MainView::SearchResults)
             whenModal<SearchWindow>(searched, [](SearchWindow *w) {
-                w->RadioProblem->setChecked(true);
-                w->Edit1->setText(QStringLiteral("白血病"));
-                w->Button1->click();
+                test::child<QCheckBox>(w, "singleChoiceBox")->setChecked(true);
+                test::child<QLineEdit>(w, "phraseEdit")->setText(QStringLiteral("白血病"));
+                test::child<QPushButton>(w, "searchButton")->click();
             });
         MainWindow main(*dm_);
         main.show();
@@ -322,10 +322,10 @@ private slots:
         main.show();
         bool searched = false;
         whenModal<SearchWindow>(searched, [](SearchWindow *w) {
-            w->RadioProblem->setChecked(true);
-            w->ReadProblem->setChecked(true);
-            w->Edit1->setText(QStringLiteral("心肌梗死"));
-            w->Button1->click();
+            test::child<QCheckBox>(w, "singleChoiceBox")->setChecked(true);
+            test::child<QCheckBox>(w, "caseAnalysisBox")->setChecked(true);
+            test::child<QLineEdit>(w, "phraseEdit")->setText(QStringLiteral("心肌梗死"));
+            test::child<QPushButton>(w, "searchButton")->click();
         });
         main.searchQuestions();
         QVERIFY(searched);
@@ -347,8 +347,8 @@ private slots:
         whenModal<NotesWindow>(noted, [](NotesWindow *notes) {
             QCOMPARE(notes->question.levelId, 303);
             QCOMPARE(notes->question.kind, QuestionKind::CaseAnalysis);
-            notes->Memo1->setPlainText(QStringLiteral("溶栓时间窗"));
-            notes->SpeedButton1Click();
+            test::child<QPlainTextEdit>(notes, "textEdit")->setPlainText(QStringLiteral("溶栓时间窗"));
+            notes->store();
         });
         click(main, "notes_303");
         QTRY_VERIFY(noted);

@@ -158,7 +158,7 @@ class TestPractice : public QObject {
         QList<QuestionDialog *> open;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             auto *study = qobject_cast<QuestionDialog *>(window);
-            if (study && study->isVisible() && study->questionPage->waitUntilLoaded(20000))
+            if (study && study->isVisible() && test::child<WebBrowser>(study, "questionPage")->waitUntilLoaded(20000))
                 open << study;
         }
         return open;
@@ -409,18 +409,18 @@ private slots:
                 for (QWidget *top : QApplication::topLevelWidgets())
                     if (top->isVisible() && qobject_cast<QuestionDialog *>(top))
                         window = static_cast<QuestionDialog *>(top);
-                if (!window || !window->questionPage->waitUntilLoaded(20000))
+                if (!window || !test::child<WebBrowser>(window, "questionPage")->waitUntilLoaded(20000))
                     return;
                 poll->deleteLater();
                 act(window);
                 acted = true;
-                window->SpeedButton2Click();
+                window->cancel();
             });
             poll->start(20);
         };
         whenModal([](QuestionDialog *notes) {
-            notes->Memo1->setPlainText(QStringLiteral("记住：选B"));
-            notes->SpeedButton1Click();
+            test::child<QPlainTextEdit>(notes, "textEdit")->setPlainText(QStringLiteral("记住：选B"));
+            notes->store();
         });
         questionPage(*w)->runScript(QStringLiteral("document.getElementById('notes_%1').click();").arg(id));
         QTRY_VERIFY(acted);
@@ -433,8 +433,8 @@ private slots:
                  QStringLiteral("记住：选B"));
 
         whenModal([](QuestionDialog *feedback) {
-            static_cast<FeedbackWindow *>(feedback)->ck_error_word->setChecked(true);
-            feedback->SpeedButton1Click();
+            test::child<QCheckBox>(feedback, "typoBox")->setChecked(true);
+            feedback->store();
         });
         questionPage(*w)->runScript(QStringLiteral("document.getElementById('errorProblem_%1').click();").arg(id));
         QTRY_VERIFY(acted);
@@ -462,13 +462,13 @@ private slots:
             if (!notes) {
                 notes = studyWindows().value(0);
                 if (notes) {
-                    notes->Memo1->setPlainText(QStringLiteral("先存后关"));
-                    notes->SpeedButton1Click();
+                    test::child<QPlainTextEdit>(notes, "textEdit")->setPlainText(QStringLiteral("先存后关"));
+                    notes->store();
                     w->close();
                 }
             } else if (!w && !cancelled) {
                 cancelled = true;
-                notes->SpeedButton2Click();
+                notes->cancel();
             }
         });
         poll.start(20);
@@ -501,7 +501,7 @@ private slots:
                 sinceClickBehind.start();
             } else if (sinceClickBehind.elapsed() > 1000) {
                 for (QuestionDialog *study : open)
-                    study->SpeedButton2Click();
+                    study->cancel();
             }
         });
         poll.start(20);
@@ -536,7 +536,7 @@ private slots:
         connect(&closeStudyWindows, &QTimer::timeout, [&] {
             for (QuestionDialog *study : studyWindows()) {
                 ++studyWindowsOpened;
-                study->SpeedButton2Click();
+                study->cancel();
             }
         });
         closeStudyWindows.start(20);

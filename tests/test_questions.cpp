@@ -1,6 +1,7 @@
 // The notes and error-feedback windows: the read-only question fragment, the
 // storing rules of notes and reports, and the windows themselves in the real
 // web engine.
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
@@ -372,28 +373,31 @@ private slots:
         window->show();
         QCOMPARE(window->windowTitle(), QString("笔记"));
         QCOMPARE(window->size(), QSize(997, 514));
-        QCOMPARE(window->questionPage->size(), QSize(978, 285));
-        QCOMPARE(window->Memo1->size(), QSize(979, 165));
-        QVERIFY(window->questionPage->waitUntilLoaded(20000));
-        QCOMPARE(window->questionPage->elementAttributeSync("answer_select_1012", "type"), QString("radio"));
-        QCOMPARE(window->questionPage->elementAttributeSync("answer_select_1012", "onclick"), QString());
-        QCOMPARE(window->Memo1->toPlainText(), QString());
+        auto *page = test::child<WebBrowser>(window, "questionPage");
+        auto *text = test::child<QPlainTextEdit>(window, "textEdit");
+        auto *ok = test::child<QPushButton>(window, "okButton");
+        QCOMPARE(page->size(), QSize(978, 285));
+        QCOMPARE(text->size(), QSize(979, 165));
+        QVERIFY(page->waitUntilLoaded(20000));
+        QCOMPARE(page->elementAttributeSync("answer_select_1012", "type"), QString("radio"));
+        QCOMPARE(page->elementAttributeSync("answer_select_1012", "onclick"), QString());
+        QCOMPARE(text->toPlainText(), QString());
 
-        window->Memo1->setPlainText("先看心电图");
-        window->SpeedButton1->click();
+        text->setPlainText("先看心电图");
+        ok->click();
         QCOMPARE(DialogAutomation::shown(), QStringList{"笔记保存成功！"});
         QVERIFY(window->isVisible());
-        window->Memo1->setPlainText("再看心电图");
-        window->SpeedButton1->click();
+        text->setPlainText("再看心电图");
+        ok->click();
         QCOMPARE(bank.rows("select LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE, notes from tbl_collect"),
                  QStringList{"101|1|10|2|再看心电图"});
         QCOMPARE(bank.count("select count(*) from COLLECT_TREE where FUNCTION_TYPE=2"), 3);
 
-        window->SpeedButton2->click();
+        test::child<QPushButton>(window, "cancelButton")->click();
         QTRY_VERIFY(alive.isNull());
         auto *reopened = new NotesWindow(bank.dm, kSingle);
         reopened->show();
-        QCOMPARE(reopened->Memo1->toPlainText(), QString("再看心电图"));
+        QCOMPARE(test::child<QPlainTextEdit>(reopened, "textEdit")->toPlainText(), QString("再看心电图"));
         reopened->close();
         DialogAutomation::stop();
     }
@@ -404,8 +408,8 @@ private slots:
         DialogAutomation::start();
         auto *window = new NotesWindow(bank.dm, {501, QuestionKind::SingleChoice, 50});
         window->show();
-        window->Memo1->setPlainText("写不进去");
-        window->SpeedButton1->click();
+        test::child<QPlainTextEdit>(window, "textEdit")->setPlainText("写不进去");
+        test::child<QPushButton>(window, "okButton")->click();
         QCOMPARE(DialogAutomation::shown().size(), 1);
         QVERIFY(DialogAutomation::shown().first() != QString("笔记保存成功！"));
         QCOMPARE(bank.count("select count(*) from tbl_collect"), 0);
@@ -423,32 +427,34 @@ private slots:
         auto *window = new FeedbackWindow(bank.dm, question);
         window->show();
         QCOMPARE(window->windowTitle(), QString("错题反馈"));
-        QCOMPARE(window->Memo1->size(), QSize(489, 113));
+        QCOMPARE(test::child<QPlainTextEdit>(window, "textEdit")->size(), QSize(489, 113));
         QStringList names;
         for (const QCheckBox *box : window->findChildren<QCheckBox *>())
             names << box->objectName();
-        QCOMPARE(names, (QStringList{"ck_image_not_show", "ck_not_in_outline", "ck_not_in_subject", "ck_old_problem",
-                                     "ck_error_word", "ck_train_not_stem", "ck_train_not_image", "ck_train_not_answer",
-                                     "ck_train_error_word", "ck_repeat_problem"}));
-        QVERIFY(window->questionPage->waitUntilLoaded(20000));
-        QCOMPARE(window->questionPage->elementAttributeSync("answer_select_3021", "type"), QString("radio"));
+        QCOMPARE(names, (QStringList{"imageMissingBox", "notInOutlineBox", "notInSubjectBox", "outdatedBox", "typoBox",
+                                     "explanationOffStemBox", "explanationImageMissingBox",
+                                     "explanationContradictsAnswerBox", "explanationTypoBox", "duplicateBox"}));
+        auto *page = test::child<WebBrowser>(window, "questionPage");
+        QVERIFY(page->waitUntilLoaded(20000));
+        QCOMPARE(page->elementAttributeSync("answer_select_3021", "type"), QString("radio"));
 
-        window->ck_not_in_outline->setChecked(true);
-        window->ck_train_error_word->setChecked(true);
-        window->Memo1->setPlainText("选项与题干不符");
-        window->SpeedButton1->click();
+        test::child<QCheckBox>(window, "notInOutlineBox")->setChecked(true);
+        test::child<QCheckBox>(window, "explanationTypoBox")->setChecked(true);
+        test::child<QPlainTextEdit>(window, "textEdit")->setPlainText("选项与题干不符");
+        test::child<QPushButton>(window, "okButton")->click();
         QCOMPARE(DialogAutomation::shown(), QStringList{"错题反馈成功！"});
         window->close();
 
         auto *reopened = new FeedbackWindow(bank.dm, question);
         reopened->show();
-        QVERIFY(reopened->ck_not_in_outline->isChecked() && reopened->ck_train_error_word->isChecked());
+        QVERIFY(test::child<QCheckBox>(reopened, "notInOutlineBox")->isChecked()
+                && test::child<QCheckBox>(reopened, "explanationTypoBox")->isChecked());
         QCOMPARE(reopened->findChildren<QCheckBox *>().count(), 10);
         int ticked = 0;
         for (const QCheckBox *box : reopened->findChildren<QCheckBox *>())
             ticked += box->isChecked() ? 1 : 0;
         QCOMPARE(ticked, 2);
-        QCOMPARE(reopened->Memo1->toPlainText(), QString("选项与题干不符"));
+        QCOMPARE(test::child<QPlainTextEdit>(reopened, "textEdit")->toPlainText(), QString("选项与题干不符"));
         QCOMPARE(bank.count("select count(*) from tbl_collect"), 0);
         reopened->close();
         DialogAutomation::stop();
@@ -472,12 +478,13 @@ private slots:
         window->show();
         window->activateWindow();  // a window manager activates a window it maps; Xvfb runs none
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTRY_COMPARE(QApplication::focusWidget(), window->Memo1);
+        auto *text = test::child<QPlainTextEdit>(window, "textEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->SpeedButton1);
+        QCOMPARE(QApplication::focusWidget(), test::child<QPushButton>(window, "okButton"));
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->SpeedButton2);
-        QCOMPARE(window->Memo1->toPlainText(), QString());
+        QCOMPARE(QApplication::focusWidget(), test::child<QPushButton>(window, "cancelButton"));
+        QCOMPARE(text->toPlainText(), QString());
         window->close();
     }
 
@@ -489,9 +496,9 @@ private slots:
         const QPointer<FeedbackWindow> alive(window);
         bool loaded = false;
         QTimer::singleShot(0, window, [window, &loaded] {
-            loaded = window->questionPage->waitUntilLoaded(20000);
-            window->SpeedButton1->click();
-            window->SpeedButton2->click();
+            loaded = test::child<WebBrowser>(window, "questionPage")->waitUntilLoaded(20000);
+            test::child<QPushButton>(window, "okButton")->click();
+            test::child<QPushButton>(window, "cancelButton")->click();
         });
         window->exec();
         QVERIFY(alive.isNull());

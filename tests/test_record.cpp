@@ -435,21 +435,24 @@ private slots:
         QTest::mouseClick(test::child<PictureButton>(&main, "studyStatsButton"), Qt::LeftButton);
         QPointer<StudyStatsWindow> stats = main.findChild<StudyStatsWindow *>();
         QVERIFY(stats && stats->isVisible());
-        QCOMPARE(stats->dayCard->currentWidget(), stats->dayChart);
-        QCOMPARE(stats->chapterCard->currentIndex(), 0);
-        QCOMPARE(stats->examCard->currentWidget(), stats->examEmpty);
-        QVERIFY(stats->examEmpty->text().contains(QStringLiteral("还没有模拟考试记录")));
-        QVERIFY(stats->openTile->text().contains(QStringLiteral(">10<")));
-        QCOMPARE(stats->Btn_Retest->accessibleName(), QStringLiteral("错题重练"));
+        auto *dayChart = test::child<QChartView>(stats, "dayChart");
+        auto *examEmpty = test::child<QLabel>(stats, "examEmptyLabel");
+        auto *retestButton = test::child<QPushButton>(stats, "retestButton");
+        QCOMPARE(test::child<QStackedWidget>(stats, "dayCard")->currentWidget(), dayChart);
+        QCOMPARE(test::child<QStackedWidget>(stats, "chapterCard")->currentIndex(), 0);
+        QCOMPARE(test::child<QStackedWidget>(stats, "examCard")->currentWidget(), examEmpty);
+        QVERIFY(examEmpty->text().contains(QStringLiteral("还没有模拟考试记录")));
+        QVERIFY(test::child<QLabel>(stats, "unansweredTile")->text().contains(QStringLiteral(">10<")));
+        QCOMPARE(retestButton->accessibleName(), QStringLiteral("错题重练"));
         QCOMPARE(stats->retestList(), (QVector<QuestionRef>{single, sub}));
-        QVERIFY(stats->retestText->text().contains(QStringLiteral("<b>2</b>")));
+        QVERIFY(test::child<QLabel>(stats, "retestLabel")->text().contains(QStringLiteral("<b>2</b>")));
 
-        stats->chapterBarClick(0);
+        stats->chooseChapter(0);
         QPointer<PracticeWindow> chapter = test::windowOfType<PracticeWindow>();
         QVERIFY(chapter && chapter->isVisible());
         QCOMPARE(chapter->chapter().treeId, single.treeId);
         QCOMPARE(chapter->chapter().problemCount, 6);
-        QTest::mouseClick(stats->Btn_Retest, Qt::LeftButton);
+        QTest::mouseClick(retestButton, Qt::LeftButton);
         QPointer<PracticeWindow> retest;
         for (PracticeWindow *w : test::windowsOfType<PracticeWindow>())
             if (w != chapter)
@@ -460,13 +463,13 @@ private slots:
         QVERIFY(questionPage(*retest)->waitUntilLoaded(20000));
         // Back in the window, the record is read again once it has changed.
         QEvent activate(QEvent::WindowActivate);
-        const QChart *shown = stats->dayChart->chart();
+        const QChart *shown = dayChart->chart();
         QApplication::sendEvent(stats, &activate);
-        QCOMPARE(stats->dayChart->chart(), shown);
+        QCOMPARE(dayChart->chart(), shown);
         click(*retest, sub, "A");
         QTRY_COMPARE(number("select count(*) from study_answer"), 7);
         QApplication::sendEvent(stats, &activate);
-        QVERIFY(stats->dayChart->chart() != shown);
+        QVERIFY(dayChart->chart() != shown);
         QCOMPARE(stats->retestList().size(), 2);  // right once is not enough
         retest->close();
         chapter->close();
@@ -480,14 +483,17 @@ private slots:
         StudyStatsWindow stats(*dm_);
         stats.setAttribute(Qt::WA_DeleteOnClose, false);
         stats.show();
-        QCOMPARE(stats.dayCard->currentWidget(), stats.dayEmpty);
-        QVERIFY(stats.dayEmpty->text().contains(QStringLiteral("还没有练习记录")));
-        QCOMPARE(stats.chapterCard->currentWidget(), stats.chapterEmpty);
-        QCOMPARE(stats.examCard->currentWidget(), stats.examEmpty);
-        QVERIFY(stats.planText->text().contains(QStringLiteral("还没有设置考试日期")));
-        QVERIFY(!stats.Btn_Retest->isEnabled());
-        for (PictureButton *b : {stats.imgMin, stats.imgMax, stats.imgClose})
-            QVERIFY(!b->accessibleName().isEmpty());
+        auto *dayEmpty = test::child<QLabel>(&stats, "dayEmptyLabel");
+        QCOMPARE(test::child<QStackedWidget>(&stats, "dayCard")->currentWidget(), dayEmpty);
+        QVERIFY(dayEmpty->text().contains(QStringLiteral("还没有练习记录")));
+        QCOMPARE(test::child<QStackedWidget>(&stats, "chapterCard")->currentWidget(),
+                 test::child<QLabel>(&stats, "chapterEmptyLabel"));
+        QCOMPARE(test::child<QStackedWidget>(&stats, "examCard")->currentWidget(),
+                 test::child<QLabel>(&stats, "examEmptyLabel"));
+        QVERIFY(test::child<QLabel>(&stats, "planLabel")->text().contains(QStringLiteral("还没有设置考试日期")));
+        QVERIFY(!test::child<QPushButton>(&stats, "retestButton")->isEnabled());
+        for (const char *name : {"minimizeButton", "maximizeButton", "closeButton"})
+            QVERIFY(!test::child<PictureButton>(&stats, name)->accessibleName().isEmpty());
     }
 };
 

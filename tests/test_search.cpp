@@ -1,5 +1,6 @@
 // The question search: the phrase, the stored hits and their chapter chains,
 // and the search window with its messages.
+#include "OpenWindows.h"
 #include "TestFolder.h"
 #include "search/QuestionSearch.h"
 #include "search/SearchWindow.h"
@@ -197,11 +198,11 @@ private slots:
                                     "when new.LEVEL_TYPE=3 begin select raise(abort, 'refused'); end");
         SearchWindow w(*dm_);
         w.show();
-        w.RadioProblem->setChecked(kinds.contains('1'));
-        w.MultiProblem->setChecked(kinds.contains('2'));
-        w.ReadProblem->setChecked(kinds.contains('3'));
-        w.Edit1->insert(typed);
-        w.Button1->click();
+        test::child<QCheckBox>(&w, "singleChoiceBox")->setChecked(kinds.contains('1'));
+        test::child<QCheckBox>(&w, "multipleChoiceBox")->setChecked(kinds.contains('2'));
+        test::child<QCheckBox>(&w, "caseAnalysisBox")->setChecked(kinds.contains('3'));
+        test::child<QLineEdit>(&w, "phraseEdit")->insert(typed);
+        test::child<QPushButton>(&w, "searchButton")->click();
         QCOMPARE(DialogAutomation::shown(), messages);
         QCOMPARE(hits(), expectedHits);
         QVERIFY(w.isVisible());  // the window stays open after a search
@@ -213,16 +214,18 @@ private slots:
         SearchWindow w(*dm_);
         QCOMPARE(w.size(), QSize(450, 244));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        auto *phrase = test::child<QLineEdit>(&w, "phraseEdit");
+        auto *multipleChoice = test::child<QCheckBox>(&w, "multipleChoiceBox");
         w.show();
-        w.Edit1->setText("胸痛发作");
-        w.MultiProblem->setChecked(true);
-        w.Button3->click();
+        phrase->setText("胸痛发作");
+        multipleChoice->setChecked(true);
+        test::child<QPushButton>(&w, "closeSearchButton")->click();
         QVERIFY(!w.isVisible());
         w.show();
-        QVERIFY(w.Edit1->text().isEmpty());
-        QVERIFY(!w.RadioProblem->isChecked());
-        QVERIFY(w.MultiProblem->isChecked());
-        w.imgClose->clicked();
+        QVERIFY(phrase->text().isEmpty());
+        QVERIFY(!test::child<QCheckBox>(&w, "singleChoiceBox")->isChecked());
+        QVERIFY(multipleChoice->isChecked());
+        emit test::child<PictureButton>(&w, "closeButton")->clicked();
         QVERIFY(!w.isVisible());
     }
 
@@ -231,8 +234,8 @@ private slots:
         SearchWindow w(*dm_);
         for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
             QCOMPARE(b->accessibleName(), b->text());
-        QCOMPARE(w.imgClose->accessibleName(), QStringLiteral("关闭"));
-        QVERIFY(!w.Edit1->accessibleName().isEmpty());
+        QCOMPARE(test::child<PictureButton>(&w, "closeButton")->accessibleName(), QStringLiteral("关闭"));
+        QVERIFY(!test::child<QLineEdit>(&w, "phraseEdit")->accessibleName().isEmpty());
     }
 };
 
