@@ -11,8 +11,11 @@ Startup::Startup(std::chrono::milliseconds splashDelay)
 {
     // At the first start of an installed program the user's data folder gets
     // its copy of the delivered database; a failure is reported, and the data
-    // module then reports the missing database.
-    guard([] { prepareWritablePath(); });
+    // module then reports the missing database. Logs older than a month go.
+    guard([] {
+        prepareWritablePath();
+        pruneLogs(QDate::currentDate());
+    });
     data = std::make_unique<DataModule>();
     splash = new SplashWindow(main, splashDelay);
     main = new MainWindow(*data);

@@ -59,4 +59,12 @@ QString readIniValue(const QString &path, const QString &section, const QString 
     return iniValue(file.readAll(), section, key).value_or(fallback);
 }
 
+QString readIniValue(const QStringList &paths, const QString &section, const QString &key, const QString &fallback)
+{
+    QString value = fallback;
+    for (const QString &path : paths)
+        value = readIniValue(path, section, key, value);
+    return value;
+}
+
 }  // namespace lc

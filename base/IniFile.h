@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace lc {
@@ -18,5 +19,9 @@ bool iniHasSection(const QByteArray &text, const QString &section);
 // The value of a key in an INI file, or `fallback` when the file, the section
 // or the key is missing.
 QString readIniValue(const QString &path, const QString &section, const QString &key, const QString &fallback);
+
+// The value of a key in layered INI files: the last file that has the key
+// wins; `fallback` when none has it.
+QString readIniValue(const QStringList &paths, const QString &section, const QString &key, const QString &fallback);
 
 }  // namespace lc

@@ -11,8 +11,7 @@ void ProcessLog(const QString &vErrorInfo)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") + vErrorInfo;
-    const QString name =
-        writablePath() + kLogFolder + now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("Log.txt");
+    const QString name = logFolder() + now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("Log.txt");
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         throw std::runtime_error(QStringLiteral("无法写入日志文件 %1：%2")

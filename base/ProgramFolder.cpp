@@ -8,15 +8,55 @@
 
 namespace lc {
 
-QString sExePath()
+namespace {
+
+QString withSlash(QString folder)
 {
-    QString folder = qEnvironmentVariable("LC_HOME");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
     folder = QDir::fromNativeSeparators(folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+// A folder of the user's XDG base directories: the variable's value when it
+// is an absolute path, else the default below the home folder; then the
+// program's own folder in it.
+QString userBaseFolder(const char *variable, const QString &fallback)
+{
+    QString base = qEnvironmentVariable(variable);
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QLatin1Char('/') + fallback;
+    return withSlash(base) + QCoreApplication::applicationName() + QLatin1Char('/');
+}
+
+}  // namespace
+
+std::optional<InstalledLayout> installedLayout(const QString &executableFolder)
+{
+    const QDir lib(QDir::cleanPath(QDir::fromNativeSeparators(executableFolder)));
+    QDir prefix(lib);
+    if (lib.dirName() != kPackageName || !prefix.cdUp() || prefix.dirName() != QLatin1String("lib") || !prefix.cdUp())
+        return std::nullopt;
+    QDir systemRoot(prefix);
+    if (prefix.dirName() == QLatin1String("usr"))
+        systemRoot.cdUp();
+    return InstalledLayout{withSlash(prefix.filePath(QStringLiteral("share/") + kPackageName)),
+                           withSlash(systemRoot.filePath(QStringLiteral("etc/") + kPackageName))};
+}
+
+bool isInstalledCopy()
+{
+    return !qEnvironmentVariableIsSet("LC_HOME") && installedLayout(QCoreApplication::applicationDirPath());
+}
+
+QString sExePath()
+{
+    if (const QString home = qEnvironmentVariable("LC_HOME"); !home.isEmpty())
+        return withSlash(home);
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (const auto layout = installedLayout(executableFolder))
+        return layout->readOnlyFolder;
+    return withSlash(executableFolder);
 }
 
 QString programFile(const QString &relative)
@@ -73,26 +113,75 @@ bool isWritableFolder(const QString &folder)
     return info.isDir() && mayWrite(info);
 }
 
+namespace {
+
+bool writesIntoProgramFolder() { return !isInstalledCopy() && programFolderTakesWrites(sExePath()); }
+
+void makeFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(
+            QStringLiteral("无法创建数据文件夹 %1").arg(QDir::toNativeSeparators(folder)).toStdString());
+}
+
+}  // namespace
+
 QString writablePath()
 {
-    const QString program = sExePath();
-    if (programFolderTakesWrites(program))
-        return program;
+    if (writesIntoProgramFolder())
+        return sExePath();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+}
+
+QString logFolder()
+{
+    if (writesIntoProgramFolder())
+        return sExePath() + kLogFolder;
+    return userBaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + kLogFolder;
+}
+
+QString downloadFolder()
+{
+    if (writesIntoProgramFolder())
+        return sExePath();
+    return userBaseFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}
+
+QStringList settingsFiles()
+{
+    const QString name = QStringLiteral("lc.ini");
+    QStringList files{sExePath() + name};
+    if (isInstalledCopy()) {
+        files << installedLayout(QCoreApplication::applicationDirPath())->systemSettingsFolder + name;
+        files << withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + kPackageName
+                     + QLatin1Char('/') + name;
+    }
+    return files;
 }
 
 void prepareWritablePath()
 {
-    const QString folder = writablePath();
-    if (folder == sExePath())
+    if (writesIntoProgramFolder())
         return;
+    const QString folder = writablePath();
     const QString database = folder + kDatabaseFile;
-    if (!QDir(folder).mkpath(kLogFolder) || !QDir(folder).mkpath(QFileInfo(database).path()))
-        throw std::runtime_error(
-            QStringLiteral("无法创建数据文件夹 %1").arg(QDir::toNativeSeparators(folder)).toStdString());
+    for (const QString &each : {QFileInfo(database).path(), logFolder(), downloadFolder()})
+        makeFolder(each);
     const QString delivered = sExePath() + kDatabaseFile;
     if (!QFileInfo::exists(database) && QFileInfo::exists(delivered))
         copyFileDurably(delivered, database);
+}
+
+void pruneLogs(const QDate &today, int days)
+{
+    const QDate oldestKept = today.addDays(-days);
+    QDir folder(logFolder());
+    const QString suffix = QStringLiteral("Log.txt");
+    for (const QString &name : folder.entryList({QLatin1Char('*') + suffix}, QDir::Files)) {
+        const QDate day = QDate::fromString(name.chopped(suffix.size()), QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid() && day < oldestKept)
+            folder.remove(name);
+    }
 }
 
 }  // namespace lc

@@ -3,8 +3,9 @@
 
 namespace lc {
 
-// The addresses the main window reaches out to. Each can be set in lc.ini of
-// the program folder; a missing file or key keeps the built-in address.
+// The addresses the main window reaches out to. Each can be set in the lc.ini
+// files (settingsFiles(), base/ProgramFolder.h), the last that sets it
+// winning; a missing file or key keeps the built-in address.
 //
 //   [Update]
 //   BaseUrl=https://update.lanchuan.example/

@@ -31,7 +31,7 @@ bool storeDescriptor(const QByteArray &body, const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
 }
 
-QString downloadedDescriptorPath() { return writablePath() + QStringLiteral("tmp.ini"); }
+QString downloadedDescriptorPath() { return downloadFolder() + QStringLiteral("tmp.ini"); }
 QString installedDescriptorPath() { return sExePath() + QStringLiteral("predate.ini"); }
 
 QString descriptorDate(const QString &path, const QDate &today)

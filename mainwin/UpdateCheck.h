@@ -8,8 +8,8 @@ namespace lc {
 // The files and rules of the update check. The update server offers a small
 // INI descriptor whose [File1] Date names the newest version; the check keeps
 // the last one downloaded as tmp.ini and compares it with predate.ini, which
-// comes with the installed version: tmp.ini in the folder the program writes
-// to, predate.ini in the program folder (base/ProgramFolder.h).
+// comes with the installed version: tmp.ini in the download folder,
+// predate.ini in the program folder (base/ProgramFolder.h).
 
 // The descriptor's address: the server's base address, the subject's folder
 // (kemu.mz) and "Predate.ini".

@@ -1,7 +1,9 @@
 // Where the program reads and writes its files: a writable program folder
-// keeps everything, a read-only one (an installed program) sends what the
-// program writes to the user's data folder, which gets its own database.
+// keeps everything, a read-only one sends what the program writes to the
+// user's folders (data, state, cache), and the data folder gets its own
+// database. An installed copy is known by where its executable lies.
 #include "TestFolder.h"
+#include "base/IniFile.h"
 #include "base/ProcessLog.h"
 #include "base/ProgramFolder.h"
 #include "mainwin/UpdateCheck.h"
@@ -23,6 +25,13 @@ const auto kWritable = kReadOnly | QFileDevice::WriteOwner;
 // The user's data folder of this test program, below XDG_DATA_HOME.
 QString userFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/'); }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 // The notes column of the one note row of the database at `path`.
 QString noteIn(const QString &path)
 {
@@ -38,8 +47,11 @@ QString noteIn(const QString &path)
 class TestProgramFolder : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dataHome_;
+    QTemporaryDir dataHome_, stateHome_, cacheHome_;
     test::TestFolder *program_ = nullptr;
+
+    QString stateFolder() const { return stateHome_.filePath(QStringLiteral("test_programfolder/")); }
+    QString cacheFolder() const { return cacheHome_.filePath(QStringLiteral("test_programfolder/")); }
 
     // The program folder, as an installation lays it out: the delivered
     // database, and no write bits when `writable` is false.
@@ -54,6 +66,8 @@ private slots:
     {
         QVERIFY(dataHome_.isValid());
         qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+        qputenv("XDG_STATE_HOME", stateHome_.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", cacheHome_.path().toUtf8());
         program_ = new test::TestFolder;
     }
 
@@ -62,6 +76,8 @@ private slots:
         QFile::setPermissions(program_->path(), kWritable);
         delete program_;
         QDir(userFolder()).removeRecursively();
+        QDir(stateFolder()).removeRecursively();
+        QDir(cacheFolder()).removeRecursively();
     }
 
     // Every file the program writes lies in one folder, every file it only
@@ -78,20 +94,22 @@ private slots:
         QFETCH(bool, writable);
         install(writable);
         const QString written = writable ? program_->path() : userFolder();
+        const QString logs = writable ? program_->path(QStringLiteral("log/")) : stateFolder() + QStringLiteral("log/");
         QCOMPARE(isWritableFolder(program_->path()), writable);
         QCOMPARE(writablePath(), written);
+        QCOMPARE(logFolder(), logs);
         QCOMPARE(DataModule::databasePath(), written + QStringLiteral("data/Lc_Data.db3"));
-        QCOMPARE(downloadedDescriptorPath(), written + QStringLiteral("tmp.ini"));
+        QCOMPARE(downloadedDescriptorPath(), (writable ? program_->path() : cacheFolder()) + QStringLiteral("tmp.ini"));
         QCOMPARE(installedDescriptorPath(), program_->path() + QStringLiteral("predate.ini"));
         QCOMPARE(programFile(QStringLiteral("Images")), program_->path(QStringLiteral("Images")));
 
         prepareWritablePath();
         ProcessLog(QStringLiteral("一行"));
-        QVERIFY(
-            QFile::exists(written + QStringLiteral("log/%1Log.txt").arg(QDate::currentDate().toString("yyyy-MM-dd"))));
+        QVERIFY(QFile::exists(logs + QStringLiteral("%1Log.txt").arg(QDate::currentDate().toString("yyyy-MM-dd"))));
         QCOMPARE(noteIn(DataModule::databasePath()), QString());  // a question database, opened with the key
-        // A writable program folder makes no user's data folder.
-        QCOMPARE(QFileInfo::exists(userFolder()), !writable);
+        // A writable program folder makes no user's folders.
+        for (const QString &folder : {userFolder(), stateFolder(), cacheFolder()})
+            QCOMPARE(QFileInfo::exists(folder), !writable);
     }
 
     // A writable program folder whose database or data folder cannot be
@@ -170,8 +188,79 @@ private slots:
     {
         QVERIFY(QFile::setPermissions(program_->path(), kReadOnly));
         prepareWritablePath();
-        QVERIFY(QDir(userFolder() + QStringLiteral("log")).exists());
+        QVERIFY(QDir(logFolder()).exists());
         QVERIFY(!QFile::exists(DataModule::databasePath()));
+    }
+
+    // The package's layout is found from the executable's folder alone.
+    void installedLayoutFollowsTheExecutable_data()
+    {
+        QTest::addColumn<QString>("executableFolder");
+        QTest::addColumn<QString>("readOnlyFolder");  // empty: no installed copy
+        QTest::addColumn<QString>("settingsFolder");
+        QTest::newRow("/usr") << "/usr/lib/lanchuan-kaodian"
+                              << "/usr/share/lanchuan-kaodian/"
+                              << "/etc/lanchuan-kaodian/";
+        QTest::newRow("/usr/local") << "/usr/local/lib/lanchuan-kaodian/"
+                                    << "/usr/local/share/lanchuan-kaodian/"
+                                    << "/usr/local/etc/lanchuan-kaodian/";
+        QTest::newRow("unpacked below a folder") << "/tmp/root/usr/lib/lanchuan-kaodian"
+                                                 << "/tmp/root/usr/share/lanchuan-kaodian/"
+                                                 << "/tmp/root/etc/lanchuan-kaodian/";
+        QTest::newRow("the build's folder") << "/work/build/program"
+                                            << ""
+                                            << "";
+        QTest::newRow("another program in lib") << "/usr/lib/other"
+                                                << ""
+                                                << "";
+        QTest::newRow("named so, outside lib") << "/opt/lanchuan-kaodian"
+                                               << ""
+                                               << "";
+    }
+
+    void installedLayoutFollowsTheExecutable()
+    {
+        QFETCH(QString, executableFolder);
+        QFETCH(QString, readOnlyFolder);
+        QFETCH(QString, settingsFolder);
+        const auto layout = installedLayout(executableFolder);
+        QCOMPARE(layout.has_value(), !readOnlyFolder.isEmpty());
+        if (layout) {
+            QCOMPARE(layout->readOnlyFolder, readOnlyFolder);
+            QCOMPARE(layout->systemSettingsFolder, settingsFolder);
+        }
+        QVERIFY(!isInstalledCopy());  // LC_HOME is set
+    }
+
+    // Layered lc.ini files: a key of a later file wins, a key it lacks comes
+    // from an earlier one, a missing file counts as empty.
+    void laterSettingsFileWins()
+    {
+        const QString system = program_->path(QStringLiteral("system.ini"));
+        const QString user = program_->path(QStringLiteral("user.ini"));
+        writeFile(system, "[Update]\nBaseUrl=https://system.test/\n[Links]\nHomePage=https://system.test/home\n");
+        writeFile(user, "[links]\nhomepage = https://user.test/\n");
+        const QStringList files{program_->path(QStringLiteral("missing.ini")), system, user};
+        QCOMPARE(readIniValue(files, "Links", "HomePage", "built-in"), QStringLiteral("https://user.test/"));
+        QCOMPARE(readIniValue(files, "Update", "BaseUrl", "built-in"), QStringLiteral("https://system.test/"));
+        QCOMPARE(readIniValue(files, "Links", "SupportChat", "built-in"), QStringLiteral("built-in"));
+        QCOMPARE(settingsFiles(), QStringList{program_->path(QStringLiteral("lc.ini"))});
+    }
+
+    // Daily logs older than 30 days go at start; the rest stays.
+    void oldLogsArePruned()
+    {
+        install(true);
+        const QDate today(2026, 3, 31);
+        QVERIFY(QDir().mkpath(logFolder()));
+        const QStringList names{"2026-02-28Log.txt", "2026-03-01Log.txt", "2026-03-31Log.txt", "notes.txt",
+                                "garbageLog.txt"};
+        for (const QString &name : names)
+            writeFile(logFolder() + name, "x");
+        pruneLogs(today);
+        QStringList kept = names.mid(1);
+        kept.sort();
+        QCOMPARE(QDir(logFolder()).entryList(QDir::Files, QDir::Name), kept);
     }
 };
 
