@@ -1,4 +1,6 @@
 // Lc_Pc: the question bank and mock-exam trainer.
+#include "app/CommandLine.h"
+#include "app/OwnLook.h"
 #include "app/QtTexts.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
@@ -11,18 +13,24 @@
 
 int main(int argc, char **argv)
 {
-    lc::WebBrowser::prepareApplication();
-    QApplication app(argc, argv);
     // The name also names the user's data folder of an installed program.
     QApplication::setApplicationName(QStringLiteral("Lc_Pc"));
+    QApplication::setApplicationVersion(QStringLiteral(LC_VERSION));
+    if (const auto exitCode = lc::answerCommandLine(argc, argv))
+        return *exitCode;
+    lc::quietStartupLogging();
+    lc::WebBrowser::prepareApplication();
+    QApplication app(argc, argv);
     // The single-instance lock lies in the folder the program writes to, which
     // takes the application's folder and name to find.
     if (!lc::isOnlyInstance())
         return 0;
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
-    QApplication::setDesktopFileName(QStringLiteral("lanchuan-kaodian"));
+    QApplication::setDesktopFileName(QStringLiteral(LC_APP_ID));
     lc::installQtTexts();
-    QApplication::setWindowIcon(QIcon(lc::programFile(QStringLiteral("Images/AppIcon.png"))));
+    lc::useOwnLook();
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(LC_APP_ID), QIcon(lc::programFile(QStringLiteral("Images/AppIcon.png")))));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK SC")});

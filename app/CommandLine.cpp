@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <cstdio>
+
+namespace lc {
+
+namespace {
+
+// The options QGuiApplication takes from the command line itself.
+const QStringList kQtOptionsWithValue = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("qwindowicon"),     QStringLiteral("display"),
+                                         QStringLiteral("geometry"),        QStringLiteral("style"),
+                                         QStringLiteral("stylesheet"),      QStringLiteral("session"),
+                                         QStringLiteral("title"),           QStringLiteral("name"),
+                                         QStringLiteral("widgetcount")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+                              QStringLiteral("sync"), QStringLiteral("qmljsdebugger")};
+
+const QString kCommand = QStringLiteral("lanchuan-kaodian");
+const QString kTryHelp = QStringLiteral("用 lanchuan-kaodian --help 查看用法。\n");
+const QString kHelp = QStringLiteral("用法：%1 [选项]\n"
+                                     "岚川考典：卫生专业技术资格考试（正高级、副高级职称）题库练习与模拟考试。\n"
+                                     "\n"
+                                     "选项：\n"
+                                     "  -h, --help     显示本帮助并退出\n"
+                                     "  -v, --version  显示版本号并退出\n"
+                                     "\n"
+                                     "另可用 Qt 的选项，如 -platform、-style、-reverse。\n"
+                                     "环境变量 QT_LOGGING_RULES 打开 Qt 与网页引擎的启动信息，\n"
+                                     "例如 QT_LOGGING_RULES='qt.*.info=true'。\n");
+
+void print(FILE *stream, const QString &text) { std::fputs(qPrintable(text), stream); }
+
+}  // namespace
+
+std::optional<int> answerCommandLine(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({help, version});
+    for (const QString &name : kQtOptionsWithValue)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    for (const QString &name : kQtFlags)
+        parser.addOption(QCommandLineOption(name));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString why = unknown.isEmpty() ? parser.errorText()
+                                              : QStringLiteral("未知的选项 %1").arg(unknown.join(QLatin1Char(' ')));
+        print(stderr, QStringLiteral("%1：%2\n%3").arg(kCommand, why, kTryHelp));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, kHelp.arg(kCommand));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(kCommand, QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("%1：多余的参数 %2\n%3")
+                          .arg(kCommand, parser.positionalArguments().join(QLatin1Char(' ')), kTryHelp));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void quietStartupLogging()
+{
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        return;
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.*.info=false\nqt.*.debug=false"));
+}
+
+}  // namespace lc
