@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential dpkg-dev cmake qt6-base-dev qt6-webengine-dev qt6-charts-dev libsqlcipher-dev sqlcipher
-          libgl-dev fonts-noto-cjk qt6-translations-l10n xvfb xauth)
+          libgl-dev fonts-noto-cjk qt6-translations-l10n xvfb xauth lintian appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -24,6 +24,7 @@ case "${1:-run}" in
   run)
     # Without a display, start on a virtual one.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: the program runs on an invisible virtual one (xvfb-run); Ctrl+C stops it." >&2
       exec xvfb-run -a -s "-screen 0 1280x800x24" build/program/Lc_Pc
     fi
     exec build/program/Lc_Pc ;;
