@@ -3,6 +3,7 @@
 #include "base/ProgramFolder.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
+#include "shell/ScreenPicture.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,8 +32,8 @@ SplashWindow::SplashWindow(MainWindow *&mainWindow, std::chrono::milliseconds de
 
 void SplashWindow::loadPicture()
 {
-    QPixmap picture;
-    if (!picture.load(programFile(QStringLiteral("Images/Splash.jpg")))) {
+    const QPixmap picture = screenPicture(programFile(QStringLiteral("Images/Splash.jpg")));
+    if (picture.isNull()) {
         ProcessLog(QStringLiteral("Load Image\\Splash.png failed!"));
         return;
     }

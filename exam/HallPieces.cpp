@@ -35,7 +35,7 @@ PictureButton *hallButton(QWidget *parent, const QString &objectName, const QStr
     auto *b = new PictureButton(parent, word, programFile(QStringLiteral("images/") + file));
     b->setObjectName(objectName);
     b->setToolTip(word);
-    b->resize(b->pixmap().size());
+    b->resize(b->pixmap().deviceIndependentSize().toSize());
     return b;
 }
 

@@ -1,11 +1,15 @@
 // Draws every picture the program shows (backgrounds, buttons, icons) and
-// writes them into the folder given on the command line.
+// writes them into the folder given on the command line; with --icons, the
+// desktop icon at the sizes of the icon theme instead, as
+// THEME_DIR/hicolor/<n>x<n>/apps/NAME.png.
 //
 //   QT_QPA_PLATFORM=offscreen imagegen OUT_DIR
+//   QT_QPA_PLATFORM=offscreen imagegen --icons THEME_DIR NAME
 //
 // All artwork is drawn with QPainter; nothing is loaded from disk except
 // the "Noto Sans CJK SC" font. The table in catalogue() lists every file.
 
+#include "brand.h"
 #include "catalogue.h"
 #include "kit.h"
 
@@ -28,12 +32,14 @@ using imagegen::Picture;
 
 namespace {
 
-QImage render(const Picture &pic, QSize size, bool opaque)
+// Draws the picture at `size`, on `scale` device pixels per pixel.
+QImage render(const Picture &pic, QSize size, bool opaque, int scale = 1)
 {
-    QImage img(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage img(size * scale, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.fill(opaque ? Qt::white : Qt::transparent);
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     pic.draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
     return img;
 }
@@ -74,17 +80,27 @@ QByteArray encode(const QImage &img, const char *format, int quality = -1)
     return writer.write(img) ? bytes : QByteArray();
 }
 
-bool writePicture(const QDir &out, const Picture &pic)
+// The file of a picture drawn at `scale`: NAME@2x.png beside NAME.png, as
+// Qt looks for it on a screen of device-pixel ratio 2.
+QString fileName(const Picture &pic, int scale)
 {
-    const QString name = QString::fromStdString(pic.file);
+    const QFileInfo name(QString::fromStdString(pic.file));
+    if (scale == 1)
+        return name.fileName();
+    return QStringLiteral("%1@%2x.%3").arg(name.completeBaseName()).arg(scale).arg(name.suffix());
+}
+
+bool writePicture(const QDir &out, const Picture &pic, int scale = 1)
+{
+    const QString name = fileName(pic, scale);
     const QString suffix = QFileInfo(name).suffix().toLower();
     QByteArray bytes;
-    std::vector<QSize> expected{pic.size};
+    std::vector<QSize> expected{pic.size * scale};
     if (suffix == QLatin1String("jpg")) {
-        bytes = encode(render(pic, pic.size, true), "jpeg", 92);
+        bytes = encode(render(pic, pic.size, true, scale), "jpeg", 92);
     } else if (suffix == QLatin1String("png")) {
-        bytes = encode(render(pic, pic.size, false), "png");
-    } else if (suffix == QLatin1String("ico")) {
+        bytes = encode(render(pic, pic.size, false, scale), "png");
+    } else if (suffix == QLatin1String("ico") && scale == 1) {
         expected.push_back(QSize(16, 16));
         std::vector<QByteArray> singles;
         for (const QSize &s : expected)
@@ -122,13 +138,26 @@ bool writePicture(const QDir &out, const Picture &pic)
     return true;
 }
 
+bool writeIconTheme(const QDir &theme, const QString &name)
+{
+    for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(side);
+        const Picture icon{name.toStdString() + ".png", {side, side}, imagegen::drawAppIcon};
+        if (!theme.mkpath(folder) || !writePicture(QDir(theme.filePath(folder)), icon))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--icons") == 0)
+        return writeIconTheme(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: imagegen OUT_DIR\n");
+        std::fprintf(stderr, "usage: imagegen OUT_DIR | imagegen --icons THEME_DIR NAME\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -140,8 +169,13 @@ int main(int argc, char **argv)
     if (!family.startsWith(QLatin1String("Noto Sans CJK")))
         std::fprintf(stderr, "imagegen: warning: Noto Sans CJK SC not found, text uses %s\n", qPrintable(family));
 
+    // Every picture but the icon files also at twice the size, for screens
+    // of device-pixel ratio above 1.
     int failures = 0;
-    for (const Picture &pic : imagegen::catalogue())
+    for (const Picture &pic : imagegen::catalogue()) {
         failures += writePicture(out, pic) ? 0 : 1;
+        if (!pic.file.ends_with(".ico"))
+            failures += writePicture(out, pic, 2) ? 0 : 1;
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "base/ProgramFolder.h"
 #include "shell/ErrorGuard.h"
 #include "shell/PictureButton.h"
+#include "shell/ScreenPicture.h"
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -67,9 +68,9 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place)
 {
     auto *l = new QLabel(parent);
     l->setScaledContents(true);
-    const QPixmap p(programFile(QStringLiteral("images/") + file));
+    const QPixmap p = screenPicture(programFile(QStringLiteral("images/") + file));
     l->setPixmap(p);
-    l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.size()) : place);
+    l->setGeometry(place.isNull() ? QRect(QPoint(0, 0), p.deviceIndependentSize().toSize()) : place);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -77,8 +78,8 @@ QLabel *picture(QWidget *parent, const QString &file, const QRect &place)
 void showPicture(const QString &file, QLabel *control)
 {
     const QString path = programFile(QStringLiteral("images/") + file);
-    QPixmap p;
-    if (!p.load(path))
+    const QPixmap p = screenPicture(path);
+    if (p.isNull())
         throw std::runtime_error(QStringLiteral("无法加载图片：%1").arg(QDir::toNativeSeparators(path)).toStdString());
     control->setPixmap(p);
 }

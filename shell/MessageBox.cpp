@@ -2,6 +2,7 @@
 #include "base/ProgramFolder.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
+#include "shell/ScreenPicture.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,10 +85,10 @@ MessageBox::MessageBox(Kind kind, const QString &text, QWidget *parent)
 void MessageBox::buildBands()
 {
     titleBand_ = scaledLabel(this, "titleBand", {0, 0, 477, 33});
-    titleBand_->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBand.png"))));
+    titleBand_->setPixmap(screenPicture(programFile(QStringLiteral("Images/MsgBand.png"))));
     titleBand_->installEventFilter(this);
     bodyBand_ = scaledLabel(this, "bodyBand", kBody);
-    bodyBand_->setPixmap(QPixmap(programFile(QStringLiteral("Images/MsgBody.png"))));
+    bodyBand_->setPixmap(screenPicture(programFile(QStringLiteral("Images/MsgBody.png"))));
     buttonBand_ = scaledLabel(this, "buttonBand", {0, 194, 477, 98});
     QPixmap gradient(477, 98);
     QPainter painter(&gradient);
@@ -138,7 +139,7 @@ void MessageBox::showKind(const QString &text)
     QPixmap icon(programFile(base + QStringLiteral(".ico")));
     if (!icon.isNull()) {  // a missing icon also skips the picture
         captionIcon_->setPixmap(icon);
-        kindPicture_->setPixmap(QPixmap(programFile(base + QStringLiteral(".png"))));
+        kindPicture_->setPixmap(screenPicture(programFile(base + QStringLiteral(".png"))));
     }
     captionLabel_->setText(QString::fromUtf8(look.caption));
     captionLabel_->adjustSize();

@@ -1,4 +1,5 @@
 #include "shell/PictureButton.h"
+#include "shell/ScreenPicture.h"
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -44,8 +45,8 @@ PictureButton::PictureButton(QWidget *parent, const QString &word, const QString
 
 bool PictureButton::load(const QString &file)
 {
-    QPixmap p;
-    if (!p.load(file))
+    const QPixmap p = screenPicture(file);
+    if (p.isNull())
         return false;
     setPixmap(p);
     return true;
