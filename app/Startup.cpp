@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/RunningCopy.h"
 #include "app/SplashWindow.h"
 #include "base/ProgramFolder.h"
 #include "mainwin/MainWindow.h"
@@ -25,5 +26,13 @@ Startup::Startup(std::chrono::milliseconds splashDelay)
 }
 
 Startup::~Startup() { delete main; }
+
+void Startup::showInFront()
+{
+    if (main && main->isVisible())
+        bringToFront(main);
+    else if (splash)
+        bringToFront(splash);
+}
 
 }  // namespace lc

@@ -15,6 +15,9 @@ struct Startup {
     // `splashDelay`: the splash's hand-over delay (tests give a shorter one).
     explicit Startup(std::chrono::milliseconds splashDelay = SplashWindow::kHandOverDelay);
     ~Startup();
+    // Brings the window the user works in to the front: the main window once
+    // it shows, the splash before.
+    void showInFront();
     QPointer<SplashWindow> splash;  // frees itself when closed
     MainWindow *main = nullptr;
     std::unique_ptr<DataModule> data;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/OwnLook.h"
 #include "app/QtTexts.h"
+#include "app/RunningCopy.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
@@ -23,8 +24,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The single-instance lock lies in the folder the program writes to, which
     // takes the application's folder and name to find.
-    if (!lc::isOnlyInstance())
+    // A second start shows the running copy's window instead, and ends.
+    if (!lc::isOnlyInstance()) {
+        lc::askRunningCopyToShow();
         return 0;
+    }
+    lc::RunningCopyServer runningCopy;
+    runningCopy.listen();
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
     QApplication::setDesktopFileName(QStringLiteral(LC_APP_ID));
     lc::installQtTexts();
@@ -38,6 +44,7 @@ int main(int argc, char **argv)
     QApplication::setFont(font);
 
     lc::Startup windows;
+    QObject::connect(&runningCopy, &lc::RunningCopyServer::showRequested, [&windows] { windows.showInFront(); });
     windows.splash->show();
     return app.exec();
 }
