@@ -173,7 +173,8 @@ void MainWindow::firstShow()
     guard([this] { showCountdown(); });
     showQuestionCount();
     view_ = MainView::Home;
-    updateCheckTimer_->start();
+    if (automaticUpdateCheckOn())
+        updateCheckTimer_->start();
 }
 
 // The subject's name in the title bar, and its folder on the update server.
@@ -321,7 +322,7 @@ void MainWindow::descriptorDownloaded(bool stored)
 {
     if (!stored || !updateOffered())
         return;
-    showPlainMessage(QStringLiteral("软件需要更新"), QStringLiteral("信息"));
+    showPlainMessage(newerVersionMessage(), QStringLiteral("信息"));
     startUpdater();
 }
 
@@ -335,7 +336,7 @@ void MainWindow::checkForUpdate()
         showInfo(QStringLiteral("已经是最新版本"));
         return;
     }
-    showInfo(QStringLiteral("软件需要更新"));
+    showInfo(newerVersionMessage());
     startUpdater();
 }
 

@@ -50,4 +50,18 @@ bool startUpdater()
     return QFileInfo(updater).isExecutable() && QProcess::startDetached(updater, {});
 }
 
+bool automaticUpdateCheckOn()
+{
+    const QString value =
+        readIniValue(settingsFiles(), QStringLiteral("Update"), QStringLiteral("AutoCheck"), QString()).toLower();
+    return !QStringList{"0", "false", "no", "off"}.contains(value);
+}
+
+QString newerVersionMessage()
+{
+    if (QFileInfo(sExePath() + QStringLiteral("app_upd")).isExecutable())
+        return QStringLiteral("软件需要更新");
+    return QStringLiteral("软件有新版本。请用系统的软件包管理器安装更新（例如 sudo apt update && sudo apt upgrade）。");
+}
+
 }  // namespace lc

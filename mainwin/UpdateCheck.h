@@ -40,4 +40,14 @@ bool updateOffered(const QDate &today = QDate::currentDate());
 // started, when it is missing.
 bool startUpdater();
 
+// Whether the program looks for a newer version by itself once at start:
+// [Update] AutoCheck of the lc.ini files (base/ProgramFolder.h); on unless
+// set to 0, false, no or off.
+bool automaticUpdateCheckOn();
+
+// What the user is told of a newer version: that it needs installing, by the
+// updater of the program folder when there is one, else (an installed
+// package has none) by the system's package manager.
+QString newerVersionMessage();
+
 }  // namespace lc

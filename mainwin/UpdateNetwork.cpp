@@ -33,7 +33,9 @@ bool networkIsConnected()
 
 DescriptorDownload::DescriptorDownload(QObject *parent) : QObject(parent)
 {
-    network_.setProxy(QNetworkProxy::NoProxy);
+    // The system's proxy (http_proxy, https_proxy, no_proxy), as other
+    // programs of the desktop use it.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer);
     deadline_.setInterval(kTimeoutMs);

@@ -291,17 +291,55 @@ private slots:
         QCOMPARE(readFile(install.folder.path("tmp.ini")), kOldTmp);
     }
 
-    // Without an updater in the program folder the message still shows;
-    // nothing is started and nothing else is said.
-    void missingUpdaterIsNotReported()
+    // Without an updater in the program folder (an installed package has
+    // none) the user learns of the newer version and that the package
+    // manager installs it; nothing is started.
+    void withoutUpdaterThePackageManagerInstalls()
     {
         DescriptorServer server;
         server.body = descriptor(QDate::currentDate().addDays(1));
         Installation install(QDate::currentDate(), server.baseUrl(), false);
         AutomaticCheck check(*install.dm);
         QVERIFY(check.wait());
-        QCOMPARE(DialogAutomation::shown(), QStringList{"软件需要更新"});
+        QCOMPARE(DialogAutomation::shown().size(), 1);
+        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("新版本")));
+        QVERIFY(DialogAutomation::shown().first().contains(QStringLiteral("软件包管理器")));
         QVERIFY(!startUpdater());
+    }
+
+    // AutoCheck=0 in lc.ini: no download at start; the button still checks.
+    void automaticCheckCanBeTurnedOff()
+    {
+        DescriptorServer server;
+        server.body = descriptor(QDate::currentDate().addDays(1));
+        Installation install(QDate::currentDate(), server.baseUrl());
+        writeFile(install.folder.path("lc.ini"), "[Update]\nBaseUrl=" + server.baseUrl().toUtf8() + "\nAutoCheck=0\n");
+        AutomaticCheck check(*install.dm);
+        QVERIFY(!check.wait(2500));
+        QVERIFY(server.requests.isEmpty());
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+    }
+
+    // The download goes through the system's proxy (http_proxy).
+    void downloadUsesTheSystemProxy()
+    {
+        DescriptorServer proxy;
+        proxy.body = descriptor(QDate::currentDate());
+        const QByteArray before = qgetenv("http_proxy");
+        qputenv("http_proxy", proxy.baseUrl().toUtf8());
+        auto restore = qScopeGuard([&before] {
+            if (before.isNull())
+                qunsetenv("http_proxy");
+            else
+                qputenv("http_proxy", before);
+        });
+        Installation install(QDate::currentDate(), QStringLiteral("http://update.lanchuan.test/"));
+        AutomaticCheck check(*install.dm);
+        QVERIFY(check.wait());
+        QCOMPARE(check.finished->first().first().toBool(), true);
+        QCOMPARE(proxy.requests.size(), 1);
+        QVERIFY2(proxy.requests.first().startsWith("GET http://update.lanchuan.test/nkx/Predate.ini HTTP/1.1\r\n"),
+                 proxy.requests.first().constData());
     }
 
     // The manual check compares the descriptor the automatic one left.
