@@ -33,15 +33,15 @@ QString userBaseFolder(const char *variable, const QString &fallback)
 
 std::optional<InstalledLayout> installedLayout(const QString &executableFolder)
 {
-    const QDir lib(QDir::cleanPath(QDir::fromNativeSeparators(executableFolder)));
-    QDir prefix(lib);
-    if (lib.dirName() != kPackageName || !prefix.cdUp() || prefix.dirName() != QLatin1String("lib") || !prefix.cdUp())
+    // By the path alone: the folders of a package unpacked elsewhere need
+    // not exist.
+    QStringList parts = QDir::cleanPath(QDir::fromNativeSeparators(executableFolder)).split(QLatin1Char('/'));
+    if (parts.size() < 3 || parts.takeLast() != kPackageName || parts.takeLast() != QLatin1String("lib"))
         return std::nullopt;
-    QDir systemRoot(prefix);
-    if (prefix.dirName() == QLatin1String("usr"))
-        systemRoot.cdUp();
-    return InstalledLayout{withSlash(prefix.filePath(QStringLiteral("share/") + kPackageName)),
-                           withSlash(systemRoot.filePath(QStringLiteral("etc/") + kPackageName))};
+    const QString prefix = parts.join(QLatin1Char('/'));
+    const QString systemRoot = parts.last() == QLatin1String("usr") ? prefix.chopped(3) : prefix + QLatin1Char('/');
+    return InstalledLayout{prefix + QStringLiteral("/share/") + kPackageName + QLatin1Char('/'),
+                           systemRoot + QStringLiteral("etc/") + kPackageName + QLatin1Char('/')};
 }
 
 bool isInstalledCopy()

@@ -11,6 +11,7 @@
 #include "shell/ScreenPicture.h"
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QStyle>
 #include <QTreeView>
@@ -33,6 +34,17 @@ double meanDifference(const QImage &a, const QImage &b)
                    + std::abs(qBlue(p[col]) - qBlue(q[col]));
     }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// A picture as a window shows it: on the window's background.
+QImage onBackground(const QImage &picture, const QWidget &window)
+{
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(window.palette().color(QPalette::Window));
+    QImage pixels = picture;
+    pixels.setDevicePixelRatio(1);  // a NAME@2x file reads as ratio 2
+    QPainter(&shown).drawImage(0, 0, pixels);
+    return shown;
 }
 
 // The palette a dark desktop theme hands every window.
@@ -77,7 +89,7 @@ private slots:
         second.start(qEnvironmentVariable("LC_PROGRAM"));
         QTRY_VERIFY_WITH_TIMEOUT(!(window.windowState() & Qt::WindowMinimized), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, 5000);
-        QVERIFY(second.waitForFinished(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 15000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
     }
@@ -116,14 +128,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const qreal ratio = window.devicePixelRatio();
         const QImage shown = window.grab().toImage();
-        const QImage expected = ratio > 1 ? QImage(doubleSizeFile(path)) : normal;
+        const QImage expected = onBackground(QImage(ratio > 1 ? doubleSizeFile(path) : path), window);
         QCOMPARE(shown.size(), expected.size());
         const double difference = meanDifference(shown, expected);
         qInfo("ratio %.1f: mean difference %.2f", ratio, difference);
         QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
         if (ratio > 1) {
             // The stretched small picture differs: the check would catch it.
-            const QImage stretched = normal.scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage stretched =
+                onBackground(normal.scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), window);
             QVERIFY(meanDifference(stretched, expected) > difference);
         }
     }
