@@ -9,18 +9,6 @@ namespace lc {
 
 namespace {
 
-// The options QGuiApplication takes from the command line itself.
-const QStringList kQtOptionsWithValue = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
-                                         QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
-                                         QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-                                         QStringLiteral("qwindowicon"),     QStringLiteral("display"),
-                                         QStringLiteral("geometry"),        QStringLiteral("style"),
-                                         QStringLiteral("stylesheet"),      QStringLiteral("session"),
-                                         QStringLiteral("title"),           QStringLiteral("name"),
-                                         QStringLiteral("widgetcount")};
-const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"),
-                              QStringLiteral("sync"), QStringLiteral("qmljsdebugger")};
-
 const QString kCommand = QStringLiteral("lanchuan-kaodian");
 const QString kTryHelp = QStringLiteral("用 lanchuan-kaodian --help 查看用法。\n");
 const QString kHelp = QStringLiteral("用法：%1 [选项]\n"
@@ -49,10 +37,13 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({help, version});
-    for (const QString &name : kQtOptionsWithValue)
-        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-    for (const QString &name : kQtFlags)
-        parser.addOption(QCommandLineOption(name));
+    // The options QGuiApplication takes from the command line itself.
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
+          "display", "geometry", "style", "stylesheet", "session", "title", "name", "widgetcount", "qmljsdebugger"})
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    for (const char *name : {"reverse", "nograb", "dograb", "sync"})
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
