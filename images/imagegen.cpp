@@ -1,7 +1,8 @@
 // Draws every picture the program shows (backgrounds, buttons, icons) and
 // writes them into the folder given on the command line; with --icons, the
 // desktop icon at the sizes of the icon theme instead, as
-// THEME_DIR/hicolor/<n>x<n>/apps/NAME.png.
+// THEME_DIR/hicolor/<n>x<n>/apps/NAME.png, and drawn as SVG in
+// THEME_DIR/hicolor/scalable/apps/NAME.svg.
 //
 //   QT_QPA_PLATFORM=offscreen imagegen OUT_DIR
 //   QT_QPA_PLATFORM=offscreen imagegen --icons THEME_DIR NAME
@@ -22,6 +23,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <QtEndian>
 
 #include <algorithm>
@@ -138,6 +140,22 @@ bool writePicture(const QDir &out, const Picture &pic, int scale = 1)
     return true;
 }
 
+// The icon as SVG: the same painting, recorded as vector graphics.
+bool writeScalableIcon(const QString &file)
+{
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("岚川考典"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    imagegen::drawAppIcon(p, QRectF(0, 0, 256, 256));
+    return p.end();
+}
+
 bool writeIconTheme(const QDir &theme, const QString &name)
 {
     for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
@@ -146,7 +164,8 @@ bool writeIconTheme(const QDir &theme, const QString &name)
         if (!theme.mkpath(folder) || !writePicture(QDir(theme.filePath(folder)), icon))
             return false;
     }
-    return true;
+    const QString scalable = QStringLiteral("hicolor/scalable/apps");
+    return theme.mkpath(scalable) && writeScalableIcon(theme.filePath(scalable + QLatin1Char('/') + name + ".svg"));
 }
 
 }  // namespace

@@ -186,6 +186,19 @@ private slots:
         QCOMPARE(icon.size(), QSize(side, side));
     }
 
+    // The scalable icon reads as SVG and draws the same badge.
+    void installsTheScalableIcon()
+    {
+        const QString path = root_.filePath(QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("svg"));
+        reader.setScaledSize(QSize(256, 256));
+        const QImage drawn = reader.read();
+        QVERIFY2(!drawn.isNull(), qPrintable(reader.errorString()));
+        const QImage png(root_.filePath(QStringLiteral("usr/share/icons/hicolor/256x256/apps/%1.png").arg(kAppId)));
+        QCOMPARE(drawn.pixelColor(128, 128).name(), png.pixelColor(128, 128).name());
+    }
+
     // lintian, as Debian's archive runs it: no error and no warning.
     void lintianFindsNoFault()
     {
