@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "app/SplashWindow.h"
+#include "backup/DataBackup.h"
 #include "base/ProgramFolder.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
@@ -13,6 +14,8 @@ Startup::Startup(std::chrono::milliseconds splashDelay)
     // its copy of the delivered database; a failure is reported, and the data
     // module then reports the missing database.
     guard([] { prepareWritablePath(); });
+    // What a backup or restore killed half-way left behind.
+    removeStaleParts();
     data = std::make_unique<DataModule>();
     splash = new SplashWindow(main, splashDelay);
     main = new MainWindow(*data);

@@ -166,8 +166,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, q.asInt("level_type"));
     }
 
+    // The user reads the failure in Chinese; the statement and SQLite's own
+    // text go to the log.
     void failedWorkInsideTransactionRollsBack()
     {
+        test::TestFolder folder;
         Connection &c = *db_;
         Query q(c);
         try {
@@ -177,8 +180,14 @@ private slots:
             tx.commit();
             QFAIL("the statement should have failed");
         } catch (const DbError &e) {
-            QVERIFY(e.message().contains(QStringLiteral("Missing")));
+            QVERIFY2(e.message().startsWith(QStringLiteral("数据库操作失败")) && !e.message().contains("Missing"),
+                     qPrintable(e.message()));
         }
+        QFile log(folder.path("log/" + QDate::currentDate().toString("yyyy-MM-dd") + "Log.txt"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains("no such table: Missing") && logged.contains("insert into Missing values (1)"),
+                 qPrintable(logged));
         QVERIFY(!c.inTransaction());
         q.open(QStringLiteral("select count(*) from T"));
         QCOMPARE(q.asInt(0), 3);
