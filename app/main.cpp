@@ -5,9 +5,11 @@
 #include "app/Startup.h"
 #include "base/ProgramFolder.h"
 #include "browser/WebBrowser.h"
+#include "shell/Dialogs.h"
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -17,11 +19,19 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Lc_Pc"));
     // The single-instance lock lies in the folder the program writes to, which
     // takes the application's folder and name to find.
-    if (!lc::isOnlyInstance())
+    const lc::InstanceLock lock = lc::takeInstanceLock();
+    if (lock.outcome == lc::InstanceLock::HeldByAnother)
         return 0;
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
     QApplication::setDesktopFileName(QStringLiteral("lanchuan-kaodian"));
     lc::installQtTexts();
+    // A second writer on one database is worse than no start: say what is in
+    // the way instead.
+    if (lock.outcome == lc::InstanceLock::Blocked) {
+        std::fprintf(stderr, "%s\n", lock.problem.toUtf8().constData());
+        lc::showPlainMessage(lock.problem);
+        return 1;
+    }
     QApplication::setWindowIcon(QIcon(lc::programFile(QStringLiteral("Images/AppIcon.png"))));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font;

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QVariantAnimation>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace lc;
 
@@ -387,6 +388,42 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAll().isEmpty());
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // Something that is no plain file under the lock's name: the copy
+    // neither hangs on it nor starts a writer without the lock; it says what
+    // is in the way (on stderr as in its message box) and opens no database.
+    void blockedLockIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fifo") << "fifo"
+                              << "是管道或设备";
+        QTest::newRow("directory") << "directory"
+                                   << "是一个文件夹";
+        QTest::newRow("dangling link") << "dangling link"
+                                       << "是一个链接";
+    }
+    void blockedLockIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        ProgramCopies copies;
+        copies.folder.buildDatabase();
+        const QByteArray lock = QFile::encodeName(copies.lockFile());
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(lock.constData(), 0600), 0);
+        else if (kind == "directory")
+            QVERIFY(QDir().mkdir(copies.lockFile()));
+        else
+            QVERIFY(QFile::link(copies.folder.path("nowhere/LC_MUTEX.lock"), copies.lockFile()));
+        QProcess &copy = copies.start();
+        QString err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(copy.readAllStandardError())).contains(said), 20000);
+        QVERIFY2(err.contains(QDir::toNativeSeparators(copies.lockFile())) && err.contains("请删除或移走它"),
+                 qPrintable(err));
+        QVERIFY(!lockHeldBy(copies.folder.path("data/Lc_Data.db3"), copy.processId()));
+        QCOMPARE(copy.state(), QProcess::Running);  // the message box waits for the user
     }
 
     void lockOfAKilledCopyIsTakenOver()
