@@ -13,7 +13,13 @@ void showInfo(const QString &text);
 int askOkCancel(const QString &text);
 // The platform's plain message box with an OK button (short confirmations
 // and the error report); the caption is the program's name unless given.
+// It is a dialog with a close button only, wide enough for its caption, and
+// its button shows a word without a picture.
 void showPlainMessage(const QString &text, const QString &caption = {});
+
+// A box that says `text` and shows `address` in a field the user can select
+// and copy from, with 复制 (to the clipboard) and 确定.
+void showAddress(const QString &text, const QString &address);
 
 // The file dialogs: the path chosen, or an empty text when cancelled.
 // `filter` is in Qt's form; its last pair of brackets gives the patterns and
@@ -22,7 +28,8 @@ QString chooseSaveFile(QWidget *parent, const QString &filter, const QString &fi
 QString chooseOpenFile(QWidget *parent, const QString &filter);
 
 // Lets tests drive every dialog routine without a person: while active, no
-// window opens, each text is recorded, askOkCancel returns the next queued
+// window opens, each text is recorded (showAddress's as its text, a line
+// break and the address), askOkCancel returns the next queued
 // answer (1 when none is queued) and a file dialog the next queued path
 // (cancelled when none is queued).
 namespace DialogAutomation {
