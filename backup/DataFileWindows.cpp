@@ -14,7 +14,7 @@
 
 namespace lc {
 
-const QString DataFileWindow::kFilter = QStringLiteral("All files (*.db3) (*)");
+const QString DataFileWindow::kFilter = QStringLiteral("所有文件 (*)");
 
 namespace {
 

@@ -31,8 +31,7 @@ public:
     // Browse: a file dialog; the chosen file goes to the path box.
     virtual void chooseFile() = 0;
 
-    // Both file dialogs show "All files (*.db3)" and list every file: backups
-    // carry no extension.
+    // Both file dialogs list every file: backups carry no extension.
     static const QString kFilter;
 
 protected:

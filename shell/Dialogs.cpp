@@ -5,9 +5,12 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -127,6 +130,38 @@ void showAddress(const QString &text, const QString &address)
 
 namespace {
 
+// The file list's dates as a Chinese reader writes them, whatever language
+// the system speaks (Qt's list takes the system's).
+class ChineseDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != 3 || !files)
+            return QIdentityProxyModel::data(index, role);
+        return QLocale(QLocale::Chinese, QLocale::China)
+            .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/M/d HH:mm"));
+    }
+};
+
+// Qt's own file dialog, the same on every desktop: its texts come from Qt's
+// Chinese catalogue, its dates from ChineseDates. An empty `fileName` opens
+// an existing file, any other saves.
+QString runFileDialog(QWidget *parent, const QString &caption, const QString &filter, const QString &fileName)
+{
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setObjectName(QStringLiteral("fileDialog"));
+    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontUseNativeDialog);
+    const bool save = !fileName.isEmpty();
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.selectFile(fileName);
+    dialog.setProxyModel(new ChineseDates(&dialog));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 // The next queued path while tests drive the dialogs, else the dialog's answer.
 QString fileDialog(const std::function<QString()> &ask)
 {
@@ -140,18 +175,12 @@ QString fileDialog(const std::function<QString()> &ask)
 
 QString chooseSaveFile(QWidget *parent, const QString &filter, const QString &fileName)
 {
-    return fileDialog([&] {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), fileName, filter, nullptr,
-                                            QFileDialog::HideNameFilterDetails);
-    });
+    return fileDialog([&] { return runFileDialog(parent, QStringLiteral("另存为"), filter, fileName); });
 }
 
 QString chooseOpenFile(QWidget *parent, const QString &filter)
 {
-    return fileDialog([&] {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), QString(), filter, nullptr,
-                                            QFileDialog::HideNameFilterDetails);
-    });
+    return fileDialog([&] { return runFileDialog(parent, QStringLiteral("打开"), filter, {}); });
 }
 
 namespace DialogAutomation {

@@ -21,9 +21,9 @@ void showPlainMessage(const QString &text, const QString &caption = {});
 // and copy from, with 复制 (to the clipboard) and 确定.
 void showAddress(const QString &text, const QString &address);
 
-// The file dialogs: the path chosen, or an empty text when cancelled.
-// `filter` is in Qt's form; its last pair of brackets gives the patterns and
-// is not shown.
+// The file dialogs, Qt's own on every desktop, with Chinese texts and dates:
+// the path chosen, or an empty text when cancelled. `filter` is in Qt's
+// form; its last pair of brackets gives the patterns and is not shown.
 QString chooseSaveFile(QWidget *parent, const QString &filter, const QString &fileName);
 QString chooseOpenFile(QWidget *parent, const QString &filter);
 

@@ -17,13 +17,16 @@
 #include "study/ExamDate.h"
 #include "study/ExamDateWindow.h"
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -607,6 +610,42 @@ private slots:
                      qPrintable(said));
         }
         QVERIFY(!DialogAutomation::shown().contains("成功恢复数据！"));
+    }
+
+    // The file dialog speaks Chinese whatever the system's language: its
+    // filter, and the dates of the files it lists.
+    void fileDialogInChinese()
+    {
+        DialogAutomation::stop();
+        Bank b;
+        writeFile(b.folder.path("一个文件"), "x");
+        BackupWindow window(*b.dm);
+        QString filter, date;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            dialog->setDirectory(b.folder.path());
+            filter = dialog->findChild<QComboBox *>("fileTypeCombo")->currentText();
+            auto *list = dialog->findChild<QTreeView *>("treeView");
+            QTest::qWaitFor(
+                [&] {
+                    const QModelIndex root = list->rootIndex();
+                    for (int row = 0; row < list->model()->rowCount(root); ++row)
+                        if (list->model()->index(row, 0, root).data().toString() == "一个文件")
+                            date = list->model()->index(row, 3, root).data().toString();
+                    return !date.isEmpty();
+                },
+                10000);
+            dialog->reject();
+        });
+        poll.start(50);
+        window.chooseFile();
+        QCOMPARE(filter, QString("所有文件"));
+        QVERIFY2(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d\\d:\\d\\d$").match(date).hasMatch(),
+                 qPrintable(date));
     }
 
     // From the home panel: a backup, other records, a failed restore, then the
