@@ -461,6 +461,33 @@ private slots:
         QCOMPARE(finished(), n - 1);
     }
 
+    // The plain message box is a dialog with a caption and a close button,
+    // wide enough for the caption, and a word without a picture on 确定.
+    void plainMessageBoxIsADialog()
+    {
+        DialogAutomation::stop();
+        Qt::WindowFlags flags;
+        int width = 0;
+        bool buttonPicture = true;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            flags = box->windowFlags();
+            width = box->width();
+            buttonPicture = !box->button(QMessageBox::Ok)->icon().isNull();
+            box->accept();
+        });
+        poll.start(20);
+        showPlainMessage(QStringLiteral("收藏成功"), QStringLiteral("岚川考典"));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY2(width >= 260, qPrintable(QString::number(width)));
+        QVERIFY(!buttonPicture);
+    }
+
     // Qt's own dialogs speak Chinese with the program: the file dialogs of
     // backup and restore, the plain message box. (Last: it stays installed.)
     void qtDialogsSpeakChinese()
