@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -236,6 +237,36 @@ private slots:
             QFAIL("a statement without a connection should fail");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("未连接")), qPrintable(e.message()));
+        }
+    }
+
+    // Something that is no file in the database's place is named for what it
+    // is (opening a pipe would wait for ever), not as a missing file.
+    void noFileInTheDatabasesPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("directory") << "directory"
+                                   << "是文件夹，不是数据库文件。请移走它";
+        QTest::newRow("fifo") << "fifo"
+                              << "是管道或设备，不是数据库文件。请移走它";
+    }
+    void noFileInTheDatabasesPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        test::TestFolder folder;
+        const QString database = folder.path("data/Lc_Data.db3");
+        if (kind == "directory")
+            QVERIFY(QDir().mkdir(database));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(database).constData(), 0600), 0);
+        DataModule dm;
+        try {
+            dm.open();
+            QFAIL("opening should fail");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(said), qPrintable(e.message()));
         }
     }
 
