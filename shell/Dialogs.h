@@ -11,14 +11,13 @@ void showInfo(const QString &text);
 // A confirmation: 1 for 是 or Enter, 2 for 取消, the close button, or a box
 // that could not be shown.
 int askOkCancel(const QString &text);
-// The platform's plain message box with an OK button (short confirmations
-// and the error report); the caption is the program's name unless given.
-// It is a dialog with a close button only, wide enough for its caption, and
-// its button shows a word without a picture.
+// A plain message (short confirmations and the error report) in the
+// application's message box, under the program's name unless a caption is
+// given: its own frame on every desktop, without minimise or maximise.
 void showPlainMessage(const QString &text, const QString &caption = {});
 
-// A box that says `text` and shows `address` in a field the user can select
-// and copy from, with 复制 (to the clipboard) and 确定.
+// A message box that says `text` and shows `address` on a line of its own,
+// to select and copy (the box's text can be selected).
 void showAddress(const QString &text, const QString &address);
 
 // The file dialogs, Qt's own on every desktop, with Chinese texts and dates:

@@ -328,16 +328,16 @@ private slots:
     void startupErrorStaysInFrontUntilAnswered()
     {
         test::TestFolder folder;
-        QPointer<QMessageBox> report;
+        QPointer<MessageBox> report;
         bool mainWaited = false;
         QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            QTRY_VERIFY(report = qobject_cast<MessageBox *>(QApplication::activeModalWidget()));
             SplashWindow *splash = nullptr;
             QTRY_VERIFY((splash = test::windowOfType<SplashWindow>())
                         && !test::child<QTimer>(splash, "handOverTimer")->isActive());  // its time has passed
             auto *main = test::windowOfType<MainWindow>();
             mainWaited = main && !main->isVisible() && QApplication::activeModalWidget() == report;
-            report->button(QMessageBox::Ok)->click();
+            click(boxButton(report, "yesButton"));
         });
         Startup run(std::chrono::milliseconds(0));
         QVERIFY(report.isNull());
@@ -461,31 +461,37 @@ private slots:
         QCOMPARE(finished(), n - 1);
     }
 
-    // The plain message box is a dialog with a caption and a close button,
-    // wide enough for the caption, and a word without a picture on 确定.
-    void plainMessageBoxIsADialog()
+    // A plain message is the program's own box, on every desktop: no window
+    // manager's frame (which adds minimise and maximise and clips the
+    // caption), the program's name or the given caption, a text that can be
+    // selected and copied.
+    void plainMessageIsTheProgramsOwnBox_data()
     {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the program's name") << QString() << QApplication::applicationDisplayName();
+        QTest::newRow("a caption") << "信息"
+                                   << "信息";
+    }
+    void plainMessageIsTheProgramsOwnBox()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
         DialogAutomation::stop();
-        Qt::WindowFlags flags;
-        int width = 0;
-        bool buttonPicture = true;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            flags = box->windowFlags();
-            width = box->width();
-            buttonPicture = !box->button(QMessageBox::Ok)->icon().isNull();
-            box->accept();
+        QString captionSeen, textSeen;
+        bool frameless = false, selectable = false;
+        whenBoxIsUp([&](MessageBox *box) {
+            frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
+            captionSeen = boxLabel(box, "captionLabel")->text();
+            textSeen = boxLabel(box, "textLabel")->text();
+            selectable = boxLabel(box, "textLabel")->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            click(boxButton(box, "yesButton"));
         });
-        poll.start(20);
-        showPlainMessage(QStringLiteral("收藏成功"), QStringLiteral("岚川考典"));
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY2(width >= 260, qPrintable(QString::number(width)));
-        QVERIFY(!buttonPicture);
+        showPlainMessage(QStringLiteral("收藏成功"), caption);
+        QVERIFY(frameless);
+        QCOMPARE(captionSeen, shown);
+        QCOMPARE(textSeen, QStringLiteral("收藏成功"));
+        QVERIFY(selectable);
     }
 
     // Qt's own dialogs speak Chinese with the program: the file dialogs of
