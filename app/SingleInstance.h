@@ -1,12 +1,19 @@
 #pragma once
+#include <QString>
 
 namespace lc {
 
-// True when this process is the first running copy of the program on its
-// data. The lock on "LC_MUTEX.lock" in the folder the program writes to
-// (created when missing) is held until the process ends, and only a running
-// copy holds it; a lock file that cannot be opened at all counts as the first
-// copy.
-bool isOnlyInstance();
+// What the single-instance lock on "LC_MUTEX.lock" in the folder the program
+// writes to (created when missing) found. Taken: this process is the first
+// running copy on its data and holds the lock until it ends. HeldByAnother: a
+// running copy holds it. Blocked: the lock cannot be taken (something that
+// is no plain file lies under its name, or the folder cannot be written);
+// `problem` says what is in the way and what to do, in the user's words.
+struct InstanceLock {
+    enum Outcome { Taken, HeldByAnother, Blocked } outcome;
+    QString problem;
+};
+
+InstanceLock takeInstanceLock();
 
 }  // namespace lc

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/RunningCopy.h"
 #include "app/SplashWindow.h"
+#include "backup/DataBackup.h"
 #include "base/ProgramFolder.h"
 #include "mainwin/MainWindow.h"
 #include "shell/ErrorGuard.h"
@@ -17,6 +18,8 @@ Startup::Startup(std::chrono::milliseconds splashDelay)
         prepareWritablePath();
         pruneLogs(QDate::currentDate());
     });
+    // What a backup or restore killed half-way left behind.
+    removeStaleParts();
     data = std::make_unique<DataModule>();
     splash = new SplashWindow(main, splashDelay);
     main = new MainWindow(*data);

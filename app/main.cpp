@@ -8,9 +8,11 @@
 #include "app/Startup.h"
 #include "base/ProgramFolder.h"
 #include "browser/WebBrowser.h"
+#include "shell/Dialogs.h"
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -23,18 +25,26 @@ int main(int argc, char **argv)
     lc::WebBrowser::prepareApplication();
     QApplication app(argc, argv);
     // The single-instance lock lies in the folder the program writes to, which
-    // takes the application's folder and name to find.
-    // A second start shows the running copy's window instead, and ends.
-    if (!lc::isOnlyInstance()) {
+    // takes the application's folder and name to find. A second start shows
+    // the running copy's window instead, and ends.
+    const lc::InstanceLock lock = lc::takeInstanceLock();
+    if (lock.outcome == lc::InstanceLock::HeldByAnother) {
         lc::askRunningCopyToShow();
         return 0;
     }
-    lc::RunningCopyServer runningCopy;
-    runningCopy.listen();
     QApplication::setApplicationDisplayName(QStringLiteral("岚川考典"));
     QApplication::setDesktopFileName(QStringLiteral(LC_APP_ID));
     lc::installQtTexts();
     lc::useOwnLook();
+    // A second writer on one database is worse than no start: say what is in
+    // the way instead.
+    if (lock.outcome == lc::InstanceLock::Blocked) {
+        std::fprintf(stderr, "%s\n", lock.problem.toUtf8().constData());
+        lc::showPlainMessage(lock.problem);
+        return 1;
+    }
+    lc::RunningCopyServer runningCopy;
+    runningCopy.listen();
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(LC_APP_ID), QIcon(lc::programFile(QStringLiteral("Images/AppIcon.png")))));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,9 +1,12 @@
 #include "backup/DataBackup.h"
 #include "base/FileReplace.h"
+#include "base/ProgramFolder.h"
 #include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
+#include "store/Schema.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <filesystem>
 
@@ -27,19 +30,64 @@ void keepPrevious(const QString &database, const QString &previous)
         copyFileDurably(database, previous);
 }
 
+// The temporary files of the backups under way, one path a line.
+QString partsListPath() { return writablePath() + QStringLiteral("backup-parts.txt"); }
+
+void notePart(const QString &part)
+{
+    QFile list(partsListPath());
+    if (list.open(QIODevice::Append))
+        list.write(QFile::encodeName(part) + '\n');
+}
+
+// A restore's copy and the name the previous database was kept under.
+QStringList restoreLeftovers()
+{
+    const QFileInfo database(DataModule::databasePath());
+    QStringList found;
+    const QString restoreFiles = database.fileName() + QStringLiteral(".restore*");
+    const QString previous = database.fileName() + QStringLiteral(".previous");
+    for (const QFileInfo &f : database.dir().entryInfoList({restoreFiles, previous}, QDir::Files | QDir::Hidden))
+        found << f.filePath();
+    return found;
+}
+
 }  // namespace
+
+void removeStaleParts()
+{
+    QFile list(partsListPath());
+    if (list.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : list.readAll().split('\n'))
+            if (!line.isEmpty()) {
+                const QString part = QFile::decodeName(line);
+                QFile::remove(part);
+                QFile::remove(part + QStringLiteral("-journal"));
+            }
+    list.close();
+    QFile::remove(partsListPath());
+    for (const QString &file : restoreLeftovers())
+        QFile::remove(file);
+}
 
 QString defaultBackupName(const QDate &day) { return kBackupStem + day.toString(QStringLiteral("yyyyMMdd")); }
 
 bool isBackupPath(const QString &path) { return path.contains(kBackupStem); }
 
-void takeBackup(DataModule &dm, const QString &target) { backupDatabase(dm.connection, target); }
+void takeBackup(DataModule &dm, const QString &target)
+{
+    removeStaleParts();
+    notePart(backupPartPath(target));
+    auto forgetPart = qScopeGuard([] { QFile::remove(partsListPath()); });
+    backupDatabase(dm.connection, target);
+}
 
 void restoreBackup(DataModule &dm, const QString &source)
 {
     const QString database = DataModule::databasePath();
     const QString staged = database + QStringLiteral(".restore");
     const QString previous = database + QStringLiteral(".previous");
+    removeStaleParts();
     auto cleanUp = qScopeGuard([&] {
         QFile::remove(staged);
         QFile::remove(previous);
@@ -47,6 +95,11 @@ void restoreBackup(DataModule &dm, const QString &source)
     Connection().open(source);  // no database of this program: nothing is copied
     copyFileDurably(source, staged);
     requireQuestionDatabase(staged);
+    {
+        // The statements the program opens at start run on the copy first.
+        DataModule trial;
+        trial.open(staged);
+    }
     keepPrevious(database, previous);
 
     dm.close();
@@ -55,6 +108,7 @@ void restoreBackup(DataModule &dm, const QString &source)
         if (!replaceFile(staged, database))
             throw DbError(QStringLiteral("无法替换数据库文件 %1").arg(shown(database)));
         dm.open();
+        requireProgramTables(dm.connection);
     } catch (...) {
         if (QFile::exists(previous))
             replaceFile(previous, database);

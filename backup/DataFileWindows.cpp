@@ -14,7 +14,7 @@
 
 namespace lc {
 
-const QString DataFileWindow::kFilter = QStringLiteral("All files (*.db3) (*)");
+const QString DataFileWindow::kFilter = QStringLiteral("所有文件 (*)");
 
 namespace {
 
@@ -89,7 +89,7 @@ QString DataFileWindow::path() const { return pathEdit_->text(); }
 
 void DataFileWindow::setPath(const QString &path) { pathEdit_->setText(path); }
 
-void DataFileWindow::reportFailure(const QString &message, const std::exception &cause)
+void DataFileWindow::reportFailure(const QString &message, const std::exception &cause, const QString &advice)
 {
     try {
         ProcessLog(message + QStringLiteral("  ") + QString::fromUtf8(cause.what()));
@@ -97,7 +97,10 @@ void DataFileWindow::reportFailure(const QString &message, const std::exception 
         // Without a log folder the cause is not kept; the message still shows.
     }
     // The cause on a line of its own tells the user what to change.
-    showInfo(message + QLatin1Char('\n') + QString::fromUtf8(cause.what()));
+    QString text = message + QLatin1Char('\n') + QString::fromUtf8(cause.what());
+    if (!advice.isEmpty())
+        text += QLatin1Char('\n') + advice;
+    showInfo(text);
 }
 
 BackupWindow::BackupWindow(DataModule &data) : DataFileWindow(kBackupLook, data, [this] { takeBackup(); }) {}
@@ -155,7 +158,8 @@ void RestoreWindow::restoreBackup()
     try {
         lc::restoreBackup(data_, source);
     } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("恢复失败，请重试!"), e);
+        reportFailure(QStringLiteral("恢复失败，请重试!"), e,
+                      QStringLiteral("当前的数据没有改变。请选择用“数据备份”保存的备份文件。"));
         return;
     }
     showInfo(QStringLiteral("成功恢复数据！"));

@@ -31,16 +31,16 @@ public:
     // Browse: a file dialog; the chosen file goes to the path box.
     virtual void chooseFile() = 0;
 
-    // Both file dialogs show "All files (*.db3)" and list every file: backups
-    // carry no extension.
+    // Both file dialogs list every file: backups carry no extension.
     static const QString kFilter;
 
 protected:
     // `confirm` is what 确定 does with the path in the box.
     DataFileWindow(const DataFileLook &look, DataModule &data, std::function<void()> confirm);
     void showEvent(QShowEvent *e) override;
-    // Shows `message`; the cause goes to the process log.
-    static void reportFailure(const QString &message, const std::exception &cause);
+    // Shows `message`, then the cause and `advice` on lines of their own;
+    // the cause goes to the process log too.
+    static void reportFailure(const QString &message, const std::exception &cause, const QString &advice = {});
 
     QString path() const;
     void setPath(const QString &path);

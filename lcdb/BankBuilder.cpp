@@ -1,6 +1,7 @@
 #include "lcdb/BankBuilder.h"
 #include "base/Kinds.h"
 #include "store/RecordTables.h"
+#include "store/Schema.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,10 +147,7 @@ BankBuilder::BankBuilder(lc::Connection &db) : db_(db), q_(db) {}
 
 void BankBuilder::createSchema()
 {
-    QFile f(QStringLiteral(":/lcdb/schema.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw SourceError(QStringLiteral("内置的表结构缺失"));
-    db_.execute(QString::fromUtf8(f.readAll()));
+    db_.execute(lc::questionDatabaseSchema());
     lc::addRecordTables(db_);
 }
 

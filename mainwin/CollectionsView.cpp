@@ -9,8 +9,8 @@
 #include "render/QuestionPages.h"
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
+#include "shell/ExternalLink.h"
 #include "store/DataModule.h"
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace lc {
@@ -75,7 +75,7 @@ void CollectionsView::handleNavigation(const QUrl &url, bool *cancel)
     const PageCommand command = parsePageCommand(url);
     *cancel = true;
     if (command.word == PageCommand::NotACommand) {
-        QDesktopServices::openUrl(url);  // a link in a question's text
+        openExternally(url);  // a link in a question's text
         return;
     }
     const std::optional<QuestionRef> question = questionOfPage(command.levelId);

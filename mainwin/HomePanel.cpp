@@ -2,9 +2,9 @@
 #include "base/ProgramFolder.h"
 #include "mainwin/SiteAddresses.h"
 #include "shell/ErrorGuard.h"
+#include "shell/ExternalLink.h"
 #include "shell/Frame.h"
 #include "shell/PictureButton.h"
-#include <QDesktopServices>
 #include <QLabel>
 #include <QUrl>
 
@@ -14,9 +14,7 @@ namespace {
 
 constexpr int kCountdownMinWidth = 28;
 
-// Opens an address with the desktop's handler (web browser, chat client); a
-// missing handler is not reported.
-void openAddress(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
+void openAddress(const QString &address) { openExternally(QUrl(address)); }
 
 }  // namespace
 
@@ -25,6 +23,9 @@ HomePanel::HomePanel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("homePanel"));
     stretchedBackground(this, objectName(), QStringLiteral("HomeBack.jpg"));
     buildEntries();
+    // Two divider lines: decorations, not controls.
+    picture(this, QStringLiteral("HomeLine.png"), {245, 102, 485, 1});
+    picture(this, QStringLiteral("HomeLine.png"), {245, 148, 485, 1});
     picture(this, QStringLiteral("HomeWords.png"))->move(244, 62);
     picture(this, QStringLiteral("HomeDecoration.png"))->move(46, 20);
     picture(this, QStringLiteral("HomeSiteRow.png"))->move(231, 185);
@@ -65,8 +66,6 @@ void HomePanel::buildEntries()
          &SiteAddresses::supportChat);
     ask(entry("practiseButton", "进入题库练习", "HomePractise.png", {319, 329, 261, 68}),
         &HomePanel::questionBankRequested);
-    ask(entry("upperBackupLine", "数据备份", "HomeLine.png", {245, 102, 485, 1}), &HomePanel::backupRequested);
-    ask(entry("lowerBackupLine", "数据备份", "HomeLine.png", {245, 148, 485, 1}), &HomePanel::backupRequested);
 }
 
 void HomePanel::buildCountdown()

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lc {
 
@@ -68,7 +69,7 @@ MainWindow::MainWindow(DataModule &data)
     updateCheckTimer_->setObjectName(QStringLiteral("updateCheckTimer"));
     updateCheckTimer_->setSingleShot(true);
     updateCheckTimer_->setInterval(1000);
-    connect(updateCheckTimer_, &QTimer::timeout, this, guarded([this] { startUpdateCheck(); }));
+    connect(updateCheckTimer_, &QTimer::timeout, this, guarded([this] { startUpdateCheck(false); }));
     connect(download_, &DescriptorDownload::finished, this,
             guarded([this](bool stored) { descriptorDownloaded(stored); }));
     connect(examDate_.get(), &ExamDateWindow::examDateStored, this, guarded([this] { showCountdown(); }));
@@ -311,19 +312,37 @@ void MainWindow::databaseRestored()
 }
 
 // The download runs in the background; its end is descriptorDownloaded.
-void MainWindow::startUpdateCheck()
+void MainWindow::startUpdateCheck(bool asked)
 {
     updateCheckTimer_->stop();
+    updateAsked_ = asked;
     download_->start(descriptorUrl_, downloadedDescriptorPath());
 }
 
-// A failed download stays silent.
+// The automatic check speaks only of an update; the one the user asked for
+// also says that there is none, or why the check failed.
 void MainWindow::descriptorDownloaded(bool stored)
 {
-    if (!stored || !updateOffered())
+    const bool asked = std::exchange(updateAsked_, false);
+    if (!stored) {
+        if (asked)
+            showInfo(QStringLiteral("检查更新失败：%1。\n请检查网络连接，稍后再试。").arg(download_->failure()));
         return;
-    showPlainMessage(newerVersionMessage(), QStringLiteral("信息"));
-    startUpdater();
+    }
+    if (updateOffered()) {
+        if (asked)
+            showInfo(newerVersionMessage());
+        else
+            showPlainMessage(newerVersionMessage(), QStringLiteral("信息"));
+        startUpdater();
+        return;
+    }
+    if (!asked)
+        return;
+    if (!descriptorDate(downloadedDescriptorPath(), QDate::currentDate()).isValid())
+        showInfo(QStringLiteral("检查更新失败：更新服务器上的版本日期无法识别。\n请稍后再试，或联系在线客服。"));
+    else
+        showInfo(QStringLiteral("已经是最新版本"));
 }
 
 void MainWindow::checkForUpdate()
@@ -332,12 +351,9 @@ void MainWindow::checkForUpdate()
         showInfo(QStringLiteral("请检查网络连接"));
         return;
     }
-    if (!updateOffered()) {
-        showInfo(QStringLiteral("已经是最新版本"));
-        return;
-    }
-    showInfo(newerVersionMessage());
-    startUpdater();
+    if (descriptorUrl_.isEmpty())
+        showSubject();
+    startUpdateCheck(true);
 }
 
 void MainWindow::minimize() { minimizeApplication(); }

@@ -56,7 +56,8 @@ public:
     void searchQuestions();
     // The exam's login screen, not modal.
     void openMockExam();
-    // Compares the descriptor the automatic check left; nothing is downloaded.
+    // Downloads the descriptor again and says what it found: an update, none,
+    // or why the check failed.
     void checkForUpdate();
     // 学习统计: the one statistics window, opened or brought to the front.
     void openStudyStats();
@@ -88,7 +89,7 @@ private:
     void showView(QWidget *view);
     void leaveView();
     void databaseRestored();
-    void startUpdateCheck();
+    void startUpdateCheck(bool asked);
     void descriptorDownloaded(bool stored);
     void endRun();
 
@@ -109,6 +110,8 @@ private:
     QString descriptorUrl_;
     QTimer *updateCheckTimer_;
     DescriptorDownload *download_;
+    // The running download was asked for by the user (软件升级).
+    bool updateAsked_ = false;
     RightClickFilter *rightClicks_ = nullptr;
     QEventLoop *runLoop_ = nullptr;
     QPointer<StudyStatsWindow> studyStats_;

@@ -3,6 +3,7 @@
 #include "base/ProgramFolder.h"
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace lc {
@@ -34,14 +35,22 @@ bool storeDescriptor(const QByteArray &body, const QString &path)
 QString downloadedDescriptorPath() { return downloadFolder() + QStringLiteral("tmp.ini"); }
 QString installedDescriptorPath() { return sExePath() + QStringLiteral("predate.ini"); }
 
-QString descriptorDate(const QString &path, const QDate &today)
+QDate descriptorDate(const QString &path, const QDate &today)
 {
-    return readIniValue(path, kSection, kDateKey, today.toString(QStringLiteral("yyyy-MM-dd")));
+    const QString todays = today.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString value = readIniValue(path, kSection, kDateKey, todays).trimmed();
+    // Four digits of year, so that "9" or "1.1.2030" is no day.
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2}$"));
+    if (!shape.match(value).hasMatch())
+        return {};
+    return QDate::fromString(value, QStringLiteral("yyyy-M-d"));
 }
 
 bool updateOffered(const QDate &today)
 {
-    return descriptorDate(downloadedDescriptorPath(), today) > descriptorDate(installedDescriptorPath(), today);
+    const QDate offered = descriptorDate(downloadedDescriptorPath(), today);
+    const QDate installed = descriptorDate(installedDescriptorPath(), today);
+    return offered.isValid() && installed.isValid() && offered > installed;
 }
 
 bool startUpdater()

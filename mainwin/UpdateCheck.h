@@ -27,13 +27,13 @@ bool storeDescriptor(const QByteArray &body, const QString &path);
 QString downloadedDescriptorPath();  // tmp.ini
 QString installedDescriptorPath();   // predate.ini
 
-// [File1] Date of a descriptor file, or `today` as yyyy-MM-dd when the file,
-// the section or the key is missing.
-QString descriptorDate(const QString &path, const QDate &today);
+// [File1] Date of a descriptor file, a day written yyyy-MM-dd (a month or
+// day of one digit is read too); `today` when the file, the section or the
+// key is missing; an invalid QDate when the value is no such day.
+QDate descriptorDate(const QString &path, const QDate &today);
 
 // True when the downloaded descriptor is dated later than the installed
-// version. The dates are compared as text, which for yyyy-MM-dd is the
-// calendar's order.
+// version. A date that is no day offers nothing.
 bool updateOffered(const QDate &today = QDate::currentDate());
 
 // Starts the updater app_upd of the program folder. False, and nothing

@@ -1,5 +1,6 @@
 #include "mainwin/UpdateNetwork.h"
 #include "mainwin/UpdateCheck.h"
+#include <QDir>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
@@ -40,8 +41,10 @@ DescriptorDownload::DescriptorDownload(QObject *parent) : QObject(parent)
     deadline_.setTimerType(Qt::PreciseTimer);
     deadline_.setInterval(kTimeoutMs);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        if (reply_)
-            reply_->abort();
+        if (!reply_)
+            return;
+        aborted_ = Abort::TimedOut;
+        reply_->abort();
     });
 }
 
@@ -57,6 +60,7 @@ void DescriptorDownload::start(const QString &url, const QString &file)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html"));
     body_.clear();
     file_ = file;
+    aborted_ = Abort::None;
     reply_ = network_.get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &DescriptorDownload::readBody);
     connect(reply_, &QNetworkReply::finished, this, &DescriptorDownload::done);
@@ -67,8 +71,10 @@ void DescriptorDownload::start(const QString &url, const QString &file)
 void DescriptorDownload::readBody()
 {
     body_ += reply_->readAll();
-    if (body_.size() > kMaxDescriptorBytes)
+    if (body_.size() > kMaxDescriptorBytes) {
+        aborted_ = Abort::TooLarge;
         reply_->abort();
+    }
 }
 
 void DescriptorDownload::done()
@@ -78,10 +84,34 @@ void DescriptorDownload::done()
     reply->deleteLater();
     if (reply->error() == QNetworkReply::NoError)
         body_ += reply->readAll();
-    const bool stored =
-        reply->error() == QNetworkReply::NoError && isDescriptor(body_) && storeDescriptor(body_, file_);
+    failure_ = failureOf(*reply);
+    if (failure_.isEmpty() && !storeDescriptor(body_, file_))
+        failure_ = QStringLiteral("无法保存到 %1（磁盘已满或没有写入权限）").arg(QDir::toNativeSeparators(file_));
     body_.clear();
-    emit finished(stored);
+    emit finished(failure_.isEmpty());
+}
+
+// Why the reply brought no descriptor; empty when it did.
+QString DescriptorDownload::failureOf(const QNetworkReply &reply) const
+{
+    if (aborted_ == Abort::TimedOut)
+        return QStringLiteral("更新服务器 %1 秒内没有应答").arg(kTimeoutMs / 1000);
+    if (aborted_ == Abort::TooLarge)
+        return QStringLiteral("更新服务器发来的不是更新信息");
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    switch (reply.error()) {
+    case QNetworkReply::NoError:
+        return isDescriptor(body_) ? QString() : QStringLiteral("更新服务器发来的不是更新信息");
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("更新服务器拒绝了连接，可能正在维护");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("找不到更新服务器（%1），请检查网络连接").arg(reply.url().host());
+    case QNetworkReply::TimeoutError: return QStringLiteral("连接更新服务器超时");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("更新服务器中断了连接");
+    default:
+        if (status >= 400)
+            return QStringLiteral("更新服务器上没有可用的更新信息（HTTP %1）").arg(status);
+        return QStringLiteral("无法连接更新服务器（网络错误 %1）").arg(int(reply.error()));
+    }
 }
 
 }  // namespace lc

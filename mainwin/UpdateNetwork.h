@@ -25,6 +25,10 @@ public:
     // One download at a time: a new start abandons the one running.
     void start(const QString &url, const QString &file);
 
+    // Why the last download that ended without storing failed, in the user's
+    // words; empty after one that stored the descriptor.
+    QString failure() const { return failure_; }
+
 signals:
     // `stored`: the descriptor is in the file.
     void finished(bool stored);
@@ -32,12 +36,16 @@ signals:
 private:
     void readBody();
     void done();
+    QString failureOf(const QNetworkReply &reply) const;
 
     QNetworkAccessManager network_;
     QNetworkReply *reply_ = nullptr;
     QTimer deadline_;
     QByteArray body_;
     QString file_;
+    // Why this download aborted its own reply, when it did.
+    enum class Abort { None, TimedOut, TooLarge } aborted_ = Abort::None;
+    QString failure_;
 };
 
 }  // namespace lc

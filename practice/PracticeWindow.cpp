@@ -5,12 +5,12 @@
 #include "questions/QuestionCommands.h"
 #include "render/PracticePage.h"
 #include "shell/ErrorGuard.h"
+#include "shell/ExternalLink.h"
 #include "shell/Frame.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DataModule.h"
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -154,7 +154,7 @@ void PracticeWindow::handlePageCommand(const QUrl &url, bool *cancel)
     const PageCommand command = parsePageCommand(url);
     if (command.word == PageCommand::NotACommand) {
         // A link in a question's text: the desktop's web browser shows it.
-        QDesktopServices::openUrl(url);
+        openExternally(url);
         return;
     }
     if (command.word == PageCommand::Ignored || !onPage(command.levelId))

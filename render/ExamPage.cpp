@@ -29,7 +29,7 @@ QString optionsAndAnswer(Query &options, const Query &row, const QString &item, 
 {
     const OptionForm form{QLatin1Char(';') + commandScript(QStringLiteral("http://scbt_") + item) + QLatin1Char('"'),
                           QStringLiteral(" name=\"answer_"), QStringLiteral("\""),
-                          row.asString(QStringLiteral("USER_ANSWER")).toUpper()};
+                          row.asString(QStringLiteral("USER_ANSWER")).toUpper(), handedIn};
     const ChoiceOptions choice =
         choiceOptions(options, kOptionsSql, row.asString(QStringLiteral("LEVEL_ID")), item, inputs, form);
     return choice.inputs

@@ -44,6 +44,7 @@ QString optionInput(InputKind kind, const OptionForm &form, const QString &quest
     const QString letter = option.letter();
     const bool ticked = !letter.isEmpty() && form.ticked.contains(letter.toUpper());
     return QStringLiteral("<input ") + (ticked ? QStringLiteral("checked=\"true\" ") : QString())
+           + (form.readOnly ? QStringLiteral(" disabled ") : QString())
            + QStringLiteral(" style=\"cursor:hand;\" onclick=") + form.onclickOpening
            + (radio ? QStringLiteral("selectAnswer(this)") : QStringLiteral("selectCheckboxAnswer(this)"))
            + form.onclickTail + form.nameOpening + questionId + QStringLiteral("\"  id=\"answer_select_")

@@ -61,6 +61,8 @@ struct OptionForm {
     QString nameOpening;
     QString onclickOpening = {};
     QString ticked = {};
+    // The options show the answer but cannot be changed (a handed-in paper).
+    bool readOnly = false;
 };
 // The collections view's form: no command link, one blank before name=.
 OptionForm sharedOptionForm();

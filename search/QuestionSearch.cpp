@@ -98,6 +98,8 @@ SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<
     const QString phrase = searchPhrase(typed);
     if (phrase.size() < kShortestSearchPhrase)
         return SearchOutcome::PhraseTooShort;
+    if (phrase.size() > kLongestSearchPhrase)
+        return SearchOutcome::PhraseTooLong;
 
     Connection &db = dm.connection;
     Transaction tx(db);

@@ -15,6 +15,9 @@ QString searchPhrase(const QString &typed);
 // A phrase needs at least this many characters (UTF-16 units: a Chinese
 // character counts as one).
 inline constexpr int kShortestSearchPhrase = 3;
+// and at most this many: longer than any question's sentence, and far within
+// the length of a LIKE pattern the database compares (50,000 bytes).
+inline constexpr int kLongestSearchPhrase = 200;
 
 // The kinds a search can cover, in the order their hits are stored.
 inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
@@ -46,14 +49,14 @@ private:
 // LEVEL_ID and its chapter as TREE_ID, in question order.
 QString searchHitsSql(QuestionKind kind, const PhraseMatch &match);
 
-enum class SearchOutcome { NoKindChosen, PhraseTooShort, Stored };
+enum class SearchOutcome { NoKindChosen, PhraseTooShort, PhraseTooLong, Stored };
 
 // Replaces the search results (the FUNCTION_TYPE 4 rows of tbl_collect and
 // COLLECT_TREE) with the hits of the typed phrase in the chosen kinds: for
 // each hit a tbl_collect row of its kind, and the chain of each hit chapter.
 // Kinds are searched single choice, multiple choice, case analysis, whatever
-// the order given. Without a chosen kind or with too short a phrase nothing
-// changes. The delete and the inserts are one transaction: a database
+// the order given. Without a chosen kind or with too short or too long a
+// phrase nothing changes. The delete and the inserts are one transaction: a database
 // failure throws DbError and leaves the previous results in place.
 SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds);
 

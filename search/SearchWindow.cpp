@@ -42,6 +42,11 @@ SearchWindow::SearchWindow(DataModule &data) : QDialog(nullptr, Qt::Dialog | Qt:
     phraseEdit_->setObjectName(QStringLiteral("phraseEdit"));
     phraseEdit_->setAccessibleName(QStringLiteral("试题查找内容"));
     phraseEdit_->setGeometry(40, 96, 373, 21);
+    phraseEdit_->setMaxLength(kLongestSearchPhrase);
+    auto *lengthHint =
+        new QLabel(QStringLiteral("（%1 至 %2 个字）").arg(kShortestSearchPhrase).arg(kLongestSearchPhrase), this);
+    lengthHint->setObjectName(QStringLiteral("lengthHint"));
+    lengthHint->setGeometry(130, 57, 200, 16);
     singleChoiceBox_ = kindBox(QStringLiteral("singleChoiceBox"), QStringLiteral("单选题"), 64);
     multipleChoiceBox_ = kindBox(QStringLiteral("multipleChoiceBox"), QStringLiteral("多选题"), 183);
     caseAnalysisBox_ = kindBox(QStringLiteral("caseAnalysisBox"), QStringLiteral("阅读分析题"), 293);
@@ -116,14 +121,18 @@ void SearchWindow::search()
     SearchOutcome outcome;
     try {
         outcome = searchQuestions(data_, phraseEdit_->text(), kinds);
-    } catch (const DbError &) {
-        showInfo(QStringLiteral("您输入的查询条件不符合,请不要输入特殊字符！"));
+    } catch (const DbError &e) {
+        // The phrase is a bound value of a bounded length: a failure is the
+        // database's, and its cause is said.
+        showInfo(QStringLiteral("查找失败：") + e.message());
         return;
     }
     if (outcome == SearchOutcome::NoKindChosen)
         showPlainMessage(QStringLiteral("请选择查询范围！"));
     else if (outcome == SearchOutcome::PhraseTooShort)
         showInfo(QStringLiteral("您输入的查询条件不符合,请重新输入，必须大于2个字！"));
+    else if (outcome == SearchOutcome::PhraseTooLong)
+        showInfo(QStringLiteral("查找内容太长，最多 %1 个字，请缩短后再查找。").arg(kLongestSearchPhrase));
 }
 
 }  // namespace lc

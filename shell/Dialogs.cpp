@@ -3,7 +3,9 @@
 #include "shell/MessageBox.h"
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QQueue>
 #include <functional>
 #include <typeinfo>
@@ -26,7 +28,7 @@ Automation &automation()
 }
 
 // Shows a box of `kind`; failures are logged as the dialog routines do.
-int showBox(MessageBox::Kind kind, const QString &text, const char *routine)
+int showBox(MessageBox::Kind kind, const QString &text, const char *routine, const QString &caption = {})
 {
     auto &a = automation();
     if (a.active) {
@@ -34,7 +36,7 @@ int showBox(MessageBox::Kind kind, const QString &text, const char *routine)
         return kind == MessageBox::Info ? 1 : (a.answers.isEmpty() ? 1 : a.answers.dequeue());
     }
     try {
-        auto *box = new MessageBox(kind, text);
+        auto *box = new MessageBox(kind, text, nullptr, caption);
         return box->exec();
     } catch (const std::exception &e) {
         ProcessLog(QStringLiteral("  ---->  [%1] \"%2调用错误\" ----> 错误单元： [%3]")
@@ -51,16 +53,48 @@ int askOkCancel(const QString &text) { return showBox(MessageBox::OkCancel, text
 
 void showPlainMessage(const QString &text, const QString &caption)
 {
-    auto &a = automation();
-    if (a.active) {
-        a.shown << text;
-        return;
-    }
-    QMessageBox::information(QApplication::activeWindow(),
-                             caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text);
+    showBox(MessageBox::Info, text, "showPlainMessage",
+            caption.isEmpty() ? QApplication::applicationDisplayName() : caption);
+}
+
+void showAddress(const QString &text, const QString &address)
+{
+    showBox(MessageBox::Info, text + QLatin1Char('\n') + address, "showAddress");
 }
 
 namespace {
+
+// The file list's dates as a Chinese reader writes them, whatever language
+// the system speaks (Qt's list takes the system's).
+class ChineseDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != 3 || !files)
+            return QIdentityProxyModel::data(index, role);
+        return QLocale(QLocale::Chinese, QLocale::China)
+            .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/M/d HH:mm"));
+    }
+};
+
+// Qt's own file dialog, the same on every desktop: its texts come from Qt's
+// Chinese catalogue, its dates from ChineseDates. An empty `fileName` opens
+// an existing file, any other saves.
+QString runFileDialog(QWidget *parent, const QString &caption, const QString &filter, const QString &fileName)
+{
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setObjectName(QStringLiteral("fileDialog"));
+    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontUseNativeDialog);
+    const bool save = !fileName.isEmpty();
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.selectFile(fileName);
+    dialog.setProxyModel(new ChineseDates(&dialog));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
 
 // The next queued path while tests drive the dialogs, else the dialog's answer.
 QString fileDialog(const std::function<QString()> &ask)
@@ -75,18 +109,12 @@ QString fileDialog(const std::function<QString()> &ask)
 
 QString chooseSaveFile(QWidget *parent, const QString &filter, const QString &fileName)
 {
-    return fileDialog([&] {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), fileName, filter, nullptr,
-                                            QFileDialog::HideNameFilterDetails);
-    });
+    return fileDialog([&] { return runFileDialog(parent, QStringLiteral("另存为"), filter, fileName); });
 }
 
 QString chooseOpenFile(QWidget *parent, const QString &filter)
 {
-    return fileDialog([&] {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), QString(), filter, nullptr,
-                                            QFileDialog::HideNameFilterDetails);
-    });
+    return fileDialog([&] { return runFileDialog(parent, QStringLiteral("打开"), filter, {}); });
 }
 
 namespace DialogAutomation {

@@ -59,7 +59,7 @@ bool hasWindowOpacity()
 
 }  // namespace
 
-MessageBox::MessageBox(Kind kind, const QString &text, QWidget *parent)
+MessageBox::MessageBox(Kind kind, const QString &text, QWidget *parent, const QString &caption)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), kind_(kind)
 {
     setObjectName(QStringLiteral("MessageBox"));
@@ -76,7 +76,7 @@ MessageBox::MessageBox(Kind kind, const QString &text, QWidget *parent)
         if (closing_)
             QDialog::done(result());
     });
-    showKind(text);
+    showKind(text, caption);
     centreOnScreen();
 }
 
@@ -112,6 +112,8 @@ void MessageBox::buildBands()
     textLabel_->setWordWrap(true);
     textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     textLabel_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    // A path or an address in the text can be selected and copied.
+    textLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 void MessageBox::buildButtons()
@@ -130,7 +132,7 @@ void MessageBox::buildButtons()
 }
 
 // Fills the box for its kind: the text, the caption, the pictures and the buttons.
-void MessageBox::showKind(const QString &text)
+void MessageBox::showKind(const QString &text, const QString &caption)
 {
     const KindLook &look = kLooks[kind_];
     textLabel_->setText(text);
@@ -141,7 +143,7 @@ void MessageBox::showKind(const QString &text)
         captionIcon_->setPixmap(icon);
         kindPicture_->setPixmap(screenPicture(programFile(base + QStringLiteral(".png"))));
     }
-    captionLabel_->setText(QString::fromUtf8(look.caption));
+    captionLabel_->setText(caption.isEmpty() ? QString::fromUtf8(look.caption) : caption);
     captionLabel_->adjustSize();
 
     noButton_->setVisible(kind_ == YesNo || kind_ == YesNoCancel);

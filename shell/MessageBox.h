@@ -18,7 +18,8 @@ public:
     // 6 in the yes/no kinds, 1 in the others.
     enum Result { NoResult = 7, CancelResult = 2 };
 
-    MessageBox(Kind kind, const QString &text, QWidget *parent = nullptr);
+    // `caption` replaces the kind's caption when given.
+    MessageBox(Kind kind, const QString &text, QWidget *parent = nullptr, const QString &caption = {});
 
     // Fades in, runs modally and returns the result of the button chosen.
     int exec() override;
@@ -31,7 +32,7 @@ protected:
 private:
     void buildBands();
     void buildButtons();
-    void showKind(const QString &text);
+    void showKind(const QString &text, const QString &caption);
     void placeButtons(int top);
     void centreOnScreen();
     int growForText();

@@ -1,4 +1,5 @@
 #include "store/Connection.h"
+#include "base/ProcessLog.h"
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
@@ -7,12 +8,57 @@
 
 namespace lc {
 
+namespace {
+
+// What a failed statement's result code means to the user, and what to do.
+QString causeOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL: return QStringLiteral("磁盘已满，数据没有保存。请在磁盘上腾出空间后再试。");
+    case SQLITE_IOERR:
+        return QStringLiteral("读写数据库文件失败，数据没有保存（磁盘可能已满或出了故障）。请检查磁盘后再试。");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return QStringLiteral("没有写入数据库文件的权限，数据没有保存。请检查数据库文件和所在文件夹的权限。");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("数据库正被占用，请稍后再试。");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return QStringLiteral("数据库文件已损坏。请用“数据恢复”恢复一份备份。");
+    case SQLITE_NOMEM: return QStringLiteral("内存不足。请关闭其他程序后再试。");
+    case SQLITE_CONSTRAINT: return QStringLiteral("数据不符合数据库的要求，没有保存。");
+    default:
+        return QStringLiteral(
+                   "数据库操作失败（错误码 %1）。请重新启动程序后再试；仍然失败时请用“数据恢复”恢复一份备份。")
+            .arg(code);
+    }
+}
+
+// The English text of SQLite and the statement go to the log, not to the user.
+void logFailure(const QString &cause, const QString &sqliteText, const QString &statement)
+{
+    try {
+        ProcessLog(QStringLiteral("%1  [%2]  %3").arg(cause, sqliteText, statement));
+    } catch (const std::exception &) {
+        // Without a log (or on a full disk) the user's message still says it.
+    }
+}
+
+}  // namespace
+
 Connection::~Connection() { close(); }
 
 void Connection::open(const QString &path, const QByteArray &key)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.exists())
         throw DbError(QStringLiteral("数据库文件不存在：%1").arg(QDir::toNativeSeparators(path)));
+    // Reading a pipe or a device would wait or never end.
+    if (!file.isFile())
+        throw DbError(QStringLiteral("%1 是%2，不是数据库文件。请移走它，或选择本程序的数据库文件。")
+                          .arg(QDir::toNativeSeparators(path),
+                               file.isDir() ? QStringLiteral("文件夹") : QStringLiteral("管道或设备")));
     // Only the file's own page size decrypts its first page: each is tried in turn.
     int tables = -1;
     for (size_t i = 0; tables < 0; ++i)
@@ -115,20 +161,25 @@ void Connection::requireOpen() const
         throw DbError(QStringLiteral("数据库未连接，无法执行操作。"));
 }
 
-void Connection::fail(const QString &what) const
+void Connection::fail(const QString &doing) const
 {
-    throw DbError(QStringLiteral("%1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(db_)), what));
+    const QString cause = causeOf(sqlite3_extended_errcode(db_));
+    logFailure(cause, QString::fromUtf8(sqlite3_errmsg(db_)), doing);
+    throw DbError(doing + QStringLiteral("：") + cause);
+}
+
+void Connection::failStatement(const QString &sql) const
+{
+    const QString cause = causeOf(sqlite3_extended_errcode(db_));
+    logFailure(cause, QString::fromUtf8(sqlite3_errmsg(db_)), sql);
+    throw DbError(cause);
 }
 
 void Connection::execute(const QString &sql)
 {
     requireOpen();
-    char *err = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "unknown error");
-        sqlite3_free(err);
-        throw DbError(QStringLiteral("%1\n%2").arg(msg, sql));
-    }
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        failStatement(sql);
 }
 
 sqlite3_stmt *Connection::prepare(const QString &sql)
@@ -144,7 +195,7 @@ sqlite3_stmt *Connection::prepare(const QString &sql)
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        fail(sql);
+        failStatement(sql);
     if (cache_.size() >= kCacheLimit) {
         auto last = cache_.find(lru_.back());
         sqlite3_finalize(last->stmt);

@@ -53,7 +53,11 @@ public:
 
     // A reset statement for `sql`, from the cache or freshly prepared.
     sqlite3_stmt *prepare(const QString &sql);
-    [[noreturn]] void fail(const QString &what) const;
+    // Throw DbError for the last failure on this connection, in the user's
+    // words: its cause and what to do, after `doing` (what failed, shown) or
+    // without the statement `sql` (which goes to the log with SQLite's text).
+    [[noreturn]] void fail(const QString &doing) const;
+    [[noreturn]] void failStatement(const QString &sql) const;
     sqlite3 *handle() const { return db_; }
 
 private:

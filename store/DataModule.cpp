@@ -13,9 +13,9 @@ DataModule::~DataModule() { connection.close(); }
 
 QString DataModule::databasePath() { return writablePath() + kDatabaseFile; }
 
-void DataModule::open()
+void DataModule::open(const QString &path)
 {
-    connection.open(databasePath());
+    connection.open(path);
     // A database from before the study record (an older backup) gains its tables.
     addRecordTables(connection);
     outlineTree.open();

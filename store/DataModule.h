@@ -20,9 +20,9 @@ public:
     DataModule(const DataModule &) = delete;
     DataModule &operator=(const DataModule &) = delete;
 
-    // Opens the connection, adds the study record's tables where they are
-    // missing, and opens the queries the windows expect open.
-    void open();
+    // Opens the connection to `path`, adds the study record's tables where
+    // they are missing, and opens the queries the windows expect open.
+    void open(const QString &path = databasePath());
     // Closes every query and then the connection.
     void close();
     static QString databasePath();

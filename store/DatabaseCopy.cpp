@@ -3,6 +3,7 @@
 #include "base/ProgramFolder.h"
 #include "store/Connection.h"
 #include "store/Query.h"
+#include "store/Schema.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,32 +13,6 @@
 namespace lc {
 
 namespace {
-
-// The tables a database of this program holds: the question bank and the
-// user's own records.
-const char *const kProgramTables[] = {
-    "ICOM_OUTLINE_TABLE",
-    "ICOM_OUTLINE_VALUE_TABLE",
-    "ICOM_QUESTION_TREE_TABLE",
-    "ICOM_RADIO_LEVEL_TABLE",
-    "ICOM_CHECK_LEVEL_TABLE",
-    "ICOM_ALL_LEVEL_TABLE",
-    "ICOM_EXERCISE_LEVEL_TABLE",
-    "ICOM_MAIN_LEVEL_TABLE",
-    "ICOM_B_RADIO_LEVEL_TABLE",
-    "ICOM_RADIO_QUESTION_TABLE",
-    "ICOM_CHECK_QUESTION_TABLE",
-    "ICOM_ALL_QUESTION_TABLE",
-    "ICOM_EXERCISE_QUESTION_TABLE",
-    "problem_type_config",
-    "kemu",
-    "tbl_collect",
-    "COLLECT_TREE",
-    "TBL_ERROR_FEEDBACK",
-    "TBL_SETDATE",
-    "ICOM_Person_Machine",
-    "ICOM_Person_Machine_Answer",
-};
 
 QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -68,7 +43,7 @@ void backupDatabase(Connection &source, const QString &target)
         throw DbError(QStringLiteral("文件夹 %1 不存在").arg(shown(folder)));
     if (!isWritableFolder(folder))
         throw DbError(QStringLiteral("文件夹 %1 不能写入，请选择其他文件夹").arg(shown(folder)));
-    const QString part = target + QStringLiteral(".part");
+    const QString part = backupPartPath(target);
     QFile::remove(part);
     auto removePart = qScopeGuard([&part] { QFile::remove(part); });
     {
@@ -80,18 +55,14 @@ void backupDatabase(Connection &source, const QString &target)
         throw DbError(QStringLiteral("无法写入备份文件 %1").arg(shown(target)));
 }
 
+QString backupPartPath(const QString &target) { return target + QStringLiteral(".part"); }
+
 void requireQuestionDatabase(const QString &path)
 {
     Connection db;
     db.open(path);
-    Query q(db);
-    for (const char *table : kProgramTables)
-        if (q.open(QStringLiteral("select count(*) from sqlite_master where type='table' and name=? collate nocase"),
-                   {QLatin1String(table)})
-                .asInt(0)
-            == 0)
-            throw DbError(QStringLiteral("%1 不是本程序的数据库：缺少表 %2").arg(shown(path), QLatin1String(table)));
-    const QString check = q.open(QStringLiteral("pragma quick_check")).asString(0);
+    requireProgramTables(db);
+    const QString check = Query(db).open(QStringLiteral("pragma quick_check")).asString(0);
     if (check != QLatin1String("ok"))
         throw DbError(QStringLiteral("数据库 %1 已损坏：%2").arg(shown(path), check));
 }

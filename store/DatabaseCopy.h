@@ -12,9 +12,12 @@ class Connection;
 // lies under the target's name.
 void backupDatabase(Connection &source, const QString &target);
 
+// The temporary name a backup to `target` is written under.
+QString backupPartPath(const QString &target);
+
 // Throws DbError unless `path` is a question database of this program: it
-// opens with the program's key, holds the tables the program reads and every
-// page of it can be read.
+// opens with the program's key, holds every table of the program with its
+// columns (store/Schema.h) and every page of it can be read.
 void requireQuestionDatabase(const QString &path);
 
 }  // namespace lc

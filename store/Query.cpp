@@ -169,7 +169,7 @@ void Query::run(bool select)
     if (rc != SQLITE_DONE) {
         sqlite3_reset(stmt);
         close();
-        c_.fail(text);
+        c_.failStatement(text);
     }
     affected_ = select ? 0 : sqlite3_changes(c_.handle());
     sqlite3_reset(stmt);
@@ -384,7 +384,7 @@ void Query::post()
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
-        c_.fail(statement);
+        c_.failStatement(statement);
 
     // Keep the cached rows in step with the table.
     QVariantList row;

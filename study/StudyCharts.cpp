@@ -4,7 +4,6 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QStackedBarSeries>
@@ -170,14 +169,39 @@ ChapterChart chapterAccuracyChart(const QVector<ChapterAccuracy> &chapters, int 
     return {chart, set};
 }
 
+namespace {
+
+// At most this many exams are labelled on the axis.
+constexpr qsizetype kExamLabels = 6;
+
+// One place on the axis per exam, in the order they were handed in, each
+// labelled once by its day and time; with many exams only every few are
+// labelled, so that the labels stay apart.
+QCategoryAxis *examAxis(const QVector<ExamResult> &exams)
+{
+    auto *x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setStartValue(-0.5);
+    const qsizetype step = (exams.size() + kExamLabels - 1) / kExamLabels;
+    for (qsizetype i = 0; i < exams.size(); i += step) {
+        QString label = exams.at(i).handedIn.toString(QStringLiteral("M月d日 HH:mm"));
+        // Two exams in one minute: the labels must differ, so the second says its number.
+        if (x->categoriesLabels().contains(label))
+            label += QStringLiteral("（第%1次）").arg(i + 1);
+        x->append(label, double(i));
+    }
+    x->setRange(-0.5, double(exams.size()) - 0.5);
+    x->setGridLineVisible(false);
+    styleAxis(x);
+    return x;
+}
+
+}  // namespace
+
 QChart *examScoresChart(const QVector<ExamResult> &exams)
 {
     QChart *chart = newChart();
-    auto *x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("M月d日"));
-    x->setRange(exams.first().handedIn.addDays(-1), exams.last().handedIn.addDays(1));
-    x->setTickCount(5);
-    styleAxis(x);
+    QCategoryAxis *x = examAxis(exams);
     QValueAxis *y = percentAxis();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -189,7 +213,7 @@ QChart *examScoresChart(const QVector<ExamResult> &exams)
         auto *line = new QLineSeries;
         for (const ExamResult &e : exams)
             if (e.level == l.level)
-                line->append(double(e.handedIn.toMSecsSinceEpoch()), e.percent());
+                line->append(double(&e - exams.data()), e.percent());
         if (line->count() == 0) {
             delete line;
             continue;
@@ -203,8 +227,8 @@ QChart *examScoresChart(const QVector<ExamResult> &exams)
     }
     auto *pass = new QLineSeries;
     pass->setName(QStringLiteral("及格线 60%"));
-    pass->append(double(x->min().toMSecsSinceEpoch()), 60);
-    pass->append(double(x->max().toMSecsSinceEpoch()), 60);
+    pass->append(x->min(), 60);
+    pass->append(x->max(), 60);
     pass->setPen(QPen(kWrong, 1.5, Qt::DashLine));
     chart->addSeries(pass);
     pass->attachAxis(x);

@@ -27,8 +27,9 @@ struct ChapterChart {
 };
 ChapterChart chapterAccuracyChart(const QVector<ChapterAccuracy> &chapters, int chapterTotal);
 
-// The share of the points scored in each exam over time, a line for each
-// title level, and the pass line at 60%.
+// The share of the points scored in each exam, one place per exam in the
+// order handed in, labelled by day and time; a line for each title level,
+// and the pass line at 60%.
 QChart *examScoresChart(const QVector<ExamResult> &exams);
 
 }  // namespace lc

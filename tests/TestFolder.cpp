@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lc::test {
 
@@ -69,6 +73,41 @@ bool lockHeldBy(const QString &file, qint64 pid)
             return true;
     }
     return false;
+}
+
+QString runOnFullDisk(qint64 bytes, const std::function<QString()> &work, bool killed)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+        ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QByteArray said;
+        try {
+            said = work().toUtf8();
+        } catch (const std::exception &e) {
+            said = QByteArray("exception: ") + e.what();
+        }
+        (void)!::write(channel[1], said.constData(), size_t(said.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray said;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (killed)
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ ? QStringLiteral("killed") : QString::fromUtf8(said);
+    return QString::fromUtf8(said);
 }
 
 }  // namespace lc::test

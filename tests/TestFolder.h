@@ -1,6 +1,7 @@
 #pragma once
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace lc {
@@ -33,5 +34,13 @@ std::unique_ptr<DataModule> openBuiltDatabase(const TestFolder &folder, const QL
 // Whether process `pid` holds a kernel lock (flock or a byte-range lock) on
 // `file`. Read from /proc/locks, so looking never takes the lock itself.
 bool lockHeldBy(const QString &file, qint64 pid);
+
+// Runs `work` in a child process whose files cannot grow past `bytes`, as
+// on a full disk: a write beyond fails. With `killed`, the child is ended by
+// the signal of that limit at the first such write, as if it were killed
+// half-way; otherwise the signal is ignored, `work` runs to its end and its
+// text is returned. The parent's open databases must be closed first: the
+// child opens its own.
+QString runOnFullDisk(qint64 bytes, const std::function<QString()> &work, bool killed = false);
 
 }  // namespace lc::test

@@ -17,16 +17,20 @@
 #include "study/ExamDate.h"
 #include "study/ExamDateWindow.h"
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace lc;
 
@@ -230,20 +234,50 @@ private slots:
     }
 
     // Files that are no backup of this program are refused before anything
-    // is replaced: the database stays as it was, and open.
+    // is replaced, with the cause: the database stays byte for byte as it
+    // was, and open. Some are this program's backups with the right table
+    // names whose tables were made again with other columns.
     void restoreRefusesWhatIsNoBackup_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"garbage", "empty", "plain SQLite", "another key", "another program", "truncated",
-                                 "damaged page", "missing"})
-            QTest::newRow(kind) << kind;
+        QTest::addColumn<QString>("cause");
+        const struct {
+            const char *kind;
+            const char *cause;
+        } rows[] = {{"garbage", "不是本程序的数据库"},
+                    {"empty", "不是本程序的数据库"},
+                    {"plain SQLite", "不是本程序的数据库"},
+                    {"another key", "不是本程序的数据库"},
+                    {"another program", "缺少表 ICOM_OUTLINE_TABLE"},
+                    {"truncated", "损坏"},
+                    {"damaged page", "损坏"},
+                    {"missing", "不存在"},
+                    {"directory", "是文件夹，不是数据库文件"},
+                    {"fifo", "是管道或设备，不是数据库文件"},
+                    {"link to /dev/zero", "是管道或设备，不是数据库文件"},
+                    {"tbl_collect with other columns", "表 tbl_collect 缺少列 LEVEL_ID"},
+                    {"TBL_SETDATE missing a column", "表 TBL_SETDATE 缺少列 KAOSDATE"},
+                    {"ICOM_RADIO_LEVEL_TABLE of one column", "表 ICOM_RADIO_LEVEL_TABLE 缺少列 TREE_ID"},
+                    {"every table of one column", "缺少列"},
+                    {"a view in place of tbl_collect", "缺少表 tbl_collect"},
+                    {"study_answer with other columns", "表 study_answer 缺少列"}};
+        for (const auto &row : rows)
+            QTest::newRow(row.kind) << row.kind << row.cause;
     }
     void restoreRefusesWhatIsNoBackup()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, cause);
         Bank b;
         b.addRecords("甲题", "原有笔记", QDate(2030, 5, 18));
         const QString candidate = b.folder.path(kBackupStem + "x");
+        // A backup of this program in which `sql` has been run.
+        auto alteredBackup = [&](const QString &sql) {
+            takeBackup(*b.dm, candidate);
+            Connection backup;
+            backup.open(candidate);
+            backup.execute(sql);
+        };
         if (kind == "garbage") {
             writeFile(candidate, QByteArray(8192, 'z'));
         } else if (kind == "empty") {
@@ -266,16 +300,125 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.seek(f.size() / 2 / 4096 * 4096));
             f.write(QByteArray(4096, 'x'));
+        } else if (kind == "directory") {
+            QVERIFY(QDir().mkpath(candidate));
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(candidate).constData(), 0600), 0);
+        } else if (kind == "link to /dev/zero") {
+            QVERIFY(QFile::link("/dev/zero", candidate));
+        } else if (kind == "tbl_collect with other columns") {
+            alteredBackup("drop table tbl_collect; create table tbl_collect(x text)");
+        } else if (kind == "TBL_SETDATE missing a column") {
+            alteredBackup("drop table TBL_SETDATE; create table TBL_SETDATE(id integer)");
+        } else if (kind == "ICOM_RADIO_LEVEL_TABLE of one column") {
+            alteredBackup("drop table ICOM_RADIO_LEVEL_TABLE; create table ICOM_RADIO_LEVEL_TABLE(LEVEL_ID integer)");
+        } else if (kind == "every table of one column") {
+            takeBackup(*b.dm, candidate);
+            Connection backup;
+            backup.open(candidate);
+            Query tables(backup);
+            QStringList sql;
+            for (tables.open("select name from sqlite_master where type='table'"); !tables.eof(); tables.next())
+                sql << QStringLiteral("drop table \"%1\"; create table \"%1\"(x)").arg(tables.asString(0));
+            backup.execute(sql.join("; "));
+        } else if (kind == "a view in place of tbl_collect") {
+            alteredBackup("alter table tbl_collect rename to collected; "
+                          "create view tbl_collect as select * from collected");
+        } else if (kind == "study_answer with other columns") {
+            alteredBackup("drop table study_answer; create table study_answer(ID integer primary key)");
         }
         const QByteArray before = digest(b.database());
         const QStringList records = dump(b.dm->connection);
 
-        QVERIFY_THROWS_EXCEPTION(DbError, restoreBackup(*b.dm, candidate));
+        try {
+            restoreBackup(*b.dm, candidate);
+            QFAIL("the restore was not refused");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(cause), qPrintable(e.message()));
+        }
         QCOMPARE(digest(b.database()), before);
         QVERIFY(b.usable());
         QCOMPARE(dump(b.dm->connection), records);
         for (const char *left : {".restore", ".previous"})
             QVERIFY2(!QFile::exists(b.database() + left), left);
+    }
+
+    // A backup killed half-way leaves its temporary file (and a restore its
+    // copy) only until the next backup or the next start.
+    void killedBackupLeavesNothingForLong_data()
+    {
+        QTest::addColumn<bool>("byNextBackup");
+        QTest::newRow("next backup") << true;
+        QTest::newRow("next start") << false;
+    }
+    void killedBackupLeavesNothingForLong()
+    {
+        QFETCH(bool, byNextBackup);
+        Bank b;
+        const QString target = b.folder.path(defaultBackupName(QDate(2030, 1, 1)));
+        b.dm->close();
+        const QString ended = test::runOnFullDisk(
+            16 * 1024,
+            [&] {
+                DataModule dm;
+                dm.open();
+                takeBackup(dm, target);
+                return QStringLiteral("finished");
+            },
+            true);
+        QCOMPARE(ended, QString("killed"));
+        QVERIFY(QFile::exists(backupPartPath(target)));
+        for (const char *left : {".restore", ".restore.x1Y2z3", ".previous"})
+            writeFile(b.database() + left, "left by a killed restore");
+        b.dm->open();
+        if (byNextBackup)
+            takeBackup(*b.dm, b.folder.path("another backup"));
+        else
+            removeStaleParts();
+        QVERIFY(!QFile::exists(backupPartPath(target)));
+        QVERIFY(!QFile::exists(backupPartPath(target) + "-journal"));
+        QCOMPARE(QDir(b.folder.path("data")).entryList(QDir::Files), QStringList{"Lc_Data.db3"});
+        QVERIFY(b.usable());
+    }
+
+    // A full disk during a note or a backup: the user reads the cause and
+    // what to do in Chinese, without SQLite's English text or the statement,
+    // and nothing is half-written.
+    void fullDiskIsSaidInChinese_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("note") << "note";
+        QTest::newRow("backup") << "backup";
+    }
+    void fullDiskIsSaidInChinese()
+    {
+        QFETCH(QString, work);
+        Bank b;
+        const QStringList records = dump(b.dm->connection);
+        const QString target = b.folder.path(defaultBackupName(QDate(2030, 1, 1)));
+        const QuestionRef question = b.question("甲题");
+        b.dm->close();
+        const qint64 size = QFileInfo(b.database()).size();
+        const QString said = test::runOnFullDisk(work == "note" ? size : size / 2, [&] {
+            DataModule dm;
+            dm.open();
+            try {
+                if (work == "note")
+                    storeNote(dm, question, QString(300000, QChar(u'记')));
+                else
+                    takeBackup(dm, target);
+            } catch (const DbError &e) {
+                return e.message();
+            }
+            return QStringLiteral("stored");
+        });
+        QVERIFY2(said.contains("磁盘") && said.contains("请"), qPrintable(said));
+        for (const char *raw : {"disk", "full", "I/O", "update", "insert", "tbl_collect"})
+            QVERIFY2(!said.contains(raw, Qt::CaseInsensitive), qPrintable(said));
+        b.dm->open();
+        QCOMPARE(dump(b.dm->connection), records);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(backupPartPath(target)));
     }
 
     // A backup made when databases had 1 KiB pages is restored like any other.
@@ -446,6 +589,63 @@ private slots:
         path->setText(b.database());  // typed: the same stem test
         window.restoreBackup();
         QCOMPARE(DialogAutomation::shown().last(), QString("请恢复您备份的文件！"));
+
+        // Success is said only after a restore: a path of nothing and a file
+        // that is no backup each say why not, and what to do.
+        const QString stemFolder = b.folder.path(kBackupStem);
+        QVERIFY(QDir().mkpath(stemFolder));
+        writeFile(stemFolder + "/predate.ini", "[File1]\nDate=2030-01-01\n");
+        const struct {
+            QString path;
+            const char *cause;
+        } refused[] = {{stemFolder + "/nothing.db3", "不存在"},
+                       {stemFolder + "/predate.ini", "不是本程序的数据库"},
+                       {stemFolder, "是文件夹"}};
+        for (const auto &r : refused) {
+            path->setText(r.path);
+            window.restoreBackup();
+            const QString said = DialogAutomation::shown().last();
+            QVERIFY2(said.startsWith("恢复失败，请重试!\n") && said.contains(r.cause)
+                         && said.endsWith("当前的数据没有改变。请选择用“数据备份”保存的备份文件。"),
+                     qPrintable(said));
+        }
+        QVERIFY(!DialogAutomation::shown().contains("成功恢复数据！"));
+    }
+
+    // The file dialog speaks Chinese whatever the system's language: its
+    // filter, and the dates of the files it lists.
+    void fileDialogInChinese()
+    {
+        DialogAutomation::stop();
+        Bank b;
+        writeFile(b.folder.path("一个文件"), "x");
+        BackupWindow window(*b.dm);
+        QString filter, date;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            dialog->setDirectory(b.folder.path());
+            filter = dialog->findChild<QComboBox *>("fileTypeCombo")->currentText();
+            auto *list = dialog->findChild<QTreeView *>("treeView");
+            QTest::qWaitFor(
+                [&] {
+                    const QModelIndex root = list->rootIndex();
+                    for (int row = 0; row < list->model()->rowCount(root); ++row)
+                        if (list->model()->index(row, 0, root).data().toString() == "一个文件")
+                            date = list->model()->index(row, 3, root).data().toString();
+                    return !date.isEmpty();
+                },
+                10000);
+            dialog->reject();
+        });
+        poll.start(50);
+        window.chooseFile();
+        QCOMPARE(filter, QString("所有文件"));
+        QVERIFY2(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d\\d:\\d\\d$").match(date).hasMatch(),
+                 qPrintable(date));
     }
 
     // From the home panel: a backup, other records, a failed restore, then the
@@ -512,10 +712,6 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("backupButton") << "backupButton"
                                       << "BackupWindow";
-        QTest::newRow("upperBackupLine") << "upperBackupLine"
-                                         << "BackupWindow";
-        QTest::newRow("lowerBackupLine") << "lowerBackupLine"
-                                         << "BackupWindow";
         QTest::newRow("restoreButton") << "restoreButton"
                                        << "RestoreWindow";
         QTest::newRow("examDateButton") << "examDateButton"
@@ -539,6 +735,18 @@ private slots:
         });
         emit button->clicked();
         QCOMPARE(modal, window);
+    }
+
+    // One control is named 数据备份; the divider lines beside it are pictures.
+    void dividerLinesAreNoControls()
+    {
+        Bank b;
+        MainWindow main(*b.dm);
+        QStringList named;
+        for (QWidget *w : main.findChildren<QWidget *>())
+            if (w->accessibleName() == QStringLiteral("数据备份"))
+                named << w->objectName();
+        QCOMPARE(named, QStringList{"backupButton"});
     }
 
     // The exam date from the calendar, and the countdown that follows it at

@@ -271,6 +271,9 @@ private slots:
         QVERIFY(handedIn.contains("<DIV style=\"background-color:#eff9ff\" id=answer_result_" + n
                                   + " class=Answer value=\"" + right + "\">正确答案：" + right + "</DIV>"));
         QVERIFY(!handedIn.contains(QStringLiteral("解析</DIV>")));
+        // After the hand-in the paper is read-only: every option, none before.
+        QCOMPARE(handedIn.count(" disabled "), letters.size());
+        QVERIFY(!page.contains(" disabled "));
     }
 
     void partRules_data()

@@ -285,16 +285,22 @@ private slots:
         QCOMPARE(count("select count(*) from tbl_collect where FUNCTION_TYPE=3"), 5);
         QVERIFY(!test::child<QTimer>(exam, "minuteTimer")->isActive());
 
-        // The review: the page shows its right answer, a click stores nothing,
-        // moves keep right and wrong, and a second hand-in is refused.
+        // The review: the page shows its right answer, the paper is read-only
+        // (a click neither ticks nor stores), moves keep right and wrong, and
+        // a second hand-in is refused.
         QVERIFY(page(exam)->waitUntilLoaded(20000));
         const QString answerBlock = QStringLiteral("answer_result_8");
         QCOMPARE(page(exam)->elementAttributeSync(answerBlock, QStringLiteral("value")), QStringLiteral("BD"));
         QVERIFY(
             !page(exam)->elementAttributeSync(answerBlock, QStringLiteral("style")).contains(QStringLiteral("none")));
         QSignalSpy navigations(page(exam), &WebBrowser::beforeNavigate);
+        const QString optionD = optionId(8, "D");
         click(exam, "D");
-        QTRY_COMPARE(navigations.size(), 1);
+        page(exam)->runScript(
+            QStringLiteral("var e = document.getElementById('%1'); e.setAttribute('data-ticked', e.checked);")
+                .arg(optionD));
+        QCOMPARE(page(exam)->elementAttributeSync(optionD, QStringLiteral("data-ticked")), QStringLiteral("false"));
+        QCOMPARE(navigations.size(), 0);
         QCOMPARE(stored(8), qMakePair(2, QString("B")));
         QVERIFY(moved(
             exam, [&] { exam->goToItem(2); }, 2));

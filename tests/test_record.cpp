@@ -14,6 +14,7 @@
 #include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
 #include "study/ExamDate.h"
+#include "study/StudyCharts.h"
 #include "study/StudyRecord.h"
 #include "study/StudyStats.h"
 #include "study/StudyStatsWindow.h"
@@ -23,7 +24,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <QtTest>
 #include <memory>
 
@@ -132,6 +135,33 @@ class TestRecord : public QObject {
     }
 
 private slots:
+
+    // Each exam has one place on the chart's axis and one label, by day and
+    // time: two exams of a day are told apart.
+    void examChartLabelsEachExamOnce()
+    {
+        const QDate day(2026, 12, 12);
+        QVector<ExamResult> exams;
+        for (const QDateTime &at : {QDateTime(day, QTime(9, 5)), QDateTime(day, QTime(15, 30)),
+                                    QDateTime(day, QTime(15, 30)), QDateTime(day.addDays(1), QTime(8, 0))})
+            exams << ExamResult{at, TitleLevel::Senior, 60, 100};
+        std::unique_ptr<QChart> chart(examScoresChart(exams));
+        auto *axis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->categoriesLabels(),
+                 (QStringList{"12月12日 09:05", "12月12日 15:30", "12月12日 15:30（第3次）", "12月13日 08:00"}));
+        QCOMPARE(static_cast<QLineSeries *>(chart->series().first())->count(), 4);
+
+        // Many exams: fewer labels, none twice.
+        exams.clear();
+        for (int i = 0; i < 40; ++i)
+            exams << ExamResult{QDateTime(day, QTime(8, 0)).addSecs(3600 * i), TitleLevel::Senior, 60, 100};
+        chart.reset(examScoresChart(exams));
+        const QStringList labels =
+            qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0))->categoriesLabels();
+        QVERIFY(labels.size() <= 6);
+        QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
+    }
     void init()
     {
         folder_ = std::make_unique<test::TestFolder>();

@@ -152,6 +152,12 @@ private slots:
         QTest::newRow("no hit: the previous results are replaced by none")
             << "白血病"
             << "123" << SearchOutcome::Stored << QStringList() << QStringList();
+        QTest::newRow("longest phrase") << QString(kLongestSearchPhrase, QChar(u'痛')) << "123" << SearchOutcome::Stored
+                                        << QStringList() << QStringList();
+        // Past the length the search handles (as LIKE fails on 32,000 Chinese
+        // characters): said, the previous results kept.
+        QTest::newRow("32,000 characters") << QString(32000, QChar(u'痛')) << "123" << SearchOutcome::PhraseTooLong
+                                           << previousHits << previousChapters;
     }
 
     void search()
@@ -181,7 +187,10 @@ private slots:
                                    << previousHits;
         QTest::newRow("a failing database keeps the previous results")
             << "胸痛发作"
-            << "123" << true << QStringList{"您输入的查询条件不符合,请不要输入特殊字符！"} << previousHits;
+            << "123" << true << QStringList{"查找失败：数据不符合数据库的要求，没有保存。"} << previousHits;
+        // Pasting or typing more than the longest phrase keeps its start.
+        QTest::newRow("32,000 characters are cut to the longest phrase")
+            << "胸痛发作" + QString(32000, QChar(u'痛')) << "123" << false << QStringList{} << QStringList();
         QTest::newRow("stored, without a message") << "胸痛发作"
                                                    << "2" << false << QStringList() << QStringList{"201:2:20"};
     }

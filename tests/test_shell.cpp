@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QVariantAnimation>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace lc;
 
@@ -327,16 +328,16 @@ private slots:
     void startupErrorStaysInFrontUntilAnswered()
     {
         test::TestFolder folder;
-        QPointer<QMessageBox> report;
+        QPointer<MessageBox> report;
         bool mainWaited = false;
         QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            QTRY_VERIFY(report = qobject_cast<MessageBox *>(QApplication::activeModalWidget()));
             SplashWindow *splash = nullptr;
             QTRY_VERIFY((splash = test::windowOfType<SplashWindow>())
                         && !test::child<QTimer>(splash, "handOverTimer")->isActive());  // its time has passed
             auto *main = test::windowOfType<MainWindow>();
             mainWaited = main && !main->isVisible() && QApplication::activeModalWidget() == report;
-            report->button(QMessageBox::Ok)->click();
+            click(boxButton(report, "yesButton"));
         });
         Startup run(std::chrono::milliseconds(0));
         QVERIFY(report.isNull());
@@ -389,6 +390,42 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
     }
 
+    // Something that is no plain file under the lock's name: the copy
+    // neither hangs on it nor starts a writer without the lock; it says what
+    // is in the way (on stderr as in its message box) and opens no database.
+    void blockedLockIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fifo") << "fifo"
+                              << "是管道或设备";
+        QTest::newRow("directory") << "directory"
+                                   << "是一个文件夹";
+        QTest::newRow("dangling link") << "dangling link"
+                                       << "是一个链接";
+    }
+    void blockedLockIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        ProgramCopies copies;
+        copies.folder.buildDatabase();
+        const QByteArray lock = QFile::encodeName(copies.lockFile());
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(lock.constData(), 0600), 0);
+        else if (kind == "directory")
+            QVERIFY(QDir().mkdir(copies.lockFile()));
+        else
+            QVERIFY(QFile::link(copies.folder.path("nowhere/LC_MUTEX.lock"), copies.lockFile()));
+        QProcess &copy = copies.start();
+        QString err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(copy.readAllStandardError())).contains(said), 20000);
+        QVERIFY2(err.contains(QDir::toNativeSeparators(copies.lockFile())) && err.contains("请删除或移走它"),
+                 qPrintable(err));
+        QVERIFY(!lockHeldBy(copies.folder.path("data/Lc_Data.db3"), copy.processId()));
+        QCOMPARE(copy.state(), QProcess::Running);  // the message box waits for the user
+    }
+
     void lockOfAKilledCopyIsTakenOver()
     {
         ProgramCopies copies;
@@ -422,6 +459,39 @@ private slots:
         }
         QTest::qWait(500);
         QCOMPARE(finished(), n - 1);
+    }
+
+    // A plain message is the program's own box, on every desktop: no window
+    // manager's frame (which adds minimise and maximise and clips the
+    // caption), the program's name or the given caption, a text that can be
+    // selected and copied.
+    void plainMessageIsTheProgramsOwnBox_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the program's name") << QString() << QApplication::applicationDisplayName();
+        QTest::newRow("a caption") << "信息"
+                                   << "信息";
+    }
+    void plainMessageIsTheProgramsOwnBox()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        DialogAutomation::stop();
+        QString captionSeen, textSeen;
+        bool frameless = false, selectable = false;
+        whenBoxIsUp([&](MessageBox *box) {
+            frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
+            captionSeen = boxLabel(box, "captionLabel")->text();
+            textSeen = boxLabel(box, "textLabel")->text();
+            selectable = boxLabel(box, "textLabel")->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            click(boxButton(box, "yesButton"));
+        });
+        showPlainMessage(QStringLiteral("收藏成功"), caption);
+        QVERIFY(frameless);
+        QCOMPARE(captionSeen, shown);
+        QCOMPARE(textSeen, QStringLiteral("收藏成功"));
+        QVERIFY(selectable);
     }
 
     // Qt's own dialogs speak Chinese with the program: the file dialogs of

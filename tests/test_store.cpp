@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,8 +167,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, q.asInt("level_type"));
     }
 
+    // The user reads the failure in Chinese; the statement and SQLite's own
+    // text go to the log.
     void failedWorkInsideTransactionRollsBack()
     {
+        test::TestFolder folder;
         Connection &c = *db_;
         Query q(c);
         try {
@@ -177,8 +181,14 @@ private slots:
             tx.commit();
             QFAIL("the statement should have failed");
         } catch (const DbError &e) {
-            QVERIFY(e.message().contains(QStringLiteral("Missing")));
+            QVERIFY2(e.message().startsWith(QStringLiteral("数据库操作失败")) && !e.message().contains("Missing"),
+                     qPrintable(e.message()));
         }
+        QFile log(folder.path("log/" + QDate::currentDate().toString("yyyy-MM-dd") + "Log.txt"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains("no such table: Missing") && logged.contains("insert into Missing values (1)"),
+                 qPrintable(logged));
         QVERIFY(!c.inTransaction());
         q.open(QStringLiteral("select count(*) from T"));
         QCOMPARE(q.asInt(0), 3);
@@ -227,6 +237,36 @@ private slots:
             QFAIL("a statement without a connection should fail");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("未连接")), qPrintable(e.message()));
+        }
+    }
+
+    // Something that is no file in the database's place is named for what it
+    // is (opening a pipe would wait for ever), not as a missing file.
+    void noFileInTheDatabasesPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("directory") << "directory"
+                                   << "是文件夹，不是数据库文件。请移走它";
+        QTest::newRow("fifo") << "fifo"
+                              << "是管道或设备，不是数据库文件。请移走它";
+    }
+    void noFileInTheDatabasesPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        test::TestFolder folder;
+        const QString database = folder.path("data/Lc_Data.db3");
+        if (kind == "directory")
+            QVERIFY(QDir().mkdir(database));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(database).constData(), 0600), 0);
+        DataModule dm;
+        try {
+            dm.open();
+            QFAIL("opening should fail");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(said), qPrintable(e.message()));
         }
     }
 

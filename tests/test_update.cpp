@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -170,9 +171,11 @@ private slots:
 
         test::TestFolder folder;
         const QDate today(2015, 3, 20);
-        QCOMPARE(descriptorDate(folder.path("missing.ini"), today), QString("2015-03-20"));
+        QCOMPARE(descriptorDate(folder.path("missing.ini"), today), today);
         writeFile(folder.path("tmp.ini"), "[File1]\nVersion=3\n");
-        QCOMPARE(descriptorDate(folder.path("tmp.ini"), today), QString("2015-03-20"));
+        QCOMPARE(descriptorDate(folder.path("tmp.ini"), today), today);
+        writeFile(folder.path("predate.ini"), "[File1]\nDate=2030-1-2\n");
+        QCOMPARE(descriptorDate(folder.path("predate.ini"), today), QDate(2030, 1, 2));
         writeFile(folder.path("predate.ini"), descriptor(QDate(2015, 3, 19)));
         QVERIFY(updateOffered(today));  // the key is missing: dated today
         writeFile(folder.path("predate.ini"), descriptor(today));
@@ -342,34 +345,72 @@ private slots:
                  proxy.requests.first().constData());
     }
 
-    // The manual check compares the descriptor the automatic one left.
+    // The manual check downloads the descriptor again and says what it
+    // found; a check that could not reach the server says why, never that the
+    // version is the newest, even with a newer tmp.ini left from before.
     void manualCheck_data()
     {
         QTest::addColumn<bool>("connected");
-        QTest::addColumn<int>("tmpDaysAhead");  // 999: no tmp.ini
-        QTest::addColumn<int>("installedDaysAhead");
+        QTest::addColumn<QString>("server");  // "refused", "silent", or the HTTP status
+        QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no connection") << false << 1 << 0 << "请检查网络连接";
-        QTest::newRow("newer") << true << 1 << 0 << "软件需要更新";
-        QTest::newRow("equal") << true << 0 << 0 << "已经是最新版本";
-        QTest::newRow("older") << true << -3 << 0 << "已经是最新版本";
-        QTest::newRow("no tmp.ini, installed today") << true << 999 << 0 << "已经是最新版本";
-        QTest::newRow("no tmp.ini, installed yesterday") << true << 999 << -1 << "软件需要更新";
+        const QByteArray tomorrow = descriptor(QDate::currentDate().addDays(1));
+        QTest::newRow("no connection") << false << "200" << tomorrow << "请检查网络连接";
+        QTest::newRow("newer") << true << "200" << tomorrow << "软件需要更新";
+        QTest::newRow("equal") << true << "200" << descriptor(QDate::currentDate()) << "已经是最新版本";
+        QTest::newRow("older") << true << "200" << descriptor(QDate::currentDate().addDays(-3)) << "已经是最新版本";
+        QTest::newRow("refused") << true << "refused" << tomorrow << "检查更新失败：更新服务器拒绝了连接";
+        QTest::newRow("404") << true << "404" << tomorrow << "检查更新失败：更新服务器上没有可用的更新信息（HTTP 404）";
+        QTest::newRow("no descriptor") << true << "200" << QByteArray("<html></html>")
+                                       << "检查更新失败：更新服务器发来的不是更新信息";
+        QTest::newRow("never answers") << true << "silent" << tomorrow << "检查更新失败：更新服务器 10 秒内没有应答";
+        for (const char *date : {"zzzz", "9", "2026-13-45", "1.1.2030", "20300101"})
+            QTest::addRow("Date=%s", date) << true << "200" << QByteArray("[File1]\nDate=") + date + "\n"
+                                           << "检查更新失败：更新服务器上的版本日期无法识别";
     }
     void manualCheck()
     {
         QFETCH(bool, connected);
-        QFETCH(int, tmpDaysAhead);
-        QFETCH(int, installedDaysAhead);
+        QFETCH(QString, server);
+        QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        Installation install(QDate::currentDate().addDays(installedDaysAhead));
-        if (tmpDaysAhead != 999)
-            writeFile(install.folder.path("tmp.ini"), descriptor(QDate::currentDate().addDays(tmpDaysAhead)));
+        DescriptorServer http;
+        http.status = server.toInt();
+        http.silent = server == "silent";
+        http.body = body;
+        const QString baseUrl = http.baseUrl();
+        if (server == "refused")
+            http.close();
+        Installation install(QDate::currentDate(), baseUrl);
+        // A newer descriptor from an earlier check is no answer to this one.
+        writeFile(install.folder.path("tmp.ini"), descriptor(QDate::currentDate().addYears(1)));
         MainWindow main(*install.dm);
         main.setNetworkCheck([connected] { return connected; });
         main.checkForUpdate();
-        QCOMPARE(DialogAutomation::shown(), QStringList{message});
-        QCOMPARE(install.updaterRan(message == "软件需要更新" ? 3000 : 300), message == "软件需要更新");
+        QTRY_COMPARE_WITH_TIMEOUT(DialogAutomation::shown().size(), 1, 15000);
+        QVERIFY2(DialogAutomation::shown().first().startsWith(message), qPrintable(DialogAutomation::shown().first()));
+        const bool updates = message == "软件需要更新";
+        QCOMPARE(install.updaterRan(updates ? 3000 : 300), updates);
+    }
+
+    // Descriptors whose date is no day offer nothing and start nothing.
+    void badDatesOfferNoUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("date");
+        for (const char *date : {"zzzz", "9", "2026-13-45", "1.1.2030", "99999-01-01", "2030-02-30"})
+            QTest::newRow(date) << QByteArray(date);
+    }
+    void badDatesOfferNoUpdate()
+    {
+        QFETCH(QByteArray, date);
+        DescriptorServer server;
+        server.body = "[File1]\nDate=" + date + "\n";
+        Installation install(QDate::currentDate(), server.baseUrl());
+        AutomaticCheck check(*install.dm);
+        QVERIFY(check.wait());
+        QCOMPARE(DialogAutomation::shown(), QStringList());
+        QVERIFY(!install.updaterRan(500));
+        QVERIFY(!descriptorDate(install.folder.path("tmp.ini"), QDate::currentDate()).isValid());
     }
 
     // A machine without a route is not connected: the probe runs in a network
@@ -428,6 +469,25 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(desktop.opened, (QStringList{builtIn, configured}));
         QCOMPARE(DialogAutomation::shown(), QStringList());
+    }
+
+    // A desktop without a browser or chat client (nothing on the PATH opens
+    // an address): each link says so and shows its address to copy.
+    void linksThatCannotOpenShowTheAddress_data() { links_data(); }
+    void linksThatCannotOpenShowTheAddress()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, builtIn);
+        QTemporaryDir nothing;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", nothing.path().toUtf8());
+        auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        Installation install(QDate::currentDate());
+        MainWindow main(*install.dm);
+        QTest::mouseClick(main.findChild<PictureButton *>(control), Qt::LeftButton);
+        QCOMPARE(DialogAutomation::shown().size(), 1);
+        const QString said = DialogAutomation::shown().first();
+        QVERIFY2(said.startsWith("无法打开这个地址") && said.endsWith("中打开：\n" + builtIn), qPrintable(said));
     }
 };
 

@@ -1,7 +1,8 @@
 -- The tables of the question database. The program itself never alters a
--- table; this file is used only by lcdb when it builds a database. The tables
--- of the study record follow it from store/RecordTables.cpp, which the
--- program also runs on a database that lacks them.
+-- table: lcdb builds a database with this file, and a restore checks that a
+-- backup holds every table with every column named here. The tables of the
+-- study record follow it from store/RecordTables.cpp, which the program also
+-- runs on a database that lacks them.
 -- The *_COUNT indexes answer a chapter's highest question number from the
 -- index alone.
 
