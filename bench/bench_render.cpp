@@ -6,7 +6,8 @@
 // Then what the user waits for: from the click that opens a practice window
 // until its page has loaded, for chapters of 20, 1,000 and 1,577 questions,
 // beside a plain QWebEngineView of the same size loading the same page text
-// from a file. The runs of all of them are interleaved.
+// from a file, without and with the style rules the program gives its pages.
+// The runs of all of them are interleaved.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render
 #include "Timing.h"
@@ -24,6 +25,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
@@ -102,14 +105,23 @@ double practiceWindowMs(lc::DataModule &dm, const lc::ChapterRow &chapter)
     return loaded ? ms : -1;
 }
 
-// A plain web view of the practice page's size loading `file`; the time until
-// it has loaded.
-double plainViewMs(const QString &file)
+// A plain web view of the practice page's size loading `file`, given the
+// style rules the program adds to its pages or not; the time until it has
+// loaded.
+double plainViewMs(const QString &file, bool styled)
 {
     QElapsedTimer t;
     t.start();
     QWebEngineView view;
     view.resize(830, 660);
+    if (styled) {
+        QWebEngineScript script;
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setSourceCode(QStringLiteral("var s=new CSSStyleSheet();s.replaceSync('%1');"
+                                            "document.adoptedStyleSheets=[s];")
+                                 .arg(lc::questionBlockRendering()));
+        view.page()->scripts().insert(script);
+    }
     QEventLoop loop;
     bool loaded = false;
     QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
@@ -129,7 +141,7 @@ struct WindowCase {
     lc::DataModule *dm;
     lc::ChapterRow chapter;
     QString pageFile;
-    std::vector<double> window, plain;
+    std::vector<double> window, plain, plainStyled;
 };
 
 void writePageFile(WindowCase &c, const QString &file)
@@ -146,18 +158,21 @@ void benchWindows(std::vector<WindowCase> &cases)
     // The engine's first start is not a page's cost: warm it up first.
     for (WindowCase &c : cases) {
         practiceWindowMs(*c.dm, c.chapter);
-        plainViewMs(c.pageFile);
+        plainViewMs(c.pageFile, false);
+        plainViewMs(c.pageFile, true);
     }
     for (int run = 0; run < kWindowRuns; ++run)
         for (WindowCase &c : cases) {
             c.window.push_back(practiceWindowMs(*c.dm, c.chapter));
-            c.plain.push_back(plainViewMs(c.pageFile));
+            c.plain.push_back(plainViewMs(c.pageFile, false));
+            c.plainStyled.push_back(plainViewMs(c.pageFile, true));
         }
     std::printf("\nclick until the practice window's page has loaded, %d interleaved runs\n", kWindowRuns);
     for (const WindowCase &c : cases) {
         const QByteArray size = QByteArray::number(c.chapter.problemCount);
         bench::printSpread(("practice window, " + size + " questions:").constData(), c.window);
-        bench::printSpread(("plain QWebEngineView, same page from a file:"), c.plain);
+        bench::printSpread("plain QWebEngineView, same page from a file:", c.plain);
+        bench::printSpread("the same with the program's page style:", c.plainStyled);
     }
 }
 

@@ -23,6 +23,7 @@ namespace lc {
 namespace {
 
 constexpr int kWidth = 1050, kHeight = 712;
+constexpr int kButtonsAtTheLatestMs = 3000;
 
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
 {
@@ -113,7 +114,9 @@ QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
 }
 
 // Starts loading the page, sets the counters and lays out the navigation
-// panel; its buttons follow in batches, so that they never hold up the page.
+// panel. Its buttons follow in batches once the page is shown: built
+// earlier, they would hold up the page's delivery and layout, which share
+// this thread and the machine's cores.
 void PracticeWindow::loadQuestions()
 {
     if (!questions_.isEmpty())
@@ -125,7 +128,14 @@ void PracticeWindow::loadQuestions()
     for (QLabel *l : {answeredLabel_, unansweredLabel_, totalLabel_})
         l->setFixedWidth(131);
     layOutNavigationPanel();
-    buildNavigationBatch();
+    if (questions_.isEmpty() && !chapter_.kind) {
+        buildNavigationBatch();
+        return;
+    }
+    connect(questionPage_, &WebBrowser::documentComplete, this, guarded([this] { buildNavigationBatch(); }),
+            Qt::SingleShotConnection);
+    // A page that fails to load does not keep the panel empty.
+    QTimer::singleShot(kButtonsAtTheLatestMs, this, guarded([this] { buildNavigationBatch(); }));
 }
 
 // Sizes the panel for every button, so that its scroll range is right from
@@ -140,7 +150,9 @@ void PracticeWindow::layOutNavigationPanel()
 
 void PracticeWindow::buildNavigationBatch()
 {
-    // About 10 ms of work: the page's first request is served in between.
+    if (navigation_.size() == navigationPlaces_.size())
+        return;
+    // About 10 ms of work: clicks and the page are served in between.
     constexpr int kBatch = 60;
     buildNavigationButtonsUpTo(int(navigation_.size()) + kBatch);
     if (navigation_.size() < navigationPlaces_.size())
