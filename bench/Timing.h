@@ -22,6 +22,15 @@ inline double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
+// The times of `runs` runs of the work, one after another.
+inline std::vector<double> timesOf(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(msOf(work));
+    return times;
+}
+
 // The median of samples with their spread: the fastest and the slowest.
 inline void printSpread(const char *what, const std::vector<double> &times)
 {

@@ -140,8 +140,8 @@ double plainViewMs(const QString &file, bool styled)
 struct WindowCase {
     lc::DataModule *dm;
     lc::ChapterRow chapter;
-    QString pageFile;
-    std::vector<double> window, plain, plainStyled;
+    QString pageFile = {};
+    std::vector<double> window = {}, plain = {}, plainStyled = {};
 };
 
 void writePageFile(WindowCase &c, const QString &file)
@@ -222,9 +222,8 @@ int main(int argc, char **argv)
     const QVector<lc::ChapterRow> chapters = singleChoiceChapters(dm);
     const auto twenty =
         std::find_if(chapters.cbegin(), chapters.cend(), [](const lc::ChapterRow &c) { return c.problemCount == 20; });
-    std::vector<WindowCase> cases{{&dm, *twenty, {}, {}, {}},
-                                  {&dm, chapters.first(), {}, {}, {}},
-                                  {&largeDm, singleChoiceChapters(largeDm).first(), {}, {}, {}}};
+    std::vector<WindowCase> cases{
+        {&dm, *twenty}, {&dm, chapters.first()}, {&largeDm, singleChoiceChapters(largeDm).first()}};
     for (size_t i = 0; i < cases.size(); ++i)
         writePageFile(cases[i], dir.filePath(QStringLiteral("page%1.html").arg(i)));
     benchWindows(cases);
