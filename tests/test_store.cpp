@@ -90,6 +90,13 @@ void waitAtTheChapterChain(void *pipeEnd, int, const char *, const char *table, 
         sayReadyAndWait(*static_cast<int *>(pipeEnd));
 }
 
+// Update hook of a program that is to be killed while it records an answer.
+void waitAtTheAnswerRow(void *pipeEnd, int, const char *, const char *table, sqlite3_int64)
+{
+    if (qstricmp(table, "study_answer") == 0)
+        sayReadyAndWait(*static_cast<int *>(pipeEnd));
+}
+
 }  // namespace
 
 class TestStore : public QObject {
@@ -372,8 +379,8 @@ private slots:
 
     // The data module records answers in WAL mode, its index in the
     // process's memory: answers recorded before the program is killed are
-    // there at the next start, and a backup taken while they are still in
-    // the WAL holds them in its single file.
+    // there at the next start, the one it was writing is not, and a backup
+    // taken while answers are still in the WAL holds them in its single file.
     void answersSurviveAKillAndGoIntoBackups()
     {
         test::TestFolder folder;
@@ -396,7 +403,9 @@ private slots:
                 dm.open();
                 for (int i = 0; i < answers; ++i)
                     PracticeRecord().answered(dm, question, i % 2 == 0);
-                sayReadyAndWait(sayReady);
+                // Killed inside the next answer's insert, before its commit.
+                sqlite3_update_hook(dm.connection.handle(), waitAtTheAnswerRow, &sayReady);
+                PracticeRecord().answered(dm, question, true);
             });
             QVERIFY2(child.ready(), "the child did not get to record");
             QVERIFY(QFileInfo(database + "-wal").size() > 0);
