@@ -100,11 +100,17 @@ void restoreBackup(DataModule &dm, const QString &source)
         DataModule trial;
         trial.open(staged);
     }
+    // The previous file holds every answer, also those still in the WAL.
+    if (dm.connection.isOpen())
+        dm.connection.execute(QStringLiteral("pragma wal_checkpoint(truncate)"));
     keepPrevious(database, previous);
 
     dm.close();
     try {
-        QFile::remove(database + QStringLiteral("-journal"));
+        // A journal left beside the database belongs to the old file; opened
+        // with the new one, it would be played into it.
+        for (const char *side : {"-journal", "-wal", "-shm"})
+            QFile::remove(database + QLatin1String(side));
         if (!replaceFile(staged, database))
             throw DbError(QStringLiteral("无法替换数据库文件 %1").arg(shown(database)));
         dm.open();

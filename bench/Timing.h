@@ -1,6 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,23 @@ inline double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The times of `runs` runs of the work, one after another.
+inline std::vector<double> timesOf(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(msOf(work));
+    return times;
+}
+
+// The median of samples with their spread: the fastest and the slowest.
+inline void printSpread(const char *what, const std::vector<double> &times)
+{
+    std::printf("  %-48s median %8.2f ms  (%.2f - %.2f, %zu runs)\n", what, median(times),
+                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
+                times.size());
 }
 
 // Runs the pieces of work in turn, `runs` times over, so that all of them

@@ -119,35 +119,38 @@ void benchCollection(lc::DataModule &dm, lc::MainWindow &main, int largestChapte
 {
     const qint64 largest = collectQuestions(dm, largestChapter);
     std::printf("collection of %d questions, the largest chapter holding %d\n", kCollected, largestChapter);
-    // The engine's first start is not the view's cost: the last round counts.
-    for (int round = 0; round < 3; ++round) {
-        bool loaded = false;
-        const double entered = bench::msOf([&] { main.openCollections(lc::CollectionKind::Collected); });
+    // The engine's first start is not the view's cost: the first round is
+    // left out.
+    constexpr int kRounds = 6;
+    std::vector<double> entered, shown, both;
+    bool loaded = true;
+    for (int round = 0; round < kRounds; ++round) {
+        const double enter = bench::msOf([&] { main.openCollections(lc::CollectionKind::Collected); });
         if (!selectChapter(main, dm, largest)) {
             std::printf("  the largest chapter is not in the tree\n");
             return;
         }
-        const double shown = bench::msOf([&] {
+        const double show = bench::msOf([&] {
             auto *tree = main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"));
             emit tree->itemClicked(tree->currentItem(), 0);
-            loaded = main.findChild<lc::WebBrowser *>(QStringLiteral("collectionPage"))->waitUntilLoaded(30000);
+            loaded =
+                main.findChild<lc::WebBrowser *>(QStringLiteral("collectionPage"))->waitUntilLoaded(30000) && loaded;
         });
-        if (round == 2) {
-            const double fragment = bench::msOf([&] {
-                lc::collectionFragment(dm, lc::QuestionKind::SingleChoice, QString::number(largest),
-                                       lc::CollectionKind::Collected);
-            });
-            std::printf("  entering 我的收藏 (tree of %d nodes):      %8.2f ms\n",
-                        main.findChild<lc::DataTree *>(QStringLiteral("collectionsTree"))->topLevelItemCount()
-                            ? dm.collectionTree.recordCount()
-                            : 0,
-                        entered);
-            std::printf("  its largest chapter page, until shown:   %8.2f ms%s\n", shown,
-                        loaded ? "" : " (not loaded)");
-            std::printf("    of which the page fragment:            %8.2f ms\n", fragment);
-            std::printf("  both together:                           %8.2f ms (target: under 300)\n", entered + shown);
+        if (round > 0) {
+            entered.push_back(enter);
+            shown.push_back(show);
+            both.push_back(enter + show);
         }
     }
+    const double fragment = bench::msOf([&] {
+        lc::collectionFragment(dm, lc::QuestionKind::SingleChoice, QString::number(largest),
+                               lc::CollectionKind::Collected);
+    });
+    std::printf("  tree of %d nodes%s\n", dm.collectionTree.recordCount(), loaded ? "" : " (a page did not load)");
+    bench::printSpread("entering 我的收藏:", entered);
+    bench::printSpread("its largest chapter page, until shown:", shown);
+    bench::printSpread("both together (target: under 300):", both);
+    std::printf("  the page fragment alone:                         %8.2f ms\n", fragment);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The bank's question count as the main window takes it (one statement per
-// chapter) against one aggregate statement over the same data, and the time
+// The bank's question count as the main window takes it (the counts stored
+// with the bank) against one aggregate statement over the question tables,
+// and the counting the database builder stores, and the time
 // to the main window's first show, on a generated bank of 100,000 questions
 // in 5,000 chapters; and the chapter list of a question set of 200 chapters.
 #include "GeneratedFolder.h"
@@ -51,9 +52,11 @@ int main(int argc, char **argv)
     const double a = bestMs([&] { perChapter = lc::totalQuestionCount(dm); });
     lc::Query sum(dm.connection);
     const double b = bestMs([&] { aggregate = sum.open(QString::fromLatin1(kAggregate)).asInt(0); });
-    std::printf("question count, one statement per chapter: %8.2f ms (%lld)\n", a, perChapter);
+    const double stored = bestMs([&] { lc::storeBankCounts(dm.connection); });
+    std::printf("question count, stored with the bank:      %8.2f ms (%lld)\n", a, perChapter);
     std::printf("question count, one aggregate statement:   %8.2f ms (%lld)\n", b, aggregate);
-    std::printf("ratio: %.2f\n", a / b);
+    std::printf("the bank counted and its counts stored:     %8.2f ms\n", stored);
+    std::printf("ratio aggregate / stored: %.0f\n", b / a);
 
     const qint64 questionSet =
         lc::Query(dm.connection)

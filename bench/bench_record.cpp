@@ -129,29 +129,28 @@ int main(int argc, char **argv)
 
     lc::PracticeRecord record;
     int next = 0;
-    const double insert = medianOf(2001, [&] {
+    const std::vector<double> insert = bench::timesOf(2001, [&] {
         ++next;
         record.answered(dm, questions.at(30000 + next % 20000), next % 3 != 0);
     });
-    const double update = medianOf(2001, [&] {
+    const std::vector<double> update = bench::timesOf(2001, [&] {
         ++next;
         record.answered(dm, questions.at(30000), next % 2 != 0);
     });
     // The same new rows inside one transaction: the statement's own work,
-    // without the commit that waits for the disk.
-    double unflushed = 0;
+    // without the commit.
+    std::vector<double> uncommitted;
     {
         lc::Transaction tx(dm.connection);
-        unflushed = medianOf(2001, [&] {
+        uncommitted = bench::timesOf(2001, [&] {
             ++next;
             record.answered(dm, questions.at(30000 + next % 20000), next % 3 != 0);
         });
         tx.commit();
     }
-    std::printf("one answer recorded, a new row:                  median %7.3f ms (target < 2 ms)\n", insert);
-    std::printf("one answer recorded, the question's row updated: median %7.3f ms (ratio %.1f)\n", update,
-                insert / update);
-    std::printf("a new row without its commit to disk:            median %7.3f ms (ratio %.1f)\n", unflushed,
-                insert / unflushed);
+    std::printf("recording one answer (target: under 2 ms)\n");
+    bench::printSpread("a new row, committed:", insert);
+    bench::printSpread("the question's row updated, committed:", update);
+    bench::printSpread("a new row inside an open transaction:", uncommitted);
     return 0;
 }

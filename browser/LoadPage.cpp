@@ -6,11 +6,13 @@ namespace lc {
 
 void loadPage(WebBrowser *browser, const QString &htmlCode)
 {
+    browser->setPageStyle(questionBlockRendering());
     browser->loadPage(pageText(htmlCode, PageHead::Practice));
 }
 
 void loadExamPage(WebBrowser *browser, const QString &htmlCode)
 {
+    browser->setPageStyle(questionBlockRendering());
     browser->loadPage(pageText(htmlCode, PageHead::Exam));
 }
 

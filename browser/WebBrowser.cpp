@@ -13,6 +13,8 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -156,6 +158,27 @@ WebBrowser::~WebBrowser()
     delete view_;  // and with it the page, its child
     if (installedStore)
         installedStore->remove(pageUrl_);
+}
+
+void WebBrowser::setPageStyle(const QString &css)
+{
+    if (css == pageStyle_)
+        return;
+    pageStyle_ = css;
+    const QString name = QStringLiteral("pageStyle");
+    for (const QWebEngineScript &old : page_->scripts().find(name))
+        page_->scripts().remove(old);
+    // An adopted style sheet needs no element: it is in place before the
+    // parser reaches the body, so the first layout already follows it.
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QStringLiteral("(function(){var s=new CSSStyleSheet();s.replaceSync(%1);"
+                                        "document.adoptedStyleSheets=[s];})();")
+                             .arg(jsString(css)));
+    page_->scripts().insert(script);
 }
 
 void WebBrowser::loadPage(const QString &pageText)

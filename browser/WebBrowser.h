@@ -28,6 +28,9 @@ public:
     explicit WebBrowser(QWidget *parent = nullptr);
     ~WebBrowser() override;
 
+    // Gives every page loaded from now on these style rules, beside the
+    // page's own text.
+    void setPageStyle(const QString &css);
     // Starts loading a page text of any size; returns at once.
     void loadPage(const QString &pageText);
     // Processes events until the current page has finished loading. True when
@@ -66,6 +69,7 @@ private:
     // A navigation the window let through, accepted when it comes again.
     QUrl passedUrl_;
     LoadState loadState_ = LoadState::NoPage;
+    QString pageStyle_;
 };
 
 }  // namespace lc

@@ -1,5 +1,6 @@
 #include "lcdb/BankBuilder.h"
 #include "base/Kinds.h"
+#include "store/BankCounts.h"
 #include "store/RecordTables.h"
 #include "store/Schema.h"
 #include <QDir>
@@ -470,6 +471,7 @@ void BankBuilder::buildFile(const QString &outFile, const std::function<void(Ban
             lc::Transaction tx(db);
             builder.createSchema();
             fill(builder);
+            lc::storeBankCounts(db);
             tx.commit();
         }
         QFile::remove(outFile);

@@ -4,6 +4,7 @@
 #include "render/PageSkeleton.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
+#include "store/BankCounts.h"
 #include "store/DataModule.h"
 #include <QCoreApplication>
 #include <QTextStream>
@@ -36,6 +37,8 @@ int runSql(const QString &file, const QString &sql)
     if (!sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)) {
         q.exec();
         out << q.rowsAffected() << " rows changed\n";
+        // The statement may have changed the questions: their counts follow.
+        lc::storeBankCounts(db);
         return 0;
     }
     q.open();

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Kinds.h"
+#include "store/BankCounts.h"
 #include <QString>
 
 namespace lc {
@@ -7,16 +8,13 @@ namespace lc {
 class Query;
 class DataModule;
 
-// The statement that gives a chapter's question count (its highest question
-// number) for a chapter kind, with the chapter as its one parameter.
-const QString &chapterCountStatement(QuestionKind kind);
-
 // A chapter's question count: 0 for a chapter without a kind or without
 // questions. Runs on `counts`, which a caller counting many chapters keeps
 // for all of them, so that each statement text is worked out once.
 qint64 chapterQuestionCount(Query &counts, std::optional<QuestionKind> kind, qint64 treeId);
 
-// The question count of the whole bank: the chapters' counts added up.
+// The question count of the whole bank: the chapters' counts added up, as
+// the bank stores it.
 qint64 totalQuestionCount(DataModule &dm);
 
 // The first row of kemu: the name for the title bar and the update path.

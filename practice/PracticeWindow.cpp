@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lc {
@@ -22,6 +23,7 @@ namespace lc {
 namespace {
 
 constexpr int kWidth = 1050, kHeight = 712;
+constexpr int kButtonsAtTheLatestMs = 3000;
 
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
 {
@@ -111,40 +113,71 @@ QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
     return area;
 }
 
-// Builds the page, the navigation buttons and the counters of the chapter.
+// Starts loading the page, sets the counters and lays out the navigation
+// panel. Its buttons follow in batches once the page is shown: built
+// earlier, they would hold up the page's delivery and layout, which share
+// this thread and the machine's cores.
 void PracticeWindow::loadQuestions()
 {
     if (!questions_.isEmpty())
         loadPage(questionPage_, questionListFragment(data_, questions_));
     else if (chapter_.kind)
         loadPage(questionPage_, practiceFragment(data_, *chapter_.kind, QString::number(chapter_.treeId)));
-    buildNavigationButtons(int(chapter_.problemCount));
     totalLabel_->setText(QStringLiteral("共    计：%1题").arg(chapter_.problemCount));
     unansweredLabel_->setText(QStringLiteral("未完成：%1题").arg(chapter_.problemCount));
     for (QLabel *l : {answeredLabel_, unansweredLabel_, totalLabel_})
         l->setFixedWidth(131);
+    layOutNavigationPanel();
+    if (questions_.isEmpty() && !chapter_.kind) {
+        buildNavigationBatch();
+        return;
+    }
+    connect(questionPage_, &WebBrowser::documentComplete, this, guarded([this] { buildNavigationBatch(); }),
+            Qt::SingleShotConnection);
+    // A page that fails to load does not keep the panel empty.
+    QTimer::singleShot(kButtonsAtTheLatestMs, this, guarded([this] { buildNavigationBatch(); }));
 }
 
-void PracticeWindow::buildNavigationButtons(int total)
+// Sizes the panel for every button, so that its scroll range is right from
+// the start.
+void PracticeWindow::layOutNavigationPanel()
 {
-    const QVector<QRect> places = navigationButtons(total);
-    int bottom = 100;
-    for (int i = 0; i < places.size(); ++i) {
+    navigationPlaces_ = navigationButtons(int(chapter_.problemCount));
+    const int bottom = navigationPlaces_.isEmpty() ? 100 : navigationPlaces_.last().bottom() + 10;
+    navigationPanel_->resize(220, bottom);
+    navigationPanel_->parentWidget()->setMinimumHeight(bottom);
+}
+
+void PracticeWindow::buildNavigationBatch()
+{
+    if (navigation_.size() == navigationPlaces_.size())
+        return;
+    // About 10 ms of work: clicks and the page are served in between.
+    constexpr int kBatch = 60;
+    buildNavigationButtonsUpTo(int(navigation_.size()) + kBatch);
+    if (navigation_.size() < navigationPlaces_.size())
+        QTimer::singleShot(0, this, guarded([this] { buildNavigationBatch(); }));
+}
+
+void PracticeWindow::buildNavigationButtonsUpTo(int n)
+{
+    for (int i = int(navigation_.size()); i < std::min(n, int(navigationPlaces_.size())); ++i) {
         auto *b = new QPushButton(QString::number(i + 1), navigationPanel_);
         b->setObjectName(QStringLiteral("navigationButton%1").arg(i + 1));
-        b->setGeometry(places.at(i));
+        b->setGeometry(navigationPlaces_.at(i));
         setFace(b, ButtonFace::Plain);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, guarded([this, i] { goToQuestion(i + 1); }));
         b->show();
         navigation_ << b;
-        bottom = std::max(bottom, places.at(i).bottom() + 10);
     }
-    navigationPanel_->resize(220, bottom);
-    navigationPanel_->parentWidget()->setMinimumHeight(bottom);
 }
 
-QPushButton *PracticeWindow::navigationButton(int n) const { return navigation_.value(n - 1); }
+QPushButton *PracticeWindow::navigationButton(int n)
+{
+    buildNavigationButtonsUpTo(n);
+    return navigation_.value(n - 1);
+}
 
 void PracticeWindow::handlePageCommand(const QUrl &url, bool *cancel)
 {
@@ -187,8 +220,10 @@ void PracticeWindow::recordAnswer(int number, qint64 levelId)
 
 int PracticeWindow::unansweredCount() const
 {
-    return int(std::count_if(navigation_.cbegin(), navigation_.cend(),
-                             [](const QPushButton *button) { return faceOf(button) == ButtonFace::Plain; }));
+    // A button not yet built belongs to a question not yet answered.
+    const auto answered = std::count_if(navigation_.cbegin(), navigation_.cend(),
+                                        [](const QPushButton *button) { return faceOf(button) != ButtonFace::Plain; });
+    return int(navigationPlaces_.size() - answered);
 }
 
 // Whether a command's question is one of this window's page: one of its

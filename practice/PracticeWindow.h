@@ -31,8 +31,10 @@ public:
     const ChapterRow &chapter() const { return chapter_; }
     const QVector<QuestionRef> &questions() const { return questions_; }
 
-    // The navigation button of question number n (1-based), or null.
-    QPushButton *navigationButton(int n) const;
+    // The navigation button of question number n (1-based), or null when
+    // the chapter has no such question. The buttons are built in batches
+    // once the page is on its way; asking for one builds it at once.
+    QPushButton *navigationButton(int n);
     // The number of questions whose navigation button is still uncoloured.
     int unansweredCount() const;
 
@@ -44,7 +46,10 @@ private:
     QWidget *buildTitleBar();
     QScrollArea *buildNavigationArea(QWidget *parent);
     void loadQuestions();
-    void buildNavigationButtons(int total);
+    void layOutNavigationPanel();
+    // Builds the buttons of the next batch, and schedules the one after.
+    void buildNavigationBatch();
+    void buildNavigationButtonsUpTo(int n);
     // The page's command links: answers, collecting, notes, error reports.
     void handlePageCommand(const QUrl &url, bool *cancel);
     void recordAnswer(int number, qint64 levelId);
@@ -63,7 +68,8 @@ private:
     WebBrowser *questionPage_ = nullptr;
     QLabel *answeredLabel_ = nullptr, *unansweredLabel_ = nullptr, *totalLabel_ = nullptr;
     QWidget *navigationPanel_ = nullptr;
-    QVector<QPushButton *> navigation_;  // the button of question n at n - 1
+    QVector<QRect> navigationPlaces_;    // where the button of question n goes, at n - 1
+    QVector<QPushButton *> navigation_;  // the buttons built so far, question n at n - 1
     QLabel *questionCountLabel_ = nullptr;
 };
 

@@ -151,4 +151,9 @@ QString pageText(const QString &fragment, PageHead head)
     return withCrLfLineBreaks(headText(head) + kBodyOpening + fragment + kBodyClosing) + QStringLiteral("\r\n");
 }
 
+QString questionBlockRendering()
+{
+    return QStringLiteral(".wk{content-visibility:auto;contain-intrinsic-size:auto 160px;}");
+}
+
 }  // namespace lc

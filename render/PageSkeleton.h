@@ -14,4 +14,10 @@ enum class PageHead { Practice, Exam };
 // with one CR LF.
 QString pageText(const QString &fragment, PageHead head = PageHead::Practice);
 
+// Style rules the browser gives every page beside its text: a question block
+// out of sight is not laid out until it comes near the view, so that a
+// chapter of a thousand questions shows as soon as a short one. A block that
+// was laid out keeps its height when it leaves the view again.
+QString questionBlockRendering();
+
 }  // namespace lc

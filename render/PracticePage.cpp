@@ -277,15 +277,13 @@ QString listedQuestion(PageContext &page, const QuestionRef &question, const QSt
     return {};
 }
 
-// First-row top = topPosition + iHtoH; row pitch = question count + iHtoH.
-struct NavigationRows {
+// The top of the navigation panel's first row, by the number of questions.
+struct FirstNavigationRow {
     int upToTotal;
-    int topPosition;
-    int iHtoH;
+    int top;
 };
-constexpr NavigationRows kNavigationRows[] = {
-    {20, 96, 15},   {30, 105, 5},   {50, 110, 0},    {60, 130, -20},  {70, 140, -30},
-    {80, 150, -40}, {90, 170, -55}, {100, 180, -60}, {110, 180, -70}, {INT_MAX, 200, -90},
+constexpr FirstNavigationRow kFirstNavigationRows[] = {
+    {20, 111}, {30, 110}, {50, 110}, {60, 110}, {70, 110}, {80, 110}, {90, 115}, {100, 120}, {INT_MAX, 110},
 };
 
 }  // namespace
@@ -322,14 +320,16 @@ bool onPracticePage(DataModule &dm, QuestionKind kind, qint64 treeId, qint64 lev
 
 QVector<QRect> navigationButtons(int total)
 {
-    const NavigationRows rows = *std::find_if(std::begin(kNavigationRows), std::end(kNavigationRows),
-                                              [&](const NavigationRows &r) { return total <= r.upToTotal; });
-    // The row pitch grows with the number of questions; it never drops below
-    // the column pitch, so that rows of 27-pixel buttons never overlap.
-    const int pitch = std::max(total + rows.iHtoH, 30);
+    const int top = std::find_if(std::begin(kFirstNavigationRows), std::end(kFirstNavigationRows),
+                                 [&](const FirstNavigationRow &r) { return total <= r.upToTotal; })
+                        ->top;
+    // Rows are as far apart as columns, whatever the number of questions, so
+    // that the panel of a large chapter stays a compact, scrollable grid.
+    constexpr int kPitch = 30;
     QVector<QRect> buttons;
+    buttons.reserve(total);
     for (int i = 0; i < total; ++i)
-        buttons << QRect(i % 6 * 30 + 10, rows.topPosition + rows.iHtoH + i / 6 * pitch, 27, 27);
+        buttons << QRect(i % 6 * kPitch + 10, top + i / 6 * kPitch, 27, 27);
     return buttons;
 }
 

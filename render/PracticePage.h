@@ -27,8 +27,8 @@ QString questionListFragment(DataModule &dm, const QVector<QuestionRef> &questio
 bool onPracticePage(DataModule &dm, QuestionKind kind, qint64 treeId, qint64 levelId);
 
 // Where the practice window places its navigation buttons, one per question
-// in question order: six to a row, 30 pixels apart, 27 x 27 pixels; the first
-// row's top and the row pitch depend on the number of questions.
+// in question order: six to a row, rows and columns 30 pixels apart, 27 x 27
+// pixels; the first row's top depends on the number of questions.
 QVector<QRect> navigationButtons(int total);
 
 }  // namespace lc

@@ -101,13 +101,16 @@ int Connection::openWith(const QString &path, const QByteArray &key, int flags, 
         close();
         throw DbError(QStringLiteral("无法为数据库设置加密密钥：%1").arg(path));
     }
+    // Exclusive before the first read: a database in WAL mode then keeps its
+    // WAL index in the process's memory, with no shared-memory file beside it.
+    sqlite3_exec(db_, "pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
     const int tables = tableCount(lastTry);
     if (tables < 0)
         return tables;
     sqlite3_busy_timeout(db_, 2000);
     // 128 MiB of decrypted pages at most: a search reads every question and
     // option text, and of a 100,000-question bank these all stay in memory.
-    sqlite3_exec(db_, "pragma cache_size=-131072; pragma locking_mode=exclusive", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "pragma cache_size=-131072", nullptr, nullptr, nullptr);
     return tables;
 }
 

@@ -16,6 +16,10 @@ QString DataModule::databasePath() { return writablePath() + kDatabaseFile; }
 void DataModule::open(const QString &path)
 {
     connection.open(path);
+    // An answer is recorded with one append to the WAL, without waiting for
+    // the disk: a commit survives the program being killed, and only a power
+    // cut may take the last ones back.
+    connection.execute(QStringLiteral("pragma journal_mode=wal; pragma synchronous=normal"));
     // A database from before the study record (an older backup) gains its tables.
     addRecordTables(connection);
     outlineTree.open();

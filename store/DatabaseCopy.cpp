@@ -50,6 +50,10 @@ void backupDatabase(Connection &source, const QString &target)
         Connection copy;
         copy.create(part, kDatabaseKey, source.cipherPageSize());
         copyPages(source, copy);
+        // The copy takes the source's WAL mode with its first page; a backup
+        // is one file with a rollback journal, readable where nothing can be
+        // written beside it.
+        copy.execute(QStringLiteral("pragma journal_mode=delete"));
     }
     if (!replaceFile(part, target))
         throw DbError(QStringLiteral("无法写入备份文件 %1").arg(shown(target)));

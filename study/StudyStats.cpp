@@ -1,4 +1,5 @@
 #include "study/StudyStats.h"
+#include "store/BankCounts.h"
 #include "store/DataModule.h"
 #include "study/ExamDate.h"
 #include "study/StudyRecord.h"
@@ -90,35 +91,21 @@ StudyPlan studyPlan(DataModule &dm, const QDateTime &now)
 
 qint64 unansweredQuestionCount(DataModule &dm)
 {
-    // The questions the practice page checks: single and multiple choice,
-    // case sub-questions, and the exercise's choice questions and the
-    // sub-questions of its case groups (a row carries its group's kind).
-    const struct {
-        QuestionKind kind;
-        const char *where;
-    } checked[] = {
-        {QuestionKind::SingleChoice, ""},
-        {QuestionKind::MultipleChoice, ""},
-        {QuestionKind::CaseAnalysis, " where UPPER_LEVEL_ID <> -1"},
-        {QuestionKind::MixedExercise, " where (UPPER_LEVEL_ID = -1 and level_type in (1, 2)) or "
-                                      "(UPPER_LEVEL_ID <> -1 and level_type in (3, 7))"},
-    };
-    QStringList all, answered;
-    for (const auto &c : checked) {
-        const QuestionTables &tables = questionTables(c.kind);
-        all << QStringLiteral("(select count(*) from %1%2)").arg(tables.levels, QLatin1String(c.where));
-        // Answers count only for questions the bank still holds.
+    // The kinds whose questions a practice page checks (their count is kept
+    // with the bank); an answer counts only for a question the bank still holds.
+    QStringList answered;
+    for (const QuestionKind kind : {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
+                                    QuestionKind::CaseAnalysis, QuestionKind::MixedExercise})
         answered << QStringLiteral("(a.LEVEL_TYPE = %1 and exists (select 1 from %2 o where o.LEVEL_ID = a.LEVEL_ID))")
-                        .arg(code(c.kind))
-                        .arg(tables.options);
-    }
-    Query q(dm.connection);
-    return q
-        .open(QStringLiteral("select ") + all.join(QStringLiteral(" + "))
-              + QStringLiteral(" - (select count(*) from (select distinct LEVEL_ID, LEVEL_TYPE from study_answer) "
-                               "a where ")
-              + answered.join(QStringLiteral(" or ")) + QLatin1Char(')'))
-        .asInt(0);
+                        .arg(code(kind))
+                        .arg(questionTables(kind).options);
+    const qint64 answeredInBank =
+        Query(dm.connection)
+            .open(QStringLiteral("select count(*) from (select distinct LEVEL_ID, LEVEL_TYPE from study_answer) a "
+                                 "where ")
+                  + answered.join(QStringLiteral(" or ")))
+            .asInt(0);
+    return bankCounts(dm.connection).checked - answeredInBank;
 }
 
 QVector<QuestionRef> retestQuestions(DataModule &dm)

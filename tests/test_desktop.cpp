@@ -74,7 +74,8 @@ private slots:
     void secondStartBringsTheWindowToTheFront()
     {
         test::TestFolder folder;
-        QVERIFY(isOnlyInstance());
+        const InstanceLock lock = takeInstanceLock();
+        QCOMPARE(lock.outcome, InstanceLock::Taken);
         RunningCopyServer server;
         QVERIFY(server.listen());
         QWidget window;

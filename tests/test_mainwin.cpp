@@ -69,6 +69,7 @@ class TestMainWin : public QObject {
         // Subjective: only sub-questions count.
         q.exec(QStringLiteral("insert into ICOM_MAIN_LEVEL_TABLE (TREE_ID, UPPER_LEVEL_ID, LEVEL_CODE) "
                               "values (12,-1,9),(12,1,1),(12,1,2)"));
+        storeBankCounts(dm.connection);  // as the database builder does
     }
 
     // Each test runs in a program folder of its own whose database holds the
@@ -126,6 +127,10 @@ private slots:
         QCOMPARE(chapterQuestionCount(counts, QuestionKind::Subjective, 12), 2);
         QCOMPARE(chapterQuestionCount(counts, std::nullopt, 13), 0);
         QCOMPARE(totalQuestionCount(dm), 32);
+        // A database from before the counts were kept gains them.
+        dm.connection.execute(QStringLiteral("drop table bank_count"));
+        QCOMPARE(totalQuestionCount(dm), 32);
+        QCOMPARE(dm.scratch.open(QStringLiteral("select QUESTIONS from bank_count")).asInt(0), 32);
     }
 
     void firstShowFillsTitleCountdownAndCount()

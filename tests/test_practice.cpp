@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 #include <memory>
 
@@ -33,20 +34,23 @@ using test::questionPage;
 
 namespace {
 
+// A single-choice chapter of that many questions, each answered with B.
+QJsonObject singleChoiceChapter(const QString &title, int questions)
+{
+    QJsonArray list;
+    for (int i = 1; i <= questions; ++i)
+        list.append(QJsonObject{{"stem", QStringLiteral("题%1").arg(i)},
+                                {"options", QJsonArray{"甲", "乙", "丙"}},
+                                {"answer", "B"},
+                                {"explain", "解析"}});
+    return QJsonObject{{"title", title}, {"kind", 1}, {"questions", list}};
+}
+
 // One top-level node with a question set of two single-choice chapters
 // (10 and 2 questions) and a B-type chapter; a second branch with a chapter
 // of one question and one whose question links to web pages.
 QList<QJsonObject> fixtureBanks()
 {
-    auto chapter = [](const QString &title, int questions) {
-        QJsonArray list;
-        for (int i = 1; i <= questions; ++i)
-            list.append(QJsonObject{{"stem", QStringLiteral("题%1").arg(i)},
-                                    {"options", QJsonArray{"甲", "乙", "丙"}},
-                                    {"answer", "B"},
-                                    {"explain", "解析"}});
-        return QJsonObject{{"title", title}, {"kind", 1}, {"questions", list}};
-    };
     const QJsonObject bType{
         {"title", "B型"},
         {"kind", 8},
@@ -65,13 +69,13 @@ QList<QJsonObject> fixtureBanks()
     return {
         QJsonObject{{"title", "科一"},
                     {"subject", 1},
-                    {"sets", QJsonArray{QJsonObject{
-                                 {"title", "集一"},
-                                 {"chapters", QJsonArray{chapter("章甲", 10), chapter("章乙", 2), bType}}}}}},
-        QJsonObject{
-            {"title", "科二"},
-            {"subject", 2},
-            {"sets", QJsonArray{QJsonObject{{"title", "集二"}, {"chapters", QJsonArray{chapter("章丙", 1), links}}}}}},
+                    {"sets", QJsonArray{QJsonObject{{"title", "集一"},
+                                                    {"chapters", QJsonArray{singleChoiceChapter("章甲", 10),
+                                                                            singleChoiceChapter("章乙", 2), bType}}}}}},
+        QJsonObject{{"title", "科二"},
+                    {"subject", 2},
+                    {"sets", QJsonArray{QJsonObject{{"title", "集二"},
+                                                    {"chapters", QJsonArray{singleChoiceChapter("章丙", 1), links}}}}}},
     };
 }
 
@@ -373,6 +377,48 @@ private slots:
             main.close();
         });
         main.showAndWait();
+    }
+
+    // The panel of a large chapter: rows one button apart, and every button
+    // can be scrolled to; a jump from the last one lands on its question,
+    // whose answer is checked although it was off screen.
+    void largeChapterPanelReachesEveryQuestion()
+    {
+        dm_.reset();
+        folder_.reset();
+        folder_ = std::make_unique<test::TestFolder>();
+        dm_ = test::openBuiltDatabase(
+            *folder_,
+            {QJsonObject{
+                {"title", "科大"},
+                {"subject", 1},
+                {"sets", QJsonArray{QJsonObject{{"title", "集大"},
+                                                {"chapters", QJsonArray{singleChoiceChapter("章大", 1600)}}}}}}});
+        const ChapterRow big = chapter("章大");
+        QCOMPARE(big.problemCount, 1600);
+        auto w = openWindow(big);
+        QVERIFY(w);
+        auto *area = test::child<QScrollArea>(w.get(), "navigationArea");
+        const QWidget *panel = test::child<QWidget>(w.get(), "navigationPanel");
+        QCOMPARE(w->navigationButton(7)->y() - w->navigationButton(1)->y(), 30);
+        for (int n : {1, 7, 800, 1600}) {
+            QPushButton *button = w->navigationButton(n);
+            area->ensureWidgetVisible(button);
+            const QRect seen(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(area->viewport()->rect().contains(seen), qPrintable(QString::number(n)));
+            QVERIFY(panel->rect().contains(button->geometry()));
+        }
+        QTest::mouseClick(w->navigationButton(1500), Qt::LeftButton);
+        auto top = [&] {
+            questionPage(*w)->runScript(
+                QStringLiteral("var e=document.getElementById('point_1500');"
+                               "e.setAttribute('data-top',Math.round(e.getBoundingClientRect().top));"));
+            return questionPage(*w)->elementAttributeSync(QStringLiteral("point_1500"), QStringLiteral("data-top"));
+        };
+        QTRY_VERIFY(std::abs(top().toInt()) <= 1);
+        choose(*w, question(big, 1600), "B");
+        QTRY_COMPARE(face(*w, 1600), 1);
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：1599题"));
     }
 
     void maximiseAndRestoreSwapThePicture()

@@ -533,15 +533,17 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("7: first") << 7 << 1 << QRect(10, 111, 27, 27);
         QTest::newRow("7: end of the first row") << 7 << 6 << QRect(160, 111, 27, 27);
-        QTest::newRow("7: second row, pitch at least 30") << 7 << 7 << QRect(10, 141, 27, 27);
-        QTest::newRow("20: pitch 35") << 20 << 7 << QRect(10, 146, 27, 27);
-        QTest::newRow("21: first row at 110, pitch at least 30") << 21 << 7 << QRect(10, 140, 27, 27);
+        QTest::newRow("7: second row one button below") << 7 << 7 << QRect(10, 141, 27, 27);
+        QTest::newRow("20: second row") << 20 << 7 << QRect(10, 141, 27, 27);
+        QTest::newRow("21: first row at 110") << 21 << 7 << QRect(10, 140, 27, 27);
         QTest::newRow("45: first") << 45 << 1 << QRect(10, 110, 27, 27);
-        QTest::newRow("45: pitch 45") << 45 << 8 << QRect(40, 155, 27, 27);
-        QTest::newRow("90: first row at 115") << 90 << 7 << QRect(10, 150, 27, 27);
+        QTest::newRow("45: second row") << 45 << 8 << QRect(40, 140, 27, 27);
+        QTest::newRow("90: first row at 115") << 90 << 7 << QRect(10, 145, 27, 27);
         QTest::newRow("100: first row at 120") << 100 << 1 << QRect(10, 120, 27, 27);
-        QTest::newRow("120: pitch 30") << 120 << 7 << QRect(10, 140, 27, 27);
+        QTest::newRow("120: second row") << 120 << 7 << QRect(10, 140, 27, 27);
         QTest::newRow("120: last") << 120 << 120 << QRect(160, 680, 27, 27);
+        QTest::newRow("1000: second row") << 1000 << 7 << QRect(10, 140, 27, 27);
+        QTest::newRow("1600: last") << 1600 << 1600 << QRect(100, 110 + 266 * 30, 27, 27);
     }
 
     void navigationButtons()

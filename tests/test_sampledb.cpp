@@ -1,6 +1,7 @@
 // The delivered question database and the builder's handling of bad sources.
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
+#include "store/BankCounts.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,6 +136,32 @@ private slots:
         q.exec(QStringLiteral("insert into ICOM_Person_Machine (LEVEL_ID, LSID) values (1, 1)"));
         QCOMPARE(count(QStringLiteral("select IF_TRUE from ICOM_Person_Machine where LSID=1")), 0);
     }  // rolled back
+
+    // The builder stores the bank's counts; they are those of a fresh count,
+    // and lcdb sql counts again after it changes the questions.
+    void countsFollowTheQuestions()
+    {
+        const BankCounts built = bankCounts(db_);
+        QVERIFY(built.questions > 0 && built.checked > 0);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("x.db3");
+        QVERIFY(QFile::copy(qEnvironmentVariable("LC_SAMPLE_DB"), file));
+        auto recounted = [&] {
+            Connection c;
+            c.open(file);
+            const BankCounts stored = bankCounts(c);
+            c.execute(QStringLiteral("drop table bank_count"));
+            return std::pair(stored, bankCounts(c));
+        };
+        QCOMPARE(recounted(), std::pair(built, built));
+        QProcess lcdb;
+        lcdb.start(qEnvironmentVariable("LCDB"), {"sql", file, "delete from ICOM_RADIO_LEVEL_TABLE"});
+        QVERIFY(lcdb.waitForFinished(30000));
+        QCOMPARE(lcdb.exitCode(), 0);
+        const auto [stored, fresh] = recounted();
+        QCOMPARE(stored, fresh);
+        QVERIFY(fresh.questions < built.questions);
+    }
 
     // lcdb on a file that is no usable database: a non-zero exit, a message
     // naming the file and the cause, and the folder exactly as it was.

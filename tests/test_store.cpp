@@ -5,6 +5,8 @@
 #include "store/Collections.h"
 #include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
+#include "study/StudyRecord.h"
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +88,13 @@ private:
 void waitAtTheChapterChain(void *pipeEnd, int, const char *, const char *table, sqlite3_int64)
 {
     if (qstricmp(table, "COLLECT_TREE") == 0)
+        sayReadyAndWait(*static_cast<int *>(pipeEnd));
+}
+
+// Update hook of a program that is to be killed while it records an answer.
+void waitAtTheAnswerRow(void *pipeEnd, int, const char *, const char *table, sqlite3_int64)
+{
+    if (qstricmp(table, "study_answer") == 0)
         sayReadyAndWait(*static_cast<int *>(pipeEnd));
 }
 
@@ -361,27 +370,42 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.db3"});
     }
 
-    // A writer killed after its uncommitted changes reached the file: the next
-    // open rolls them back from the journal.
+    // A writer killed after its uncommitted changes reached the file or the
+    // WAL: the next open rolls them back (rollback journal) or leaves them
+    // out (WAL).
+    void writerKilledMidTransactionLeavesTheDatabaseIntact_data()
+    {
+        QTest::addColumn<QString>("journalMode");
+        QTest::addColumn<QString>("sideFile");
+        QTest::newRow("rollback journal") << "delete"
+                                          << "-journal";
+        QTest::newRow("wal") << "wal"
+                             << "-wal";
+    }
+
     void writerKilledMidTransactionLeavesTheDatabaseIntact()
     {
+        QFETCH(QString, journalMode);
+        QFETCH(QString, sideFile);
         QTemporaryDir dir;
         const QString file = dir.filePath("t.db3");
         makeDb(file);
-        const qint64 sizeBefore = QFileInfo(file).size();
+        const qint64 sizeBefore = QFileInfo(file).size() + QFileInfo(file + "-wal").size();
         {
             DoomedChild child([&](int sayReady) {
                 Connection c;
                 c.open(file);
                 c.execute(
-                    QStringLiteral("pragma cache_size=2; begin; delete from T; "
+                    QStringLiteral("pragma journal_mode=%1; pragma cache_size=2; begin; delete from T; "
                                    "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
-                                   "insert into T (ID, Name) select i, hex(randomblob(500)) from n;"));
+                                   "insert into T (ID, Name) select i, hex(randomblob(500)) from n;")
+                        .arg(journalMode));
                 sayReadyAndWait(sayReady);
             });
             QVERIFY2(child.ready(), "the child did not get to write");
-            QVERIFY(QFileInfo(file).size() > sizeBefore);  // pages spilled into the file
-            QVERIFY(QFile::exists(file + "-journal"));
+            // pages spilled into the file or the WAL
+            QVERIFY(QFileInfo(file).size() + QFileInfo(file + "-wal").size() > sizeBefore);
+            QVERIFY(QFile::exists(file + sideFile));
         }
 
         Connection c;
@@ -391,6 +415,67 @@ private slots:
         QCOMPARE(q.asString(0), QStringLiteral("ok"));
         q.open(QStringLiteral("select group_concat(ID || '=' || coalesce(Name, '-'), ' ') from T order by ID"));
         QCOMPARE(q.asString(0), QStringLiteral("1=a 2=- 3=c"));
+    }
+
+    // The data module records answers in WAL mode, its index in the
+    // process's memory: answers recorded before the program is killed are
+    // there at the next start, the one it was writing is not, and a backup
+    // taken while answers are still in the WAL holds them in its single file.
+    void answersSurviveAKillAndGoIntoBackups()
+    {
+        test::TestFolder folder;
+        folder.buildDatabase({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[{"title":"集","chapters":[
+            {"title":"章","kind":1,"questions":[{"stem":"题","options":["甲","乙"],"answer":"A","explain":""}]}]}]})")
+                                  .object()});
+        const QString database = DataModule::databasePath();
+        QuestionRef question{0, QuestionKind::SingleChoice, 0};
+        {
+            DataModule dm;
+            dm.open();
+            const Query &q = dm.scratch.open(QStringLiteral("select LEVEL_ID, TREE_ID from ICOM_RADIO_LEVEL_TABLE"));
+            question.levelId = q.asInt(0);
+            question.treeId = q.asInt(1);
+        }
+        const int answers = 5;
+        {
+            DoomedChild child([&](int sayReady) {
+                DataModule dm;
+                dm.open();
+                for (int i = 0; i < answers; ++i)
+                    PracticeRecord().answered(dm, question, i % 2 == 0);
+                // Killed inside the next answer's insert, before its commit.
+                sqlite3_update_hook(dm.connection.handle(), waitAtTheAnswerRow, &sayReady);
+                PracticeRecord().answered(dm, question, true);
+            });
+            QVERIFY2(child.ready(), "the child did not get to record");
+            QVERIFY(QFileInfo(database + "-wal").size() > 0);
+            QVERIFY(!QFile::exists(database + "-shm"));
+            QVERIFY(!QFile::exists(database + "-journal"));
+        }
+        auto recorded = [](DataModule &dm) {
+            const Query &q =
+                dm.scratch.open(QStringLiteral("select count(*) || '/' || sum(IF_RIGHT) from study_answer"));
+            return q.asString(0);
+        };
+        DataModule dm;
+        dm.open();
+        QCOMPARE(dm.scratch.open(QStringLiteral("pragma integrity_check")).asString(0), QStringLiteral("ok"));
+        QCOMPARE(recorded(dm), QStringLiteral("5/3"));
+
+        PracticeRecord().answered(dm, question, true);
+        QVERIFY(QFileInfo(database + "-wal").size() > 0);
+        const QString backup = folder.path("backup.db3");
+        backupDatabase(dm.connection, backup);
+        QCOMPARE(QDir(folder.path()).entryList({"backup.db3*"}, QDir::Files), QStringList{"backup.db3"});
+        {
+            // A file with a rollback journal: it reads without writing a WAL
+            // beside it, also from a medium that cannot be written.
+            Connection copy;
+            copy.open(backup);
+            QCOMPARE(Query(copy).open(QStringLiteral("pragma journal_mode")).asString(0), QStringLiteral("delete"));
+            QCOMPARE(Query(copy).open(QStringLiteral("select count(*) from study_answer")).asInt(0), 6);
+        }
+        QCOMPARE(QDir(folder.path()).entryList({"backup.db3*"}, QDir::Files), QStringList{"backup.db3"});
     }
 
     // A copy killed between a question's collection row and its chapter
