@@ -377,7 +377,10 @@ private slots:
             removeStaleParts();
         QVERIFY(!QFile::exists(backupPartPath(target)));
         QVERIFY(!QFile::exists(backupPartPath(target) + "-journal"));
-        QCOMPARE(QDir(b.folder.path("data")).entryList(QDir::Files), QStringList{"Lc_Data.db3"});
+        // Beside the database only its own WAL, which the open connection keeps.
+        QStringList files = QDir(b.folder.path("data")).entryList(QDir::Files);
+        files.removeOne(QStringLiteral("Lc_Data.db3-wal"));
+        QCOMPARE(files, QStringList{"Lc_Data.db3"});
         QVERIFY(b.usable());
     }
 
