@@ -91,7 +91,7 @@ void ExamLoginWindow::openCandidateWindow()
             return;
         close();
         if (exam_)
-            exam_->close();
+            exam_->closeWithoutAsking();
         exam_ = startExam(data_, candidate_->chosenLevel());
     });
 }

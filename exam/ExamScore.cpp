@@ -2,6 +2,7 @@
 #include "store/Collections.h"
 #include "store/DataModule.h"
 #include "study/StudyRecord.h"
+#include <QRegularExpression>
 
 namespace lc {
 
@@ -74,6 +75,30 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
     recordExam(dm, QDateTime::currentDateTime(), paper.level, rows);
     tx.commit();
     return rows;
+}
+
+ExamTotal examTotal(DataModule &dm)
+{
+    Query q(dm.connection);
+    q.open(QStringLiteral("select round(sum(SCORE) * 100), round(sum(SCORE_TOTAL) * 100) from TBL_KNOWLEDGE_SCORE"));
+    ExamTotal t;
+    t.scoreCents = int(q.asInt(0));
+    t.pointsCents = int(q.asInt(1));
+    if (t.pointsCents > 0) {
+        t.percent = 100 * t.scoreCents / t.pointsCents;
+        t.passed = 100LL * t.scoreCents >= 60LL * t.pointsCents;
+    }
+    return t;
+}
+
+QString totalLine(const ExamTotal &total)
+{
+    const auto points = [](int cents) {
+        return QString::number(cents / 100.0, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    };
+    return QStringLiteral("总分：%1/%2分（%3%），%4")
+        .arg(points(total.scoreCents), points(total.pointsCents), QString::number(total.percent),
+             total.passed ? QStringLiteral("合格") : QStringLiteral("不合格"));
 }
 
 }  // namespace lc

@@ -27,4 +27,15 @@ int accuracyPercent(int right, int items);
 // thrown.
 QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper);
 
+// The whole paper's result from the score table: points won and possible,
+// in hundredths, and the share won. A paper passes with 60 % of its points.
+struct ExamTotal {
+    int scoreCents = 0, pointsCents = 0;
+    int percent = 0;  // whole percent, rounded down: 59.99 % never shows as the pass mark
+    bool passed = false;
+};
+ExamTotal examTotal(DataModule &dm);
+// "总分：45.5/100分（45%），不合格" for the score window's total line.
+QString totalLine(const ExamTotal &total);
+
 }  // namespace lc

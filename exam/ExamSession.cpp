@@ -12,9 +12,9 @@ namespace {
 const QString kAnswerStatesSql =
     QStringLiteral("select LSID, IF_TRUE from ICOM_Person_Machine where LEVEL_TYPE <>3 and level_type<>7");
 
-QString examPage(DataModule &dm, int item, bool handedIn)
+QString examPage(DataModule &dm, int item, ExamItemView view)
 {
-    return pageText(examPageFragment(dm, item, handedIn), PageHead::Exam);
+    return pageText(examPageFragment(dm, item, view), PageHead::Exam);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::optional<QString> ExamSession::start()
     handedIn_ = false;
     if (paper_.empty())
         return std::nullopt;
-    return examPage(dm_, page_, handedIn_);
+    return currentPage();
 }
 
 PageMove ExamSession::moveTo(int page)
@@ -43,19 +43,30 @@ PageMove ExamSession::moveTo(int page)
         flags_ = verdict.flags;
         move.instructions = verdict.instructions;
         move.refused = verdict.refused;
+        move.reason = verdict.reason;
         if (move.refused)
             return move;
     }
     // A page that cannot be built abandons the move silently.
     try {
-        move.page = examPage(dm_, page, handedIn_);
+        move.page = examPage(dm_, page, itemView(page));
         page_ = page;
     } catch (const DbError &) {
     }
     return move;
 }
 
-QString ExamSession::currentPage() const { return examPage(dm_, page_, handedIn_); }
+QString ExamSession::currentPage() const { return examPage(dm_, page_, itemView(page_)); }
+
+ExamItemView ExamSession::itemView(int item) const
+{
+    return handedIn_ ? ExamItemView::Review : itemLocked(item) ? ExamItemView::ReadOnly : ExamItemView::Answering;
+}
+
+bool ExamSession::itemLocked(int item) const
+{
+    return !handedIn_ && flags_.furthestPart > 0 && partOf(partCounts(dm_), item) < flags_.furthestPart;
+}
 
 PanelStatus ExamSession::panelStatus() const
 {
@@ -93,15 +104,22 @@ RecordedAnswer ExamSession::recordAnswer(int item, const QString &letters, const
 {
     Connection &db = dm_.connection;
     RecordedAnswer recorded;
-    if (!handedIn_) {
+    recorded.locked = itemLocked(item);
+    if (!handedIn_ && !recorded.locked) {
         recorded.state = verdict == QLatin1String("right") ? 1 : verdict == QLatin1String("error") ? 2 : 0;
         Query(db).exec(QStringLiteral("update ICOM_Person_Machine set IF_TRUE=?, USER_ANSWER=? where "
                                       "LEVEL_TYPE<>3 and LEVEL_TYPE<>7 and LSID=?"),
                        {recorded.state, letters.toUpper(), item});
     }
-    recorded.answered =
-        int(Query(db).open(QStringLiteral("select count(*) from ICOM_Person_Machine where IF_TRUE in (1,2)")).asInt(0));
+    recorded.answered = answeredCount();
     return recorded;
+}
+
+int ExamSession::answeredCount() const
+{
+    return int(Query(dm_.connection)
+                   .open(QStringLiteral("select count(*) from ICOM_Person_Machine where IF_TRUE in (1,2)"))
+                   .asInt(0));
 }
 
 HandInResult ExamSession::handIn()

@@ -3,6 +3,7 @@
 #include "exam/ExamScore.h"
 #include "exam/NavigationPanel.h"
 #include "exam/PartRules.h"
+#include "render/ExamPage.h"
 #include <QMap>
 #include <QString>
 #include <QUrl>
@@ -28,8 +29,9 @@ struct PanelStatus {
 struct PageMove {
     // Show these first, in order (each part's instructions once per exam).
     QStringList instructions;
-    // The move broke a part rule: show kPartRefusal; the page stays.
+    // The move broke a part rule: show `reason`; the page stays.
     bool refused = false;
+    QString reason;
     // The page text of the new page to load into the browser (exam head);
     // none when refused or when the page could not be built (the page and
     // the page number stay as they were).
@@ -38,8 +40,9 @@ struct PageMove {
 
 // The outcome of a click on an option.
 struct RecordedAnswer {
-    int state = 0;     // IF_TRUE stored: 0 open, 1 right, 2 wrong
-    int answered = 0;  // items answered so far
+    int state = 0;        // IF_TRUE stored: 0 open, 1 right, 2 wrong
+    int answered = 0;     // items answered so far
+    bool locked = false;  // the item's part is read-only: nothing stored, say kEarlierPartLocked
 };
 
 // The result of a hand-in.
@@ -66,6 +69,11 @@ public:
     // The item on show, which is its page number.
     int currentItem() const { return page_; }
     bool handedIn() const { return handedIn_; }
+    // The items answered so far.
+    int answeredCount() const;
+    // While answering, the items of a part before the furthest part entered
+    // are read-only.
+    bool itemLocked(int item) const;
 
     // 下一题, 上一题 and a navigation button's tag: the part rules while
     // answering, then the page. A page outside the paper gives nothing.
@@ -86,7 +94,8 @@ public:
 
     // An option of `item` was clicked: the page reported the chosen letters
     // and its verdict ("right", "error", anything else counts as not
-    // answered). Stored and committed at once; nothing is stored after hand-in.
+    // answered). Stored and committed at once; nothing is stored after
+    // hand-in or for a locked item.
     RecordedAnswer recordAnswer(int item, const QString &letters, const QString &verdict);
 
     // 交卷 or the clock: refused once handed in; otherwise scores the paper
@@ -95,6 +104,8 @@ public:
     HandInResult handIn();
 
 private:
+    ExamItemView itemView(int item) const;
+
     DataModule &dm_;
     TitleLevel level_;
     ExamPaper paper_;

@@ -28,6 +28,10 @@ namespace {
 
 constexpr int kSideWidth = 250;
 
+const Choice kHandInChoice{QStringLiteral("确定交卷"), QStringLiteral("MsgHandIn.png")};
+const Choice kLeaveExamChoice{QStringLiteral("退出考试"), QStringLiteral("MsgLeaveExam.png")};
+const Choice kKeepAnsweringChoice{QStringLiteral("继续答题"), QStringLiteral("MsgKeepAnswering.png")};
+
 ButtonFace buttonFace(ButtonColour colour)
 {
     switch (colour) {
@@ -160,7 +164,7 @@ QWidget *ExamWindow::buildBottomBar()
     connect(previousButton_, &PictureButton::clicked, this, guarded([this] { showPreviousItem(); }));
     connect(nextButton_, &PictureButton::clicked, this, guarded([this] { showNextItem(); }));
     connect(calculatorButton, &PictureButton::clicked, this, guarded([this] { openCalculator(); }));
-    connect(handInButton, &PictureButton::clicked, this, guarded([this] { handIn(); }));
+    connect(handInButton, &PictureButton::clicked, this, guarded([this] { askToHandIn(); }));
     layout->addStretch(1);
     const QString white = QStringLiteral("color: white;");
     layout->addWidget(hallText(bar, QStringLiteral("考试总时间是120分钟，剩余时间是："), 13, false, white));
@@ -281,7 +285,7 @@ void ExamWindow::showMove(const PageMove &move)
             return;
     }
     if (move.refused) {
-        showInfo(kPartRefusal);
+        showInfo(move.reason);
         return;
     }
     if (!move.page)
@@ -318,6 +322,11 @@ void ExamWindow::recordAnswerLink(const QUrl &url)
     if (!self || *item != session_.currentItem())
         return;
     const RecordedAnswer recorded = session_.recordAnswer(*item, answer.toUpper(), verdict);
+    if (recorded.locked) {
+        questionPage_->loadPage(session_.currentPage());
+        showInfo(kEarlierPartLocked);
+        return;
+    }
     if (QPushButton *button = navigationButton(*item); button && recorded.state != 0)
         setFace(button, ButtonFace::Green);
     answeredCountLabel_->setText(QString::number(recorded.answered));
@@ -325,6 +334,19 @@ void ExamWindow::recordAnswerLink(const QUrl &url)
 }
 
 void ExamWindow::openCalculator() { lc::openCalculator(this); }
+
+void ExamWindow::askToHandIn()
+{
+    if (!session_.handedIn()) {
+        const int open = session_.paper().total() - session_.answeredCount();
+        const QString question =
+            QStringLiteral("您还有%1题未答，剩余时间%2分钟，确定交卷吗？").arg(open).arg(clock_.minutesLeft());
+        QPointer<ExamWindow> self(this);
+        if (askChoice(question, kHandInChoice, kKeepAnsweringChoice) != 1 || !self)
+            return;
+    }
+    handIn();
+}
 
 // The clock stops with the hand-in: the paper is in.
 void ExamWindow::handIn()
@@ -353,9 +375,26 @@ void ExamWindow::showReview()
     redLegend_->setText(QStringLiteral("错误"));
 }
 
-// The clock ends with the window.
+void ExamWindow::closeWithoutAsking()
+{
+    leaving_ = true;
+    close();
+}
+
+// Before the hand-in the candidate confirms leaving; the clock ends with the window.
 void ExamWindow::closeEvent(QCloseEvent *e)
 {
+    if (!leaving_ && !session_.handedIn() && !navigationButtons_.isEmpty()) {
+        QPointer<ExamWindow> self(this);
+        const int choice =
+            askChoice(QStringLiteral("考试尚未交卷，确定退出考试吗？"), kLeaveExamChoice, kKeepAnsweringChoice);
+        if (!self)
+            return;
+        if (choice != 1) {
+            e->ignore();
+            return;
+        }
+    }
     minuteTimer_->stop();
     QWidget::closeEvent(e);
 }

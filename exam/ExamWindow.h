@@ -20,7 +20,7 @@ class WebBrowser;
 
 // 人机对话: the mock exam itself, one item per page, filling the screen. A new
 // window for every exam; it frees itself when closed. Closing it does not
-// hand the paper in.
+// hand the paper in: before the hand-in it asks first.
 class ExamWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,9 +41,14 @@ public:
     void goToItem(int tag);
     // 计算器.
     void openCalculator();
-    // 交卷, also the clock at 0: scores the paper and shows the score window;
-    // once it is closed the panel shows right and wrong.
+    // 交卷: asks first, with the items unanswered and the minutes left; a
+    // handed-in paper is refused at once.
+    void askToHandIn();
+    // The hand-in itself, also the clock at 0: scores the paper and shows
+    // the score window; once it is closed the panel shows right and wrong.
     void handIn();
+    // Closes the window without asking (a new exam replaces this one).
+    void closeWithoutAsking();
     // One minute has passed.
     void minutePassed();
 
@@ -78,6 +83,7 @@ private:
     QLabel *answeredCountLabel_ = nullptr, *itemCountLabel_ = nullptr;
     QProgressBar *answerProgress_ = nullptr;
     QTimer *minuteTimer_ = nullptr;  // one tick a minute
+    bool leaving_ = false;           // closing without asking
 };
 
 // 开始考试: a new exam window for `level`, filling the screen, then the two

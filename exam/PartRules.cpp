@@ -1,5 +1,6 @@
 #include "exam/PartRules.h"
 #include "store/DataModule.h"
+#include <algorithm>
 
 namespace lc {
 
@@ -17,11 +18,16 @@ const QString kMultipleChoiceInstructions =
 const QString kSharedStemInstructions = kNoGoingBack
                                         + QStringLiteral("共用题干单选题：（每个提问有1个得分点）：以下每道考题有2~"
                                                          "6个提问，每个提问有五个备选答案，请选择一个最佳答案。");
-const QString kCaseInstructions =
-    kNoGoingBack
-    + QStringLiteral("案例分析题：请从11个案例中任选8个案例作答。每个案例至少有3个提问，每个提问有6~"
-                     "12个备选答案，其中正确答案有1个或几个，每选择一个正确答案得1个得分点，每选择一个错误答案扣1个得分"
-                     "点，扣至本提问得分点为0！");
+QString caseInstructions(int cases)
+{
+    return kNoGoingBack + QStringLiteral("案例分析题：请从%1个案例中任选8个案例作答。").arg(std::min(cases, 11))
+           + QStringLiteral(
+               "每个案例至少有3个提问，每个提问有6~"
+               "12个备选答案，其中正确答案有1个或几个，每选择一个正确答案得1个得分点，每选择一个错误答案扣1"
+               "个得分点，扣至本提问得分点为0！");
+}
+
+const QString kCaseInstructions = caseInstructions(11);
 
 PartCounts partCounts(DataModule &dm)
 {
@@ -44,12 +50,28 @@ PartCounts partCounts(DataModule &dm)
     c.multipleOpen = open[1];
     c.sharedStemOpen = open[2];
     c.caseOpen = open[3];
+    c.cases = int(q.open(QStringLiteral("select count(distinct UPPER_LEVEL_ID) from ICOM_Person_Machine "
+                                        "where LEVEL_TYPE=88"))
+                      .asInt(0));
     return c;
+}
+
+int partOf(const PartCounts &counts, int item)
+{
+    return item <= counts.singleEnd ? 0 : item <= counts.multipleEnd ? 1 : item <= counts.sharedStemEnd ? 2 : 3;
 }
 
 MoveVerdict judgeMove(const PartCounts &parts, int from, int to, PartFlags flags)
 {
     MoveVerdict v;
+    const bool backInCases =
+        partOf(parts, to) == 3 && (to < flags.furthestCaseItem || (partOf(parts, from) == 3 && to < from));
+    if (backInCases) {
+        v.refused = true;
+        v.reason = kNoGoingBackInCases;
+        v.flags = flags;
+        return v;
+    }
     v.refused =
         (parts.singleOpen > 0 && from <= parts.singleEnd && to > parts.singleEnd)  // leaving single choice unfinished
         || (parts.multipleOpen > 0 && parts.singleEnd < from && from <= parts.multipleEnd
@@ -58,8 +80,13 @@ MoveVerdict judgeMove(const PartCounts &parts, int from, int to, PartFlags flags
             && (to <= parts.multipleEnd || to > parts.sharedStemEnd))  // leaving the shared stems unfinished
         || (parts.caseOpen > 0 && from > parts.sharedStemEnd
             && to <= parts.sharedStemEnd);  // leaving the cases backwards
+    if (v.refused)
+        v.reason = kPartRefusal;
     // A refused move enters no part, so it shows no part's instructions.
     if (!v.refused) {
+        flags.furthestPart = std::max(flags.furthestPart, partOf(parts, to));
+        if (partOf(parts, to) == 3)
+            flags.furthestCaseItem = std::max(flags.furthestCaseItem, to);
         if (to > parts.singleEnd && from <= parts.singleEnd && parts.singleOpen == 0
             && parts.multipleEnd > parts.singleEnd && !flags.multipleChoiceShown) {
             flags.multipleChoiceShown = true;
@@ -73,7 +100,7 @@ MoveVerdict judgeMove(const PartCounts &parts, int from, int to, PartFlags flags
         if (to > parts.sharedStemEnd && from <= parts.sharedStemEnd && parts.multipleOpen == 0
             && parts.sharedStemOpen == 0 && parts.caseEnd > parts.sharedStemEnd && !flags.caseShown) {
             flags.caseShown = true;
-            v.instructions << kCaseInstructions;
+            v.instructions << caseInstructions(parts.cases);
         }
     }
     v.flags = flags;

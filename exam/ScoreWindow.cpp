@@ -1,4 +1,5 @@
 #include "exam/ScoreWindow.h"
+#include "exam/ExamScore.h"
 #include "exam/HallPieces.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
@@ -16,7 +17,7 @@ namespace lc {
 
 namespace {
 
-constexpr int kWidth = 553, kHeight = 284;
+constexpr int kWidth = 553, kHeight = 314;
 
 QueryGrid *scoreGrid(DataModule &data, QWidget *parent)
 {
@@ -76,6 +77,10 @@ ScoreWindow::ScoreWindow(DataModule &data, QWidget *parent)
     auto *middle = new QVBoxLayout;
     middle->setContentsMargins(8, 8, 8, 6);
     middle->addWidget(scoreGrid_);
+    totalLabel_ = hallText(this, QString(), 15, true, QStringLiteral("color: #0a3f74;"));
+    totalLabel_->setObjectName(QStringLiteral("totalLabel"));
+    middle->addSpacing(4);
+    middle->addWidget(totalLabel_);
     layout->addLayout(middle, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -104,6 +109,7 @@ void ScoreWindow::loadScores()
     scores.close();
     scores.open();
     scoreGrid_->refresh();
+    totalLabel_->setText(totalLine(examTotal(data_)));
 }
 
 void ScoreWindow::showReview() { accept(); }

@@ -23,17 +23,24 @@ QString itemSpan(const QString &item, const QString &heading)
            + hiddenValue(QStringLiteral("useranswer_"), item, QStringLiteral("none")) + QStringLiteral("</span>");
 }
 
+// Said above the options of a read-only item while answering.
+const QString kReadOnlyNotice =
+    QStringLiteral("<p style=\"color:#d93b33\">已进入后面的部分，本题只能查看，不能修改。</p>");
+
 // The options with the stored answer ticked, each reporting the item with
 // the scbt_ command link after its answer script; then the answer block.
-QString optionsAndAnswer(Query &options, const Query &row, const QString &item, InputKind inputs, bool handedIn)
+QString optionsAndAnswer(Query &options, const Query &row, const QString &item, InputKind inputs, ExamItemView view)
 {
+    const QString chosen = row.asString(QStringLiteral("USER_ANSWER")).toUpper();
     const OptionForm form{QLatin1Char(';') + commandScript(QStringLiteral("http://scbt_") + item) + QLatin1Char('"'),
-                          QStringLiteral(" name=\"answer_"), QStringLiteral("\""),
-                          row.asString(QStringLiteral("USER_ANSWER")).toUpper(), handedIn};
+                          QStringLiteral(" name=\"answer_"), QStringLiteral("\""), chosen,
+                          view != ExamItemView::Answering};
     const ChoiceOptions choice =
         choiceOptions(options, kOptionsSql, row.asString(QStringLiteral("LEVEL_ID")), item, inputs, form);
-    return choice.inputs
-           + examAnswerBlock(item, choice.rightCodes, row.asString(QStringLiteral("EXPLAIN_VALUE")), handedIn)
+    const QString explain = row.asString(QStringLiteral("EXPLAIN_VALUE"));
+    const QString answer = view == ExamItemView::Review ? examReviewBlock(item, chosen, choice.rightCodes, explain)
+                                                        : examAnswerBlock(item, choice.rightCodes, explain);
+    return (view == ExamItemView::ReadOnly ? kReadOnlyNotice : QString()) + choice.inputs + answer
            + QStringLiteral("<HR></div>");
 }
 
@@ -50,7 +57,7 @@ QString stemParagraph(Query &lookup, const Query &row)
 
 }  // namespace
 
-QString examPageFragment(DataModule &dm, int item, bool handedIn)
+QString examPageFragment(DataModule &dm, int item, ExamItemView view)
 {
     Query row(dm.connection), lookup(dm.connection);
     row.open(kItemSql, {item});
@@ -69,7 +76,7 @@ QString examPageFragment(DataModule &dm, int item, bool handedIn)
         head = QStringLiteral("<p></p>") + stemParagraph(lookup, row) + itemSpan(n, numberedStem(code, value));
     else
         return {};
-    return kBoxOpening + head + optionsAndAnswer(lookup, row, n, inputs, handedIn);
+    return kBoxOpening + head + optionsAndAnswer(lookup, row, n, inputs, view);
 }
 
 }  // namespace lc

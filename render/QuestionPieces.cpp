@@ -157,12 +157,18 @@ QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString
                        QStringLiteral("正确答案：") + answer + explanationParagraph(explain));
 }
 
-QString examAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain, bool handedIn)
+QString examAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain)
 {
-    const QString text = QStringLiteral("正确答案：") + rightCodes;
-    return handedIn
-               ? answerBlock(QStringLiteral("#eff9ff"), id, rightCodes, text, false)
-               : answerBlock(QStringLiteral("#eff9ff"), id, rightCodes, text + QStringLiteral("&nbsp&nbsp") + explain);
+    return answerBlock(QStringLiteral("#eff9ff"), id, rightCodes,
+                       QStringLiteral("正确答案：") + rightCodes + QStringLiteral("&nbsp&nbsp") + explain);
+}
+
+QString examReviewBlock(const QString &id, const QString &chosen, const QString &rightCodes, const QString &explain)
+{
+    const QString text = QStringLiteral("您的答案：") + (chosen.isEmpty() ? QStringLiteral("未作答") : chosen)
+                         + QStringLiteral("&nbsp;&nbsp;正确答案：") + rightCodes
+                         + (hasExplanation(explain) ? explanationParagraph(explain) : QString());
+    return answerBlock(QStringLiteral("#eff9ff"), id, rightCodes, text, false);
 }
 
 QString subjectiveAnswerBlock(const QString &id, const QString &explain)

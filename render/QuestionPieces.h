@@ -72,9 +72,12 @@ OptionForm sharedOptionForm();
 QString choiceAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain);
 // B-type: the letter of the right shared option, always with the explanation.
 QString bTypeAnswerBlock(const QString &id, const QString &answer, const QString &explain);
-// The mock exam's: while answering hidden, with the explanation after the
-// right letters; once handed in shown, without the explanation.
-QString examAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain, bool handedIn);
+// The mock exam's while answering: hidden, with the explanation after the
+// right letters.
+QString examAnswerBlock(const QString &id, const QString &rightCodes, const QString &explain);
+// The mock exam's review: shown, the candidate's letters (未作答 without),
+// the right letters and the explanation unless there is none.
+QString examReviewBlock(const QString &id, const QString &chosen, const QString &rightCodes, const QString &explain);
 // Subjective: the explanation only, with an empty value.
 QString subjectiveAnswerBlock(const QString &id, const QString &explain);
 

@@ -28,7 +28,8 @@ Automation &automation()
 }
 
 // Shows a box of `kind`; failures are logged as the dialog routines do.
-int showBox(MessageBox::Kind kind, const QString &text, const char *routine, const QString &caption = {})
+int showBox(MessageBox::Kind kind, const QString &text, const char *routine, const QString &caption = {},
+            const std::function<void(MessageBox *)> &dress = {})
 {
     auto &a = automation();
     if (a.active) {
@@ -37,6 +38,8 @@ int showBox(MessageBox::Kind kind, const QString &text, const char *routine, con
     }
     try {
         auto *box = new MessageBox(kind, text, nullptr, caption);
+        if (dress)
+            dress(box);
         return box->exec();
     } catch (const std::exception &e) {
         ProcessLog(QStringLiteral("  ---->  [%1] \"%2调用错误\" ----> 错误单元： [%3]")
@@ -50,6 +53,12 @@ int showBox(MessageBox::Kind kind, const QString &text, const char *routine, con
 void showInfo(const QString &text) { showBox(MessageBox::Info, text, "showInfo"); }
 
 int askOkCancel(const QString &text) { return showBox(MessageBox::OkCancel, text, "askOkCancel"); }
+
+int askChoice(const QString &text, const Choice &first, const Choice &second)
+{
+    return showBox(MessageBox::OkCancel, text, "askChoice", {},
+                   [&](MessageBox *box) { box->nameChoices(first.word, first.picture, second.word, second.picture); });
+}
 
 void showPlainMessage(const QString &text, const QString &caption)
 {

@@ -11,6 +11,14 @@ void showInfo(const QString &text);
 // A confirmation: 1 for 是 or Enter, 2 for 取消, the close button, or a box
 // that could not be shown.
 int askOkCancel(const QString &text);
+// A button of askChoice: its caption and the picture that shows it.
+struct Choice {
+    QString word;
+    QString picture;  // in Images/
+};
+// A choice between two named buttons: 1 for `first` or Enter, 2 for
+// `second`, Esc, the close button, or a box that could not be shown.
+int askChoice(const QString &text, const Choice &first, const Choice &second);
 // A plain message (short confirmations and the error report) in the
 // application's message box, under the program's name unless a caption is
 // given: its own frame on every desktop, without minimise or maximise.
@@ -28,7 +36,7 @@ QString chooseOpenFile(QWidget *parent, const QString &filter);
 
 // Lets tests drive every dialog routine without a person: while active, no
 // window opens, each text is recorded (showAddress's as its text, a line
-// break and the address), askOkCancel returns the next queued
+// break and the address), askOkCancel and askChoice return the next queued
 // answer (1 when none is queued) and a file dialog the next queued path
 // (cancelled when none is queued).
 namespace DialogAutomation {

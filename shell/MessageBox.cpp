@@ -108,7 +108,7 @@ void MessageBox::buildBands()
     kindPicture_ = scaledLabel(this, "kindPicture", {19, 93, 64, 64});
     textLabel_ = new QLabel(this);
     textLabel_->setObjectName(QStringLiteral("textLabel"));
-    textLabel_->setGeometry(97, 33, 362, 204);  // clear of the right edge
+    textLabel_->move(97, kBody.top());  // placed by growForText
     textLabel_->setWordWrap(true);
     textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     textLabel_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
@@ -181,22 +181,35 @@ void MessageBox::centreOnScreen()
     }
 }
 
-// A text taller than the light body would run into the dark button band,
-// where black letters cannot be read: the body then grows to hold it, and
-// the band, the buttons and the box move down with it. Returns the growth.
+// The text lies on the light body with a margin on every side, centred
+// between the top and the dark button band, where black letters could not
+// be read. A text taller than the body makes it grow to hold it, and the
+// band, the buttons and the box move down with it. Returns the growth.
 int MessageBox::growForText()
 {
-    const int margin = 12;
-    const int textHeight = textLabel_->heightForWidth(textLabel_->width());
+    const int margin = 14;
+    textLabel_->ensurePolished();
+    const int textWidth = kBody.right() + 1 - margin - textLabel_->x();
+    const int textHeight = textLabel_->heightForWidth(textWidth);
     const int grow = std::max(0, textHeight + 2 * margin - kBody.height());
+    textLabel_->setGeometry(textLabel_->x(), kBody.top() + margin, textWidth, kBody.height() + grow - 2 * margin);
     if (grow == 0)
         return 0;
     bodyBand_->setGeometry(kBody.adjusted(0, 0, 0, grow));
     buttonBand_->move(0, kBody.bottom() + 1 + grow);
-    textLabel_->setGeometry(textLabel_->x(), kBody.top() + margin, textLabel_->width(), textHeight);
     kindPicture_->move(kindPicture_->x(), kBody.top() + (kBody.height() + grow - kindPicture_->height()) / 2);
     setFixedSize(width(), height() + grow);
     return grow;
+}
+
+void MessageBox::nameChoices(const QString &yesWord, const QString &yesPicture, const QString &cancelWord,
+                             const QString &cancelPicture)
+{
+    yesButton_->load(programFile(QStringLiteral("Images/") + yesPicture));
+    yesButton_->setAccessibleName(yesWord);
+    cancelButton_->load(programFile(QStringLiteral("Images/") + cancelPicture));
+    cancelButton_->setAccessibleName(cancelWord);
+    escapeCancels_ = true;
 }
 
 int MessageBox::yesResult() const { return kLooks[kind_].yesResult; }
@@ -240,8 +253,11 @@ void MessageBox::keyPressEvent(QKeyEvent *e)
         done(yesResult());
         return;
     }
-    if (e->key() == Qt::Key_Escape)
-        return;  // only the buttons close the box
+    if (e->key() == Qt::Key_Escape) {
+        if (escapeCancels_)
+            done(CancelResult);
+        return;  // otherwise only the buttons close the box
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -21,6 +21,11 @@ public:
     // `caption` replaces the kind's caption when given.
     MessageBox(Kind kind, const QString &text, QWidget *parent = nullptr, const QString &caption = {});
 
+    // Gives 是 and 取消 other words, each shown on its picture and as its
+    // accessible name; Esc then chooses 取消's place too.
+    void nameChoices(const QString &yesWord, const QString &yesPicture, const QString &cancelWord,
+                     const QString &cancelPicture);
+
     // Fades in, runs modally and returns the result of the button chosen.
     int exec() override;
     void done(int result) override;
@@ -49,6 +54,7 @@ private:
     QVariantAnimation *fade_;
     qreal opacity_ = 1.0;
     bool closing_ = false;
+    bool escapeCancels_ = false;
 };
 
 }  // namespace lc

@@ -19,6 +19,9 @@ using lc::test::examBank;
 Q_DECLARE_METATYPE(lc::PartCounts)
 Q_DECLARE_METATYPE(lc::PartFlags)
 
+// The score and points of each part in the score table.
+using ScoreParts = QList<QPair<double, double>>;
+
 namespace {
 
 // Exactly 20 single-choice questions, so that every associate-senior paper
@@ -232,7 +235,8 @@ private slots:
 
     // The page of one item: its inputs request scbt_ + item by assignment,
     // the stored letters are ticked on a revisit, the answer block is hidden
-    // with the explanation until the hand-in and shown without it after.
+    // with the explanation until the hand-in; a read-only item says why; the
+    // review shows the candidate's letters, the right ones and the explanation.
     void examPage()
     {
         QFETCH(int, kind);
@@ -246,7 +250,7 @@ private slots:
         const QString n = QString::number(item);
         exam.recordAnswer(item, chosen, QStringLiteral("error"));
 
-        const QString page = examPageFragment(*dm_, item, false);
+        const QString page = examPageFragment(*dm_, item, ExamItemView::Answering);
         QVERIFY(page.contains(QRegularExpression(heading)));
         QVERIFY(page.contains("id=\"result_" + n + "\""));
         QVERIFY(page.contains("value=\"none\" id=\"useranswer_" + n + "\""));
@@ -267,13 +271,21 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("解析</DIV>")));
         QVERIFY(page.endsWith("<HR></div>"));
 
-        const QString handedIn = examPageFragment(*dm_, item, true);
+        const QString handedIn = examPageFragment(*dm_, item, ExamItemView::Review);
+        const QString yours = chosen.isEmpty() ? QStringLiteral("未作答") : chosen.toUpper();
         QVERIFY(handedIn.contains("<DIV style=\"background-color:#eff9ff\" id=answer_result_" + n
-                                  + " class=Answer value=\"" + right + "\">正确答案：" + right + "</DIV>"));
-        QVERIFY(!handedIn.contains(QStringLiteral("解析</DIV>")));
+                                  + " class=Answer value=\"" + right + "\">您的答案：" + yours
+                                  + "&nbsp;&nbsp;正确答案：" + right + "<p>答案解析："));
+        QVERIFY(handedIn.contains(QStringLiteral("解析</p></DIV>")));
         // After the hand-in the paper is read-only: every option, none before.
         QCOMPARE(handedIn.count(" disabled "), letters.size());
         QVERIFY(!page.contains(" disabled "));
+        // A locked item: read-only, its answer hidden, and the page says why.
+        const QString locked = examPageFragment(*dm_, item, ExamItemView::ReadOnly);
+        QCOMPARE(locked.count(" disabled "), letters.size());
+        QVERIFY(locked.contains(QStringLiteral("本题只能查看，不能修改")));
+        QVERIFY(locked.contains("DISPLAY: none;background-color:#eff9ff\" id=answer_result_" + n));
+        QVERIFY(!page.contains(QStringLiteral("本题只能查看")));
     }
 
     void partRules_data()
@@ -282,42 +294,62 @@ private slots:
         QTest::addColumn<PartFlags>("flags");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("reason");  // empty when allowed
         QTest::addColumn<QStringList>("shown");
         // Associate senior: parts end at 20, 30, 58, 90.
         auto paper = [](int sNo, int mNo, int kNo, int rNo) { return PartCounts{20, 30, 58, 90, sNo, mNo, kNo, rNo}; };
         const PartFlags none;
         const PartFlags multiShown{true, false, false};
         const QStringList nothing;
-        QTest::newRow("within an unfinished part") << paper(3, 10, 28, 32) << none << 5 << 6 << false << nothing;
-        QTest::newRow("out of unfinished part 1") << paper(3, 10, 28, 32) << none << 20 << 21 << true << nothing;
-        QTest::newRow("into part 2") << paper(0, 10, 28, 32) << none << 20 << 21 << false
+        QTest::newRow("within an unfinished part") << paper(3, 10, 28, 32) << none << 5 << 6 << QString() << nothing;
+        QTest::newRow("out of unfinished part 1")
+            << paper(3, 10, 28, 32) << none << 20 << 21 << kPartRefusal << nothing;
+        QTest::newRow("into part 2") << paper(0, 10, 28, 32) << none << 20 << 21 << QString()
                                      << QStringList{kMultipleChoiceInstructions};
-        QTest::newRow("into part 2 again") << paper(0, 10, 28, 32) << multiShown << 20 << 21 << false << nothing;
+        QTest::newRow("into part 2 again") << paper(0, 10, 28, 32) << multiShown << 20 << 21 << QString() << nothing;
         QTest::newRow("part 1 done, part 2 open: to part 3")
-            << paper(0, 10, 28, 32) << none << 5 << 40 << false << QStringList{kMultipleChoiceInstructions};
-        QTest::newRow("out of unfinished part 2") << paper(0, 4, 28, 32) << multiShown << 25 << 31 << true << nothing;
+            << paper(0, 10, 28, 32) << none << 5 << 40 << QString() << QStringList{kMultipleChoiceInstructions};
+        QTest::newRow("out of unfinished part 2")
+            << paper(0, 4, 28, 32) << multiShown << 25 << 31 << kPartRefusal << nothing;
         QTest::newRow("back from unfinished part 2")
-            << paper(0, 4, 28, 32) << multiShown << 25 << 15 << true << nothing;
-        QTest::newRow("into part 3") << paper(0, 0, 28, 32) << multiShown << 30 << 31 << false
+            << paper(0, 4, 28, 32) << multiShown << 25 << 15 << kPartRefusal << nothing;
+        QTest::newRow("into part 3") << paper(0, 0, 28, 32) << multiShown << 30 << 31 << QString()
                                      << QStringList{kSharedStemInstructions};
-        QTest::newRow("back from unfinished part 3") << paper(0, 4, 5, 32) << multiShown << 40 << 25 << true << nothing;
-        QTest::newRow("on from unfinished part 3") << paper(0, 4, 5, 32) << multiShown << 40 << 60 << true << nothing;
-        QTest::newRow("into part 4") << paper(0, 0, 0, 32) << PartFlags{true, true, false} << 58 << 59 << false
+        QTest::newRow("back from unfinished part 3")
+            << paper(0, 4, 5, 32) << multiShown << 40 << 25 << kPartRefusal << nothing;
+        QTest::newRow("on from unfinished part 3")
+            << paper(0, 4, 5, 32) << multiShown << 40 << 60 << kPartRefusal << nothing;
+        QTest::newRow("into part 4") << paper(0, 0, 0, 32) << PartFlags{true, true, false} << 58 << 59 << QString()
                                      << QStringList{kCaseInstructions};
         QTest::newRow("back from unfinished part 4")
-            << paper(0, 0, 0, 3) << PartFlags{true, true, true} << 60 << 58 << true << nothing;
+            << paper(0, 0, 0, 3) << PartFlags{true, true, true} << 60 << 58 << kPartRefusal << nothing;
         QTest::newRow("everything answered")
-            << paper(0, 0, 0, 0) << PartFlags{true, true, true} << 60 << 10 << false << nothing;
+            << paper(0, 0, 0, 0) << PartFlags{true, true, true} << 60 << 10 << QString() << nothing;
         // Senior: multiple choice 1-25, cases 26-65; no part 2 or 3 texts.
         const PartCounts senior{0, 25, 25, 65, 0, 0, 0, 40};
-        QTest::newRow("senior into the cases") << senior << none << 25 << 26 << false << QStringList{kCaseInstructions};
+        QTest::newRow("senior into the cases")
+            << senior << none << 25 << 26 << QString() << QStringList{kCaseInstructions};
+        QTest::newRow("a paper of 10 cases")
+            << PartCounts{0, 25, 25, 65, 0, 0, 0, 40, 10} << none << 25 << 26 << QString()
+            << QStringList{QString(kCaseInstructions).replace(QStringLiteral("从11个"), QStringLiteral("从10个"))};
         QTest::newRow("senior out of unfinished part 1")
-            << PartCounts{0, 25, 25, 65, 0, 2, 0, 40} << none << 10 << 26 << true << nothing;
+            << PartCounts{0, 25, 25, 65, 0, 2, 0, 40} << none << 10 << 26 << kPartRefusal << nothing;
+        // Inside the cases there is no going back, from the cases or from an
+        // earlier part viewed; on is allowed, and the furthest item is kept.
+        const PartFlags inCases{true, true, true, 3, 70};
+        QTest::newRow("back inside the cases")
+            << paper(0, 0, 0, 3) << inCases << 70 << 69 << kNoGoingBackInCases << nothing;
+        QTest::newRow("back inside the cases, all answered")
+            << paper(0, 0, 0, 0) << PartFlags{true, true, true, 3, 0} << 70 << 60 << kNoGoingBackInCases << nothing;
+        QTest::newRow("from part 1 to an earlier case")
+            << paper(0, 0, 0, 0) << inCases << 10 << 65 << kNoGoingBackInCases << nothing;
+        QTest::newRow("from part 1 to the furthest case")
+            << paper(0, 0, 0, 0) << inCases << 10 << 70 << QString() << nothing;
+        QTest::newRow("on inside the cases") << paper(0, 0, 0, 3) << inCases << 70 << 80 << QString() << nothing;
         // A short paper without multiple-choice questions: a refused move
         // enters no part and shows no part's text.
         QTest::newRow("refused move shows nothing")
-            << PartCounts{20, 20, 30, 40, 3, 0, 10, 10} << none << 5 << 25 << true << nothing;
+            << PartCounts{20, 20, 30, 40, 3, 0, 10, 10} << none << 5 << 25 << kPartRefusal << nothing;
     }
 
     void partRules()
@@ -326,10 +358,17 @@ private slots:
         QFETCH(PartFlags, flags);
         QFETCH(int, from);
         QFETCH(int, to);
-        QFETCH(bool, refused);
+        QFETCH(QString, reason);
         QFETCH(QStringList, shown);
         const MoveVerdict verdict = judgeMove(counts, from, to, flags);
-        QCOMPARE(verdict.refused, refused);
+        QCOMPARE(verdict.refused, !reason.isEmpty());
+        QCOMPARE(verdict.reason, reason);
+        // An allowed move records how far the candidate has come.
+        if (!verdict.refused) {
+            QCOMPARE(verdict.flags.furthestPart, std::max(flags.furthestPart, partOf(counts, to)));
+            QCOMPARE(verdict.flags.furthestCaseItem,
+                     partOf(counts, to) == 3 ? std::max(flags.furthestCaseItem, to) : flags.furthestCaseItem);
+        }
         QCOMPARE(verdict.instructions, shown);
         // Shown once per exam: the same move again shows nothing more.
         QCOMPARE(judgeMove(counts, from, to, verdict.flags).instructions, QStringList());
@@ -397,6 +436,21 @@ private slots:
         QVERIFY(!exam.next().page);
         QCOMPARE(exam.currentItem(), exam.paper().total());
         QVERIFY(status.colours.count(ButtonColour::Face) == 0);
+
+        // In the cases now: the earlier parts are read-only and an earlier
+        // case is out of reach, each refusal with its reason.
+        QVERIFY(exam.itemLocked(1) && exam.itemLocked(21) && !exam.itemLocked(exam.paper().total()));
+        recorded = exam.recordAnswer(1, QStringLiteral("A"), QStringLiteral("error"));
+        QVERIFY(recorded.locked);
+        QCOMPARE(field("select IF_TRUE || USER_ANSWER from ICOM_Person_Machine where LSID=1 and LEVEL_TYPE=1"),
+                 QStringLiteral("1B"));
+        move = exam.previous();
+        QVERIFY(move.refused && !move.page);
+        QCOMPARE(move.reason, kNoGoingBackInCases);
+        move = exam.moveTo(1);
+        QVERIFY(move.page && move.page->contains(QStringLiteral("本题只能查看")));
+        QCOMPARE(exam.moveTo(exam.paper().total() - 1).reason, kNoGoingBackInCases);
+        QVERIFY(exam.moveTo(exam.paper().total()).page);
     }
 
     // The clock counts 120 minutes down and hands in once, at 0.
@@ -426,6 +480,32 @@ private slots:
         QCOMPARE(clock.minutesLeft(), 0);
         // The button afterwards is refused.
         QVERIFY(exam.handIn().refused);
+    }
+
+    // The total line: the parts' points summed, the share won, and 合格 from
+    // 60 % of the paper's points on.
+    void totalLine_data()
+    {
+        QTest::addColumn<ScoreParts>("parts");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("exactly 60 %") << ScoreParts{{20, 20}, {40, 80}} << "总分：60/100分（60%），合格";
+        QTest::newRow("just under 60 %") << ScoreParts{{19.99, 20}, {40, 80}} << "总分：59.99/100分（59%），不合格";
+        QTest::newRow("hundredths") << ScoreParts{{10.5, 20}, {35.01, 86}} << "总分：45.51/106分（42%），不合格";
+        QTest::newRow("nothing scored") << ScoreParts{} << "总分：0/0分（0%），不合格";
+    }
+
+    void totalLine()
+    {
+        QFETCH(ScoreParts, parts);
+        QFETCH(QString, line);
+        Query(dm_->connection).exec(QStringLiteral("delete from TBL_KNOWLEDGE_SCORE"));
+        for (const auto &[score, points] : parts)
+            Query(dm_->connection)
+                .exec(QStringLiteral("insert into TBL_KNOWLEDGE_SCORE (SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE, "
+                                     "PROBLEM_TOTAL, RIGHT_TOTAL, SCORE_TOTAL, SCORE, ACCURACY) values (1, 'x', 1, "
+                                     "1, ?, ?, 0)"),
+                      {points, score});
+        QCOMPARE(lc::totalLine(examTotal(*dm_)), line);
     }
 
     void points_data()

@@ -238,6 +238,15 @@ private slots:
             exam, [&] { exam->goToItem(1); }, 1));
         QCOMPARE(page(exam)->elementAttributeSync(optionId(1, "A"), QStringLiteral("checked")), QStringLiteral("true"));
         QCOMPARE(page(exam)->elementAttributeSync(optionId(1, "B"), QStringLiteral("checked")), QString());
+        // Part 2 was entered: part 1 is read-only and its page says so.
+        page(exam)->runScript(QStringLiteral("var e = document.getElementById('%1'); e.setAttribute('data-locked', "
+                                             "e.disabled && document.body.innerText.indexOf('本题只能查看') >= 0);")
+                                  .arg(optionId(1, "A")));
+        QCOMPARE(page(exam)->elementAttributeSync(optionId(1, "A"), QStringLiteral("data-locked")),
+                 QStringLiteral("true"));
+        click(exam, "B");
+        QTest::qWait(200);
+        QCOMPARE(stored(1), qMakePair(2, QString("A")));
 
         // Part 3 from a navigation button, with its instructions; leaving it
         // unfinished is refused.
@@ -254,17 +263,23 @@ private slots:
         QTRY_COMPARE(stored(6).first, 2);
         QVERIFY(moved(
             exam, [&] { exam->showNextItem(); }, 7));
-        QCOMPARE(DialogAutomation::shown().last(), kCaseInstructions);
+        QCOMPARE(DialogAutomation::shown().last(), caseInstructions(1));  // the small paper holds one case
         QVERIFY(moved(
             exam, [&] { exam->showNextItem(); }, 8));
         QVERIFY(!test::child<PictureButton>(exam, "nextButton")->isEnabled());
         click(exam, "B");  // BD is right; B alone is wrong
         QTRY_COMPARE(stored(8), qMakePair(2, QString("B")));
+        // No going back inside the cases.
+        exam->showPreviousItem();
+        QCOMPARE(DialogAutomation::shown().last(), kNoGoingBackInCases);
+        QCOMPARE(exam->session().currentItem(), 8);
 
         // Hand-in: the score window lists the parts; 查看试卷答题情况 closes it.
         QStringList titles, accuracies;
+        QString total;
         whileModal(
             [&] {
+                total = test::child<QLabel>(scoreWindow(), "totalLabel")->text();
                 QAbstractItemModel *rows = test::child<QueryGrid>(scoreWindow(), "scoreGrid")->model();
                 for (int row = 0; row < rows->rowCount(); ++row) {
                     titles << rows->index(row, 1).data().toString();
@@ -275,6 +290,8 @@ private slots:
             [&] { exam->handIn(); });
         QCOMPARE(titles, (QStringList{"单选题", "多选题", "共用题干单选题", "案例分析题"}));
         QCOMPARE(accuracies, (QStringList{"50%", "0%", "50%", "0%"}));
+        QVERIFY2(total.startsWith(QStringLiteral("总分：")) && total.endsWith(QStringLiteral("，不合格")),
+                 qPrintable(total));
         QVERIFY(test::child<QueryGrid>(scoreWindow(), "scoreGrid")->isColumnHidden(0));
         QCOMPARE(test::child<QLabel>(exam, "greenLegend")->text(), QStringLiteral("正确"));
         QCOMPARE(test::child<QLabel>(exam, "redLegend")->text(), QStringLiteral("错误"));
@@ -293,6 +310,11 @@ private slots:
         QCOMPARE(page(exam)->elementAttributeSync(answerBlock, QStringLiteral("value")), QStringLiteral("BD"));
         QVERIFY(
             !page(exam)->elementAttributeSync(answerBlock, QStringLiteral("style")).contains(QStringLiteral("none")));
+        page(exam)->runScript(QStringLiteral("var b = document.getElementById('%1'); b.setAttribute('data-text', "
+                                             "b.innerText.replace(/\\s+/g, ' '));")
+                                  .arg(answerBlock));
+        const QString reviewText = page(exam)->elementAttributeSync(answerBlock, QStringLiteral("data-text"));
+        QVERIFY2(reviewText.startsWith(QStringLiteral("您的答案：B 正确答案：BD 答案解析：")), qPrintable(reviewText));
         QSignalSpy navigations(page(exam), &WebBrowser::beforeNavigate);
         const QString optionD = optionId(8, "D");
         click(exam, "D");
@@ -308,6 +330,55 @@ private slots:
         QCOMPARE(face(exam, 8), ButtonFace::Red);
         exam->handIn();
         QCOMPARE(DialogAutomation::shown().last(), kAlreadyHandedIn);
+    }
+
+    // 交卷 and closing the window ask first: 继续答题 keeps the paper as it
+    // was (no score stored), 确定交卷 scores it, 退出考试 closes the window and
+    // keeps the answers for resuming.
+    void handInAndLeavingAskFirst()
+    {
+        ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
+        QVERIFY(exam);
+        click(exam, "B");
+        QTRY_COMPARE(stored(1).first, 1);
+        exam->minutePassed();
+        const int before = DialogAutomation::shown().size();
+        DialogAutomation::queueAnswer(2);  // 继续答题
+        test::child<PictureButton>(exam, "handInButton")->click();
+        QCOMPARE(DialogAutomation::shown().size(), before + 1);
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("您还有7题未答，剩余时间119分钟，确定交卷吗？"));
+        QVERIFY(!exam->session().handedIn());
+        QVERIFY(test::child<QTimer>(exam, "minuteTimer")->isActive());
+        QCOMPARE(count("select count(*) from TBL_KNOWLEDGE_SCORE"), 0);
+
+        DialogAutomation::queueAnswer(2);  // 继续答题
+        QVERIFY(!exam->close());
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("考试尚未交卷，确定退出考试吗？"));
+        QVERIFY(exam->isVisible());
+        QVERIFY(test::child<QTimer>(exam, "minuteTimer")->isActive());
+
+        DialogAutomation::queueAnswer(1);  // 确定交卷
+        whileModal([&] { test::child<PictureButton>(scoreWindow(), "closeButton")->click(); },
+                   [&] { test::child<PictureButton>(exam, "handInButton")->click(); });
+        QVERIFY(exam->session().handedIn());
+        QVERIFY(count("select count(*) from TBL_KNOWLEDGE_SCORE") > 0);
+        // A handed-in paper closes without asking.
+        const int shown = DialogAutomation::shown().size();
+        QPointer<ExamWindow> closed = exam;
+        QVERIFY(exam->close());
+        QCOMPARE(DialogAutomation::shown().size(), shown);
+        QTRY_VERIFY(!closed);
+
+        // 退出考试 closes the window; the answers stay.
+        exam = startedExam(TitleLevel::AssociateSenior);
+        QVERIFY(exam);
+        click(exam, "B");
+        QTRY_COMPARE(stored(1).first, 1);
+        closed = exam;
+        DialogAutomation::queueAnswer(1);
+        QVERIFY(exam->close());
+        QTRY_VERIFY(!closed);
+        QCOMPARE(stored(1), qMakePair(1, QString("B")));
     }
 
     // Each minute counts down; at 0 the clock hands in once and stops.

@@ -138,6 +138,43 @@ private slots:
         QTRY_VERIFY(test::windowsOfType<MessageBox>().isEmpty());  // freed after closing
     }
 
+    // A choice with named buttons: their words are their accessible names;
+    // Esc, like the second button and the close picture, chooses the second.
+    void namedChoiceResults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("first button") << "yes" << 1;
+        QTest::newRow("Enter") << "enter" << 1;
+        QTest::newRow("second button") << "cancel" << 2;
+        QTest::newRow("Esc") << "escape" << 2;
+        QTest::newRow("close picture") << "close" << 2;
+    }
+
+    void namedChoiceResults()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        test::TestFolder folder;
+        folder.linkImages();
+        whenBoxIsUp([action](MessageBox *box) {
+            QCOMPARE(boxButton(box, "yesButton")->accessibleName(), QStringLiteral("确定交卷"));
+            QCOMPARE(boxButton(box, "cancelButton")->accessibleName(), QStringLiteral("继续答题"));
+            QVERIFY(!boxButton(box, "cancelButton")->pixmap().isNull());
+            if (action == "enter" || action == "escape")
+                QTest::keyClick(box, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                click(boxButton(box, action == "yes"      ? "yesButton"
+                                     : action == "cancel" ? "cancelButton"
+                                                          : "closeButton"));
+        });
+        QCOMPARE(askChoice(QStringLiteral("确定交卷吗？"),
+                           {QStringLiteral("确定交卷"), QStringLiteral("MsgHandIn.png")},
+                           {QStringLiteral("继续答题"), QStringLiteral("MsgKeepAnswering.png")}),
+                 result);
+        QTRY_VERIFY(test::windowsOfType<MessageBox>().isEmpty());
+    }
+
     void kindsShowTheirButtons_data()
     {
         QTest::addColumn<int>("kind");
@@ -190,6 +227,11 @@ private slots:
             "提示：进入此部分后不能修改上一部分已答题目；本部分在答题过程中不能回退。\n多选题：（每题2个得分点）："
             "以下每道考题有五个备选答案，每题至少有2个正确答案，多选、少选、漏选均不得分。")
                                      << true;
+        QTest::newRow("opening message") << QStringLiteral("第一部分单选题\n第二部分是多选题\n第三部分是共用题干单选题"
+                                                           "\n第四部分是案例分析题，请从11个案例中任选8个案例"
+                                                           "作答。本次考试为缩短的试卷，题目数量少于正式考试。")
+                                         << true;
+        QTest::newRow("no break at all") << QString(300, QChar(0x9898)) << true;
     }
 
     void textStaysAboveTheButtonBand()
@@ -201,11 +243,16 @@ private slots:
         box.show();
         const QLabel *textLabel = boxLabel(&box, "textLabel");
         const QLabel *bodyBand = boxLabel(&box, "bodyBand"), *buttonBand = boxLabel(&box, "buttonBand");
+        // The whole text fits its label, which keeps a margin to the body's
+        // top, to the box's right edge and to the button band.
         const int textHeight = textLabel->heightForWidth(textLabel->width());
         const QRect label = textLabel->geometry();
-        const int textBottom = label.center().y() + textHeight / 2;
-        QVERIFY2(textBottom <= buttonBand->y(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(textBottom).arg(buttonBand->y())));
+        QVERIFY2(textHeight <= label.height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(textHeight).arg(label.height())));
+        QVERIFY(label.top() >= bodyBand->y() + 10);
+        QVERIFY(label.right() <= box.width() - 10);
+        QVERIFY2(label.bottom() + 10 <= buttonBand->y(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(label.bottom()).arg(buttonBand->y())));
         QCOMPARE(bodyBand->geometry().bottom() + 1, buttonBand->y());
         QCOMPARE(buttonBand->geometry().bottom() + 1, box.height());
         QCOMPARE(boxButton(&box, "yesButton")->y(), buttonBand->y() + 28);
