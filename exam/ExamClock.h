@@ -16,6 +16,8 @@ public:
     // the clock stops and calls the hand-in, exactly once; later ticks do nothing.
     void tick();
     int minutesLeft() const { return minutes_; }
+    // A resumed exam goes on with the minutes it had left.
+    void setMinutesLeft(int minutes) { minutes_ = minutes; }
     bool running() const { return minutes_ > 0; }
 
 private:

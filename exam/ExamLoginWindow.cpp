@@ -1,13 +1,17 @@
 #include "exam/ExamLoginWindow.h"
 #include "exam/CandidateWindow.h"
+#include "exam/ExamAttempt.h"
+#include "exam/ExamClock.h"
 #include "exam/ExamWindow.h"
 #include "exam/HallPieces.h"
+#include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace lc {
 
@@ -15,6 +19,9 @@ namespace {
 
 // The design's height; the content stands in the middle of a taller screen.
 constexpr int kContentHeight = 540;
+
+const QString kDiscardAttemptQuestion =
+    QStringLiteral("您有一场尚未交卷的考试，开始新的考试将放弃它的答题记录，确定开始新的考试吗？");
 
 }  // namespace
 
@@ -49,6 +56,13 @@ ExamLoginWindow::ExamLoginWindow(DataModule &data)
         hallButton(this, QStringLiteral("loginButton"), QStringLiteral("ExamLogin.png"), QStringLiteral("登录考场"));
     leaveButton_ =
         hallButton(this, QStringLiteral("leaveButton"), QStringLiteral("ExamLeave.png"), QStringLiteral("退出考场"));
+    resumeButton_ = new QPushButton(this);
+    resumeButton_->setObjectName(QStringLiteral("resumeButton"));
+    resumeButton_->setAccessibleName(QStringLiteral("继续考试"));
+    resumeButton_->setFont(tahoma(12));
+    resumeButton_->setCursor(Qt::PointingHandCursor);
+    resumeButton_->hide();
+    connect(resumeButton_, &QPushButton::clicked, this, guarded([this] { resumeAttempt(); }));
     connect(loginButton_, &PictureButton::clicked, this, guarded([this] { openCandidateWindow(); }));
     connect(leaveButton_, &PictureButton::clicked, this, guarded([this] { leave(); }));
     maximiseOnScreen(this);
@@ -58,7 +72,19 @@ void ExamLoginWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     maximiseOnScreen(this);
+    guard([this] { updateResumeButton(); });
     placeControls();
+}
+
+void ExamLoginWindow::updateResumeButton()
+{
+    const std::optional<ExamAttempt> attempt = unfinishedAttempt(data_);
+    resumeButton_->setVisible(attempt.has_value());
+    if (!attempt)
+        return;
+    resumeButton_->setText(QStringLiteral("继续考试（剩余%1分钟）").arg(ExamClock::kMinutes - attempt->minutesUsed));
+    resumeButton_->adjustSize();
+    resumeButton_->resize(resumeButton_->width() + 16, loginButton_->height());
 }
 
 void ExamLoginWindow::resizeEvent(QResizeEvent *e)
@@ -77,6 +103,7 @@ void ExamLoginWindow::placeControls()
     admissionNumberEdit_->move(H, top + 170);
     loginButton_->move(H, top + 218);
     leaveButton_->move(H + 106, top + 218);
+    resumeButton_->move(H - 10 - resumeButton_->width(), top + 218);
     noticePicture_->move(H - 379, top + 300);
     stepsPicture_->move(H + 10, top + 300);
 }
@@ -89,11 +116,22 @@ void ExamLoginWindow::openCandidateWindow()
     runModal(candidate_.get(), this, [this](int result) {
         if (result != QDialog::Accepted)
             return;
+        if (unfinishedAttempt(data_) && askOkCancel(kDiscardAttemptQuestion) != 1)
+            return;
         close();
         if (exam_)
             exam_->closeWithoutAsking();
         exam_ = startExam(data_, candidate_->chosenLevel());
     });
+}
+
+// The window of the attempt, if still open, closes first: its state is stored.
+void ExamLoginWindow::resumeAttempt()
+{
+    close();
+    if (exam_)
+        exam_->closeWithoutAsking();
+    exam_ = resumeExam(data_);
 }
 
 ExamLoginWindow::~ExamLoginWindow() = default;

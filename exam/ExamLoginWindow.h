@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lc {
 
@@ -21,8 +22,11 @@ public:
     explicit ExamLoginWindow(DataModule &data);
     ~ExamLoginWindow() override;
 
-    // 登录考场: the candidate-information window, modally.
+    // 登录考场: the candidate-information window, modally. A new exam
+    // discards the unfinished attempt, after asking.
     void openCandidateWindow();
+    // 继续考试: the unfinished attempt's exam window.
+    void resumeAttempt();
     // 退出考场.
     void leave();
 
@@ -33,12 +37,15 @@ protected:
 private:
     // Places the controls from half the window's width.
     void placeControls();
+    // 继续考试 with the minutes left, shown while an unfinished attempt exists.
+    void updateResumeButton();
 
     QLabel *headingLabel_;  // 卫生专业技术资格考试
     QLabel *topPicture_, *noticePicture_, *stepsPicture_;
     QLabel *admissionNumberLabel_;    // 准考证号：
     QLineEdit *admissionNumberEdit_;  // nothing reads it
     PictureButton *loginButton_, *leaveButton_;
+    QPushButton *resumeButton_;  // 继续考试
 
     DataModule &data_;
     // The candidate window keeps the title chosen from one exam to the next.

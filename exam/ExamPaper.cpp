@@ -215,6 +215,20 @@ ExamPaper assemblePaper(DataModule &dm, TitleLevel level)
     return paper;
 }
 
+ExamPaper readPaper(DataModule &dm, TitleLevel level, bool shortened)
+{
+    ExamPaper paper;
+    paper.level = level;
+    paper.shortened = shortened;
+    paper.parts = readParts(dm.connection, level);
+    paper.serinos = readSerinos(dm.connection);
+    paper.sharedStemItems = int(Query(dm.connection)
+                                    .open(QStringLiteral("select count(*) from ICOM_Person_Machine where LEVEL_TYPE=?"),
+                                          {code(PaperRowKind::SharedStemSub)})
+                                    .asInt(0));
+    return paper;
+}
+
 int paperItemCount(DataModule &dm)
 {
     return int(Query(dm.connection)

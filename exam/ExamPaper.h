@@ -61,6 +61,9 @@ struct ExamPaper {
 // throws DbError and rolls back the transaction it ran in.
 ExamPaper assemblePaper(DataModule &dm, TitleLevel level);
 
+// The paper already in the working tables, drawn earlier for `level`.
+ExamPaper readPaper(DataModule &dm, TitleLevel level, bool shortened);
+
 // The number of answerable items of the paper in the working table.
 int paperItemCount(DataModule &dm);
 

@@ -1,4 +1,5 @@
 #include "exam/ExamScore.h"
+#include "exam/ExamAttempt.h"
 #include "store/Collections.h"
 #include "store/DataModule.h"
 #include "study/StudyRecord.h"
@@ -73,6 +74,7 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
         rows << row;
     }
     recordExam(dm, QDateTime::currentDateTime(), paper.level, rows);
+    discardAttempt(db);
     tx.commit();
     return rows;
 }

@@ -21,15 +21,46 @@ QString examPage(DataModule &dm, int item, ExamItemView view)
 
 ExamSession::ExamSession(DataModule &dm, TitleLevel level) : dm_(dm), level_(level) {}
 
+// The attempt is written once the paper is complete: a program killed
+// while drawing leaves no attempt.
 std::optional<QString> ExamSession::start()
 {
+    discardAttempt(dm_.connection);
     paper_ = assemblePaper(dm_, level_);
     page_ = 1;
     flags_ = {};
     handedIn_ = false;
+    minutesUsed_ = 0;
     if (paper_.empty())
         return std::nullopt;
+    saveState();
     return currentPage();
+}
+
+std::optional<QString> ExamSession::resume()
+{
+    const std::optional<ExamAttempt> attempt = unfinishedAttempt(dm_);
+    if (!attempt)
+        return std::nullopt;
+    level_ = attempt->level;
+    paper_ = readPaper(dm_, level_, attempt->shortened);
+    page_ = attempt->page;
+    flags_ = attempt->flags;
+    handedIn_ = false;
+    minutesUsed_ = attempt->minutesUsed;
+    return currentPage();
+}
+
+void ExamSession::saveState()
+{
+    if (!handedIn_)
+        saveAttempt(dm_.connection, {level_, paper_.shortened, paper_.total(), minutesUsed_, page_, flags_});
+}
+
+void ExamSession::minutePassed()
+{
+    ++minutesUsed_;
+    saveState();
 }
 
 PageMove ExamSession::moveTo(int page)
@@ -44,13 +75,14 @@ PageMove ExamSession::moveTo(int page)
         move.instructions = verdict.instructions;
         move.refused = verdict.refused;
         move.reason = verdict.reason;
-        if (move.refused)
-            return move;
     }
     // A page that cannot be built abandons the move silently.
     try {
-        move.page = examPage(dm_, page, itemView(page));
-        page_ = page;
+        if (!move.refused) {
+            move.page = examPage(dm_, page, itemView(page));
+            page_ = page;
+        }
+        saveState();
     } catch (const DbError &) {
     }
     return move;
@@ -107,9 +139,12 @@ RecordedAnswer ExamSession::recordAnswer(int item, const QString &letters, const
     recorded.locked = itemLocked(item);
     if (!handedIn_ && !recorded.locked) {
         recorded.state = verdict == QLatin1String("right") ? 1 : verdict == QLatin1String("error") ? 2 : 0;
+        Transaction tx(db);
         Query(db).exec(QStringLiteral("update ICOM_Person_Machine set IF_TRUE=?, USER_ANSWER=? where "
                                       "LEVEL_TYPE<>3 and LEVEL_TYPE<>7 and LSID=?"),
                        {recorded.state, letters.toUpper(), item});
+        saveState();
+        tx.commit();
     }
     recorded.answered = answeredCount();
     return recorded;

@@ -1,4 +1,5 @@
 #pragma once
+#include "exam/ExamAttempt.h"
 #include "exam/ExamPaper.h"
 #include "exam/ExamScore.h"
 #include "exam/NavigationPanel.h"
@@ -54,7 +55,9 @@ inline const QString kAlreadyHandedIn = QStringLiteral("已交卷，不允许重
 
 // One mock exam, without widgets: the paper, the page on show, the part
 // flags and the hand-in state. The exam window creates one per exam, calls
-// start() when it shows, and forwards every command to it.
+// start() or resume() when it shows, and forwards every command to it. Until
+// the hand-in, the state is stored in exam_attempt with every change, in the
+// same transaction as the answer that changes it.
 class ExamSession {
 public:
     ExamSession(DataModule &dm, TitleLevel level);
@@ -62,13 +65,22 @@ public:
     // Assembles a new paper (both transactions) and starts on page 1: no part
     // instructions shown yet, not handed in. An empty paper means no exam
     // (show kEmptyBankMessage). Returns the page text of page 1 unless empty.
+    // The stored attempt of an earlier paper is discarded first.
     std::optional<QString> start();
+    // Continues the unfinished attempt (unfinishedAttempt): its paper, page,
+    // part flags and minutes used. Nothing when there is none. Returns the
+    // page text of the page on show.
+    std::optional<QString> resume();
     const ExamPaper &paper() const { return paper_; }
     NavigationPanel panel() const { return navigationPanel(paper_); }
 
     // The item on show, which is its page number.
     int currentItem() const { return page_; }
     bool handedIn() const { return handedIn_; }
+    // Whole minutes the exam has run, over every sitting.
+    int minutesUsed() const { return minutesUsed_; }
+    // One more minute has run; stored until the hand-in.
+    void minutePassed();
     // The items answered so far.
     int answeredCount() const;
     // While answering, the items of a part before the furthest part entered
@@ -99,12 +111,14 @@ public:
     RecordedAnswer recordAnswer(int item, const QString &letters, const QString &verdict);
 
     // 交卷 or the clock: refused once handed in; otherwise scores the paper
-    // (scorePaper) and marks it handed in. A failure throws DbError and
-    // leaves the exam as it was, not handed in.
+    // (scorePaper), marks it handed in and ends the stored attempt. A failure
+    // throws DbError and leaves the exam as it was, not handed in.
     HandInResult handIn();
 
 private:
     ExamItemView itemView(int item) const;
+    // Stores page, flags and minutes, unless handed in.
+    void saveState();
 
     DataModule &dm_;
     TitleLevel level_;
@@ -112,6 +126,7 @@ private:
     int page_ = 1;
     PartFlags flags_;
     bool handedIn_ = false;
+    int minutesUsed_ = 0;
 };
 
 // The item whose option requested "http://scbt_" + item (with or without the

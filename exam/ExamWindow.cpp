@@ -253,16 +253,28 @@ void ExamWindow::buildNavigationButtons(const NavigationPanel &panel)
     buttonArea_->show();
 }
 
-bool ExamWindow::start()
+bool ExamWindow::start() { return showPaper(session_.start()); }
+
+bool ExamWindow::resume()
 {
-    const std::optional<QString> first = session_.start();
-    if (!first)
+    const std::optional<QString> page = session_.resume();
+    clock_.setMinutesLeft(ExamClock::kMinutes - session_.minutesUsed());
+    minutesLeftLabel_->setText(QString::number(clock_.minutesLeft()));
+    return showPaper(page);
+}
+
+bool ExamWindow::showPaper(const std::optional<QString> &page)
+{
+    if (!page)
         return false;
     buildNavigationButtons(session_.panel());
     const int total = session_.paper().total();
     itemCountLabel_->setText(QStringLiteral("/") + QString::number(total));
     answerProgress_->setRange(0, total);
-    questionPage_->loadPage(*first);
+    const int answered = session_.answeredCount();
+    answeredCountLabel_->setText(QString::number(answered));
+    answerProgress_->setValue(answered);
+    questionPage_->loadPage(*page);
     updateNavigation();
     return true;
 }
@@ -402,6 +414,7 @@ void ExamWindow::closeEvent(QCloseEvent *e)
 void ExamWindow::minutePassed()
 {
     QPointer<ExamWindow> self(this);
+    session_.minutePassed();
     clock_.tick();
     if (self)
         minutesLeftLabel_->setText(QString::number(clock_.minutesLeft()));
@@ -427,6 +440,19 @@ ExamWindow *startExam(DataModule &data, TitleLevel level)
     shown->show();
     for (const QString &text : instructions)
         showInfo(text);
+    return shown;
+}
+
+ExamWindow *resumeExam(DataModule &data)
+{
+    const std::optional<ExamAttempt> attempt = unfinishedAttempt(data);
+    if (!attempt)
+        return nullptr;
+    auto exam = std::make_unique<ExamWindow>(data, attempt->level);
+    if (!exam->resume())
+        return nullptr;
+    ExamWindow *shown = exam.release();
+    shown->show();
     return shown;
 }
 

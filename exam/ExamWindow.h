@@ -32,6 +32,9 @@ public:
     // Draws the paper and builds the navigation panel and page 1. False, and
     // nothing built, when the bank has nothing to draw.
     bool start();
+    // Continues the unfinished attempt: its paper, answers, page and the
+    // minutes it had left. False, and nothing built, when there is none.
+    bool resume();
     // The navigation button of item `tag`, or null.
     QPushButton *navigationButton(int tag) const;
 
@@ -62,6 +65,8 @@ private:
     QWidget *buildBottomBar();
     void buildSidePanel();
     void buildNavigationButtons(const NavigationPanel &panel);
+    // The panel, the counts and the page on show of a paper begun or resumed.
+    bool showPaper(const std::optional<QString> &page);
     void showMove(const PageMove &move);
     void updateNavigation();
     // An option of the page asked for its scbt_ command link: the answer is
@@ -90,5 +95,7 @@ private:
 // instruction messages; the window frees itself when closed. When the bank
 // has nothing to draw, a message says so and there is no exam window (null).
 ExamWindow *startExam(DataModule &data, TitleLevel level);
+// 继续考试: the exam window of the unfinished attempt, or null when there is none.
+ExamWindow *resumeExam(DataModule &data);
 
 }  // namespace lc

@@ -1,8 +1,10 @@
 // The mock exam without its windows: paper assembly and numbering, the
 // navigation panel, the exam page, the part rules, answering, the clock,
 // hand-in and scoring, on a small bank built here.
+#include "DoomedChild.h"
 #include "ExamBank.h"
 #include "TestFolder.h"
+#include "exam/ExamAttempt.h"
 #include "exam/ExamClock.h"
 #include "exam/ExamSession.h"
 #include "render/ExamPage.h"
@@ -11,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 #include <numeric>
+#include <sqlcipher/sqlite3.h>
 
 using namespace lc;
 using lc::test::BankSize;
@@ -28,6 +31,32 @@ namespace {
 // holds all of them; 32 case sub-questions on the associate-senior paper,
 // 40 on the senior paper.
 const BankSize kFullBank{20, 25, {2, 3, 4, 5, 2, 3, 4, 5}, 10, 4};
+
+// Where a program answering is killed: its update hook stops it at its first
+// change of `table`.
+struct KillPoint {
+    int pipeEnd;
+    const char *table;
+};
+
+void waitAtTable(void *point, int, const char *, const char *table, sqlite3_int64)
+{
+    const auto *p = static_cast<KillPoint *>(point);
+    if (qstricmp(table, p->table) == 0)
+        test::sayReadyAndWait(p->pipeEnd);
+}
+
+// An exam answered up to item 4, left on item 5 (the single-choice part)
+// after `minutes` minutes.
+void answerFourItems(ExamSession &exam, int minutes)
+{
+    exam.start();
+    for (int item = 1; item <= 4; ++item)
+        exam.recordAnswer(item, QStringLiteral("E"), item % 2 ? QStringLiteral("right") : QStringLiteral("error"));
+    exam.moveTo(5);
+    for (int m = 0; m < minutes; ++m)
+        exam.minutePassed();
+}
 
 }  // namespace
 
@@ -451,6 +480,117 @@ private slots:
         QVERIFY(move.page && move.page->contains(QStringLiteral("本题只能查看")));
         QCOMPARE(exam.moveTo(exam.paper().total() - 1).reason, kNoGoingBackInCases);
         QVERIFY(exam.moveTo(exam.paper().total()).page);
+    }
+
+    // An exam left and continued in a new session: the paper, the answers,
+    // the page, the part flags and the minutes come back; its level comes
+    // from the attempt. A hand-in ends the attempt; a new paper replaces it.
+    void resumeRestoresTheExam()
+    {
+        {
+            ExamSession exam(*dm_, TitleLevel::AssociateSenior);
+            QVERIFY(exam.start());
+            answer(exam, 1, 20, true);
+            QCOMPARE(exam.moveTo(21).instructions, QStringList{kMultipleChoiceInstructions});
+            exam.recordAnswer(21, QStringLiteral("AB"), QStringLiteral("error"));
+            for (int m = 0; m < 7; ++m)
+                exam.minutePassed();
+        }
+        ExamSession again(*dm_, TitleLevel::Senior);
+        const std::optional<QString> page = again.resume();
+        QVERIFY(page && page->contains(QStringLiteral("多选")));
+        QCOMPARE(again.paper().level, TitleLevel::AssociateSenior);
+        QCOMPARE(again.paper().parts.size(), 4);
+        QCOMPARE(again.paper().total(), int(count("select count(*) from ICOM_Person_Machine where LEVEL_TYPE not in "
+                                                  "(3, 7)")));
+        QCOMPARE(again.paper().serinos.at(20), QStringLiteral("21"));
+        QCOMPARE(again.currentItem(), 21);
+        QCOMPARE(again.answeredCount(), 21);
+        QCOMPARE(again.minutesUsed(), 7);
+        QVERIFY(again.itemLocked(1));  // part 2 was entered
+        answer(again, 21, 30, true);
+        QCOMPARE(again.moveTo(31).instructions, QStringList{kSharedStemInstructions});  // part 2's was shown already
+        QCOMPARE(unfinishedAttempt(*dm_)->page, 31);
+
+        QVERIFY(!again.handIn().refused);
+        QVERIFY(!unfinishedAttempt(*dm_));
+        QVERIFY(!ExamSession(*dm_, TitleLevel::AssociateSenior).resume());
+
+        ExamSession next(*dm_, TitleLevel::AssociateSenior);
+        answerFourItems(next, 2);
+        ExamSession replaced(*dm_, TitleLevel::Senior);
+        QVERIFY(replaced.start());
+        QCOMPARE(unfinishedAttempt(*dm_)->level, TitleLevel::Senior);
+        QCOMPARE(unfinishedAttempt(*dm_)->minutesUsed, 0);
+        QCOMPARE(replaced.answeredCount(), 0);
+    }
+
+    // A stored state that does not fit the paper in the working tables is
+    // discarded instead of resumed.
+    void unfittingAttemptIsDiscarded_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("other paper") << "update exam_attempt set ITEMS=ITEMS+1";
+        QTest::newRow("page outside") << "update exam_attempt set PAGE=ITEMS+1";
+        QTest::newRow("no page") << "update exam_attempt set PAGE=0";
+        QTest::newRow("no time left") << "update exam_attempt set MINUTES_USED=120";
+        QTest::newRow("unknown level") << "update exam_attempt set TITLE_LEVEL=5";
+        QTest::newRow("no paper") << "delete from ICOM_Person_Machine";
+    }
+
+    void unfittingAttemptIsDiscarded()
+    {
+        QFETCH(QString, change);
+        ExamSession exam(*dm_, TitleLevel::AssociateSenior);
+        answerFourItems(exam, 3);
+        QVERIFY(unfinishedAttempt(*dm_));
+        Query(dm_->connection).exec(change);
+        QVERIFY(!ExamSession(*dm_, TitleLevel::AssociateSenior).resume());
+        QCOMPARE(count("select count(*) from exam_attempt"), 0);
+    }
+
+    // A program killed while it stores an answer (inside the answer's row or
+    // the state written with it) leaves the attempt as it was before that
+    // answer: the same paper, answers, page and minutes, ready to resume.
+    void killedWhileAnsweringResumes_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("answer row") << "ICOM_Person_Machine";
+        QTest::newRow("state row") << "exam_attempt";
+    }
+
+    void killedWhileAnsweringResumes()
+    {
+        QFETCH(QString, table);
+        const QByteArray tableName = table.toLatin1();
+        dm_.reset();  // the program holds the database alone
+        {
+            test::DoomedChild child([&](int sayReady) {
+                DataModule dm;
+                dm.open();
+                ExamSession exam(dm, TitleLevel::AssociateSenior);
+                answerFourItems(exam, 3);
+                KillPoint point{sayReady, tableName.constData()};
+                sqlite3_update_hook(dm.connection.handle(), waitAtTable, &point);
+                exam.recordAnswer(5, QStringLiteral("A"), QStringLiteral("right"));
+            });
+            QVERIFY2(child.ready(), "the child did not get to answer");
+        }
+        dm_ = std::make_unique<DataModule>();
+        dm_->open();
+        ExamSession resumed(*dm_, TitleLevel::Senior);
+        QVERIFY(resumed.resume());
+        QCOMPARE(resumed.paper().level, TitleLevel::AssociateSenior);
+        QCOMPARE(resumed.currentItem(), 5);
+        QCOMPARE(resumed.minutesUsed(), 3);
+        QCOMPARE(resumed.answeredCount(), 4);
+        QCOMPARE(
+            field(
+                "select group_concat(IF_TRUE || coalesce(USER_ANSWER, ''), ' ') from (select IF_TRUE, USER_ANSWER from "
+                "ICOM_Person_Machine where LEVEL_TYPE=1 and LSID<=5 order by LSID)"),
+            QStringLiteral("1E 2E 1E 2E 0"));
+        resumed.recordAnswer(5, QStringLiteral("A"), QStringLiteral("right"));
+        QCOMPARE(resumed.answeredCount(), 5);
     }
 
     // The clock counts 120 minutes down and hands in once, at 0.

@@ -170,7 +170,9 @@ private slots:
         QCOMPARE(candidate.chosenIndex(), 0);
         whileModal([&] { candidate.startChosenExam(); }, [&] { login.openCandidateWindow(); });
         QCOMPARE(candidate.chosenIndex(), 0);
-        QVERIFY(DialogAutomation::shown().at(2).startsWith(QStringLiteral("第一部分是多选题")));
+        // The first exam is not handed in: the new one asks first.
+        QVERIFY(DialogAutomation::shown().at(2).contains(QStringLiteral("尚未交卷的考试")));
+        QVERIFY(DialogAutomation::shown().at(3).startsWith(QStringLiteral("第一部分是多选题")));
         QTRY_VERIFY(!first);  // the first exam's window has gone
         QVERIFY(test::windowOfType<ExamWindow>());
         QCOMPARE(test::windowOfType<ExamWindow>()->session().paper().parts.size(), 2);
@@ -381,6 +383,60 @@ private slots:
         QCOMPARE(stored(1), qMakePair(1, QString("B")));
     }
 
+    // An exam left with 退出考试: 模拟考试 offers 继续考试 with the minutes
+    // left, which reopens the paper on the page it showed, with its answers,
+    // its colours and its clock. A new exam asks before it discards the attempt.
+    void leftExamResumesFromTheLogin()
+    {
+        ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
+        QVERIFY(exam);
+        click(exam, "B");
+        QTRY_COMPARE(stored(1).first, 1);
+        QVERIFY(moved(
+            exam, [&] { exam->showNextItem(); }, 2));
+        exam->minutePassed();
+        exam->minutePassed();
+        QPointer<ExamWindow> closed = exam;
+        DialogAutomation::queueAnswer(1);  // 退出考试
+        QVERIFY(exam->close());
+        QTRY_VERIFY(!closed);
+
+        ExamLoginWindow login(*dm_);
+        login.show();
+        auto *resume = test::child<QPushButton>(&login, "resumeButton");
+        QVERIFY(resume->isVisible());
+        QCOMPARE(resume->text(), QStringLiteral("继续考试（剩余118分钟）"));
+        QVERIFY(resume->geometry().right() < test::child<QWidget>(&login, "loginButton")->geometry().left());
+        resume->click();
+        QVERIFY(!login.isVisible());
+        exam = test::windowOfType<ExamWindow>();
+        QVERIFY(exam && exam->isVisible());
+        QVERIFY(page(exam)->waitUntilLoaded(20000));
+        QCOMPARE(exam->session().currentItem(), 2);
+        QCOMPARE(test::child<QLabel>(exam, "minutesLeftLabel")->text(), QStringLiteral("118"));
+        QCOMPARE(test::child<QLabel>(exam, "answeredCountLabel")->text(), QStringLiteral("1"));
+        QCOMPARE(face(exam, 1), ButtonFace::Green);
+        QCOMPARE(face(exam, 2), ButtonFace::Red);
+        exam->minutePassed();
+        QCOMPARE(test::child<QLabel>(exam, "minutesLeftLabel")->text(), QStringLiteral("117"));
+
+        // 取消 keeps the attempt; 是 starts a new paper without it.
+        CandidateWindow &candidate = *test::windowOfType<CandidateWindow>();
+        DialogAutomation::queueAnswer(2);
+        whileModal([&] { candidate.startChosenExam(); }, [&] { login.openCandidateWindow(); });
+        QVERIFY(DialogAutomation::shown().last().contains(QStringLiteral("尚未交卷的考试")));
+        QCOMPARE(test::windowOfType<ExamWindow>(), exam);
+        QCOMPARE(stored(1).first, 1);
+        closed = exam;
+        DialogAutomation::queueAnswer(1);
+        whileModal([&] { candidate.startChosenExam(); }, [&] { login.openCandidateWindow(); });
+        QTRY_VERIFY(!closed);
+        QCOMPARE(stored(1).first, 0);
+        login.show();
+        QVERIFY(test::child<QPushButton>(&login, "resumeButton")->isVisible());
+        QCOMPARE(test::child<QPushButton>(&login, "resumeButton")->text(), QStringLiteral("继续考试（剩余120分钟）"));
+    }
+
     // Each minute counts down; at 0 the clock hands in once and stops.
     void clockHandsInOnce()
     {
@@ -424,6 +480,7 @@ private slots:
         } controls[] = {
             {&login, "loginButton", "登录考场"},
             {&login, "leaveButton", "退出考场"},
+            {&login, "resumeButton", "继续考试"},
             {&candidate, "seniorChoice", "正高级职称"},
             {&candidate, "associateSeniorChoice", "副高级职称"},
             {&candidate, "backToLoginButton", "重新登录"},

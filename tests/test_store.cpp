@@ -1,4 +1,5 @@
 // The query layer and the data module on real SQLCipher files.
+#include "DoomedChild.h"
 #include "TestFolder.h"
 #include "lcdb/BankBuilder.h"
 #include "questions/NotesFeedback.h"
@@ -20,6 +21,8 @@
 #include <unistd.h>
 
 using namespace lc;
+using lc::test::DoomedChild;
+using lc::test::sayReadyAndWait;
 
 namespace {
 
@@ -36,52 +39,6 @@ void writeFile(const QString &file, const QByteArray &contents)
     f.open(QIODevice::WriteOnly);
     f.write(contents);
 }
-
-// Tells the parent through `pipeEnd` that the child has reached the moment
-// to be killed, then waits for it.
-[[noreturn]] void sayReadyAndWait(int pipeEnd)
-{
-    if (write(pipeEnd, "w", 1) != 1)
-        _exit(1);
-    for (;;)
-        pause();
-}
-
-// A child process, forked to run `work`, and killed with SIGKILL when the
-// object goes. `work` is given the pipe end for sayReadyAndWait().
-class DoomedChild {
-public:
-    explicit DoomedChild(const std::function<void(int)> &work)
-    {
-        if (pipe(pipe_) != 0)
-            qFatal("no pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            try {
-                work(pipe_[1]);
-            } catch (...) {
-            }
-            _exit(1);
-        }
-        ::close(pipe_[1]);
-    }
-    ~DoomedChild()
-    {
-        ::close(pipe_[0]);
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    // Waits until the child is at its moment; false when it ended before.
-    bool ready()
-    {
-        char byte = 0;
-        return read(pipe_[0], &byte, 1) == 1;
-    }
-
-private:
-    int pipe_[2];
-    pid_t pid_;
-};
 
 // Update hook of a writer that is to be killed: at its first row of a
 // chapter chain it tells the parent and waits.
