@@ -125,13 +125,16 @@ void ExamLoginWindow::openCandidateWindow()
     });
 }
 
-// The window of the attempt, if still open, closes first: its state is stored.
+// The window of the attempt, if still open, closes first: its state is
+// stored. When the attempt has gone meanwhile, the login stays.
 void ExamLoginWindow::resumeAttempt()
 {
     close();
     if (exam_)
         exam_->closeWithoutAsking();
     exam_ = resumeExam(data_);
+    if (!exam_)
+        show();
 }
 
 ExamLoginWindow::~ExamLoginWindow() = default;
