@@ -537,11 +537,11 @@ private slots:
         dateEdit->setSelectedSection(QDateTimeEdit::YearSection);
         QTest::keyClicks(dateEdit, "2016");
         QCOMPARE(dateEdit->date(), QDate(2016, 3, 20));
-        QTest::keyClick(dateEdit, Qt::Key_Up);
-        QCOMPARE(dateEdit->date(), QDate(2017, 3, 20));
+        QTest::keyClick(dateEdit, Qt::Key_Up);  // the cursor has moved on to the month
+        QCOMPARE(dateEdit->date(), QDate(2016, 4, 20));
         dateEdit->setSelectedSection(QDateTimeEdit::DaySection);
         QTest::keyClick(dateEdit, Qt::Key_Down);
-        QCOMPARE(dateEdit->date(), QDate(2017, 3, 19));
+        QCOMPARE(dateEdit->date(), QDate(2016, 4, 19));
     }
 
     void backupWindow()
