@@ -8,6 +8,7 @@
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
 #include "shell/Dialogs.h"
+#include "shell/EnterOpens.h"
 #include "shell/ErrorGuard.h"
 #include "shell/ExternalLink.h"
 #include "store/DataModule.h"
@@ -26,6 +27,7 @@ CollectionsView::CollectionsView(DataModule &data, QWidget *parent)
     page_->setObjectName(QStringLiteral("collectionPage"));
     layTreeAndView(this, tree_, page_);
     connect(tree_, &QTreeWidget::itemClicked, this, guarded([this] { showSelectedChapter(); }));
+    openOnEnter(tree_, guarded([this] { showSelectedChapter(); }));
     connect(page_, &WebBrowser::beforeNavigate, this,
             [this](const QUrl &url, bool *cancel) { guard([&] { handleNavigation(url, cancel); }); });
 }

@@ -17,6 +17,7 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/KeyHelp.h"
 #include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
@@ -56,10 +57,12 @@ MainWindow::MainWindow(DataModule &data)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    buildTitleBar();
+    // Made in the order Tab walks them: the tool bar, the views, then the
+    // title bar's pictures; 首页 has the focus at start.
     buildToolBar();
     auto *views = new QWidget(this);
     buildViews(views);
+    buildTitleBar();
     statusBar_ = statusBar(this, statusPanels_);
     statusPanels_[0]->setObjectName(QStringLiteral("questionCountPanel"));
     layout->addWidget(titleBar_);
@@ -74,6 +77,7 @@ MainWindow::MainWindow(DataModule &data)
             guarded([this](bool stored) { descriptorDownloaded(stored); }));
     connect(examDate_.get(), &ExamDateWindow::examDateStored, this, guarded([this] { showCountdown(); }));
     showView(homePanel_);
+    showKeysOnF1(this);
     runOnFirstShow(this, [this] { firstShow(); });
 }
 
@@ -102,7 +106,7 @@ void MainWindow::buildToolBar()
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setFixedHeight(113);
     stretchedBackground(toolBar_, toolBar_->objectName(), QStringLiteral("MainTool.jpg"));
-    toolButton("homeButton", "首页", "ToolHome", [this] { showHome(); });
+    toolButton("homeButton", "首页", "ToolHome", [this] { showHome(); })->setFocus();
     toolButton("questionBankButton", "考试题库", "ToolQuestionBank", [this] {
         openQuestionBank();
     })->setToolTip(QStringLiteral("这是我的提示"));
@@ -395,8 +399,15 @@ void MainWindow::endRun()
         runLoop_->quit();
 }
 
+// Closing from outside the program (Alt+F4, the task bar) asks as the close
+// picture does; the program's own close goes ahead.
 void MainWindow::closeEvent(QCloseEvent *e)
 {
+    if (e->spontaneous()) {
+        e->ignore();
+        QTimer::singleShot(0, this, guarded([this] { askToClose(); }));
+        return;
+    }
     QWidget::closeEvent(e);
     endRun();
 }

@@ -2,6 +2,7 @@
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/TreePanel.h"
+#include "shell/EnterOpens.h"
 #include "shell/ErrorGuard.h"
 #include "store/DataModule.h"
 
@@ -19,6 +20,7 @@ OutlineView::OutlineView(DataModule &data, QWidget *parent)
     page_->setObjectName(QStringLiteral("outlinePage"));
     layTreeAndView(this, tree_, page_);
     connect(tree_, &QTreeWidget::itemClicked, this, guarded([this] { showSelectedEntry(); }));
+    openOnEnter(tree_, guarded([this] { showSelectedEntry(); }));
 }
 
 void OutlineView::open()

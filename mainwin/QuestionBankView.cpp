@@ -1,6 +1,7 @@
 #include "mainwin/QuestionBankView.h"
 #include "mainwin/ChapterList.h"
 #include "mainwin/TreePanel.h"
+#include "shell/EnterOpens.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/QueryGrid.h"
@@ -40,6 +41,8 @@ QuestionBankView::QuestionBankView(DataModule &data, QWidget *parent)
     layTreeAndView(this, tree_, chapters_);
     connect(tree_, &QTreeWidget::itemClicked, this, guarded([this] { listSelectedSet(); }));
     connect(chapters_, &QTableView::doubleClicked, this, guarded([this] { openCurrentChapter(); }));
+    openOnEnter(tree_, guarded([this] { listSelectedSet(); }));
+    openOnEnter(chapters_, guarded([this] { openCurrentChapter(); }));
 }
 
 void QuestionBankView::open()

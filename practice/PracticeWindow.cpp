@@ -7,6 +7,7 @@
 #include "shell/ErrorGuard.h"
 #include "shell/ExternalLink.h"
 #include "shell/Frame.h"
+#include "shell/KeyHelp.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
@@ -66,6 +67,8 @@ PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapter, cons
     questionCountLabel_ = statusPanels[0];
     questionCountLabel_->setObjectName(QStringLiteral("questionCountLabel"));
     questionCountLabel_->setText(statusText);
+    closeOnEscape(this);
+    showKeysOnF1(this);
     runOnFirstShow(this, [this] { loadQuestions(); });
 }
 

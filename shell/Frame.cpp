@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <stdexcept>
 
@@ -237,5 +238,12 @@ void runOnFirstShow(QWidget *window, std::function<void()> work)
 }
 
 void makeDragHandle(QWidget *handle) { handle->installEventFilter(new DragHandle(handle)); }
+
+void closeOnEscape(QWidget *window)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
 
 }  // namespace lc

@@ -55,4 +55,7 @@ void setFrameMaximized(QWidget *window, bool maximized);
 // A press of any mouse button on `handle` drags its window.
 void makeDragHandle(QWidget *handle);
 
+// Esc anywhere in `window`, its page included, closes it.
+void closeOnEscape(QWidget *window);
+
 }  // namespace lc

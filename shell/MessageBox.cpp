@@ -118,11 +118,13 @@ void MessageBox::buildBands()
 
 void MessageBox::buildButtons()
 {
-    closeButton_ = button(this, "closeButton", QStringLiteral("关闭"), QStringLiteral("MsgClose.png"));
-    closeButton_->setGeometry(449, 0, 27, 22);
+    // Made in the order Tab walks them; 是 has the focus when the box opens.
     yesButton_ = button(this, "yesButton", QStringLiteral("是"), QStringLiteral("MsgYes.png"));
     noButton_ = button(this, "noButton", QStringLiteral("否"), QStringLiteral("MsgNo.png"));
     cancelButton_ = button(this, "cancelButton", QStringLiteral("取消"), QStringLiteral("MsgCancel.png"));
+    closeButton_ = button(this, "closeButton", QStringLiteral("关闭"), QStringLiteral("MsgClose.png"));
+    closeButton_->setGeometry(449, 0, 27, 22);
+    yesButton_->setFocus();
     for (PictureButton *b : {yesButton_, noButton_, cancelButton_})
         b->resize(120, 35);
     connect(yesButton_, &PictureButton::clicked, this, [this] { done(yesResult()); });

@@ -1,7 +1,9 @@
 #include "shell/PictureButton.h"
 #include "shell/ScreenPicture.h"
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace lc {
@@ -23,6 +25,9 @@ public:
     }
 };
 
+// The blue of the program's title bars and message boxes.
+QColor focusRingColour() { return QColor(0x00, 0x66, 0xcc); }
+
 QAccessibleInterface *accessiblePictureButton(const QString &className, QObject *object)
 {
     if (className == QLatin1String(PictureButton::staticMetaObject.className()))
@@ -38,6 +43,7 @@ PictureButton::PictureButton(QWidget *parent, const QString &word, const QString
     Q_UNUSED(installed);
     setAccessibleName(word);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setScaledContents(true);
     if (!picture.isEmpty())
         load(picture);
@@ -84,6 +90,35 @@ void PictureButton::leaveEvent(QEvent *e)
 {
     QLabel::leaveEvent(e);
     emit left();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) {
+            QLabel::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        click();
+        return;
+    default: QLabel::keyPressEvent(e);
+    }
+}
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(focusRingColour(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
 }  // namespace lc

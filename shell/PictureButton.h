@@ -5,8 +5,10 @@ namespace lc {
 
 // A picture that acts as a button: hand cursor, a pressed look (the picture
 // moves one pixel right and down while a mouse button is held) and `clicked`
-// when the left button is released over it. Its word (the one on its
-// picture) is its accessible name; assistive tools see a button they can press.
+// when the left button is released over it. It takes the focus by Tab and by
+// a click, draws a ring in the program's blue while it has it, and Enter or
+// Space press it. Its word (the one on its picture) is its accessible name;
+// assistive tools see a button they can press.
 class PictureButton : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool down_ = false;

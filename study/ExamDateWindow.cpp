@@ -5,9 +5,9 @@
 #include "store/DataModule.h"
 #include "study/ExamDate.h"
 #include <QCalendarWidget>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <QWheelEvent>
 
 namespace lc {
 
@@ -28,17 +28,6 @@ CalendarDateEdit::CalendarDateEdit(QWidget *parent) : QDateEdit(parent)
     weekend.setForeground(Qt::red);
     calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-}
-
-void CalendarDateEdit::keyPressEvent(QKeyEvent *e)
-{
-    const bool opensCalendar = e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && e->modifiers() & Qt::AltModifier);
-    const bool leaves = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape
-                        || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (opensCalendar || leaves)
-        QDateEdit::keyPressEvent(e);
-    else
-        e->accept();
 }
 
 void CalendarDateEdit::wheelEvent(QWheelEvent *e) { e->accept(); }

@@ -9,15 +9,15 @@ namespace lc {
 class DataModule;
 
 // A date box set only through its drop-down calendar, in Chinese: the week
-// starts on 周一, the months are 一月 … 十二月, weekends are red. Typing and
-// the wheel change nothing; F4 or Alt+Down open the calendar.
+// starts on 周一, the months are 一月 … 十二月, weekends are red. Typed digits
+// and the arrow keys change it; the wheel changes nothing; F4 or Alt+Down
+// open the calendar.
 class CalendarDateEdit : public QDateEdit {
     Q_OBJECT
 public:
     explicit CalendarDateEdit(QWidget *parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
 };
 

@@ -1,6 +1,7 @@
 #include "study/StudyStatsWindow.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/KeyHelp.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DataModule.h"
@@ -146,6 +147,8 @@ StudyStatsWindow::StudyStatsWindow(DataModule &data, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
     setStyleSheet(QStringLiteral("StudyStatsWindow { background: #EEF5FC; }"));
     setAttribute(Qt::WA_StyledBackground);
+    closeOnEscape(this);
+    showKeysOnF1(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -510,7 +510,7 @@ private slots:
     }
 
     // The calendar speaks Chinese, starts on Monday and draws weekends red;
-    // the date box takes no typing.
+    // the date box takes typed digits and the arrow keys.
     void calendarInChinese()
     {
         DataModule data;
@@ -534,10 +534,14 @@ private slots:
 
         dateEdit->setDate(QDate(2015, 3, 20));
         dateEdit->setFocus();
+        dateEdit->setSelectedSection(QDateTimeEdit::YearSection);
         QTest::keyClicks(dateEdit, "2016");
-        QTest::keyClick(dateEdit, Qt::Key_Up);
-        QTest::keyClick(dateEdit, Qt::Key_Backspace);
-        QCOMPARE(dateEdit->date(), QDate(2015, 3, 20));
+        QCOMPARE(dateEdit->date(), QDate(2016, 3, 20));
+        QTest::keyClick(dateEdit, Qt::Key_Up);  // the cursor has moved on to the month
+        QCOMPARE(dateEdit->date(), QDate(2016, 4, 20));
+        dateEdit->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(dateEdit, Qt::Key_Down);
+        QCOMPARE(dateEdit->date(), QDate(2016, 4, 19));
     }
 
     void backupWindow()

@@ -29,6 +29,7 @@
 #include <QVariantAnimation>
 #include <QtTest>
 #include <memory>
+#include <xcb/xcb.h>
 
 using namespace lc;
 
@@ -50,6 +51,42 @@ QMultiMap<QString, QAccessibleInterface *> clickableControls(QWidget *window)
     };
     walk(QAccessible::queryAccessibleInterface(window));
     return found;
+}
+
+// The names of the widgets that hold the focus in `window` after each of
+// `count` presses of `key`, sent to the window as the keyboard does.
+QStringList focusWalk(QWidget *window, Qt::Key key, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(window->windowHandle(), key);
+        names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    return names;
+}
+
+// Asks for `window` to close as a window manager does for Alt+F4.
+void closeAsTheWindowManagerDoes(QWidget *window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    xcb_connection_t *connection = x11->connection();
+    const auto atom = [connection](const QByteArray &name) {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+        const xcb_atom_t found = reply->atom;
+        free(reply);
+        return found;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
 }
 
 }  // namespace
@@ -464,6 +501,83 @@ private slots:
         emit sets->itemClicked(sets->currentItem(), 0);
         QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
                  QStringLiteral("章二"));
+    }
+
+    // Without a mouse: 首页 has the focus at start, Tab walks the tool bar in
+    // reading order and Enter opens 考试题库; Tab goes on to the tree and
+    // the grid, then the title bar, and Shift+Tab walks back. ↓ and Enter on
+    // the tree list the next set; Enter on the grid opens the chapter, and
+    // Esc closes its practice window.
+    void keyboardOpensAChapter()
+    {
+        folder_->linkImages();
+        useBanks({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
+            {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
+            {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
+                      .object()});
+        MainWindow main(*dm_);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(QApplication::focusWidget(), test::child<QWidget>(&main, "homeButton"));
+        QCOMPARE(focusWalk(&main, Qt::Key_Tab, 1), QStringList{"questionBankButton"});
+        QTest::keyClick(main.windowHandle(), Qt::Key_Return);
+        QCOMPARE(main.currentView(), MainView::QuestionBank);
+        QCOMPARE(focusWalk(&main, Qt::Key_Tab, 11),
+                 (QStringList{"outlineButton", "collectionsButton", "mockExamButton", "searchButton",
+                              "wrongAnswersButton", "updateButton", "questionSetTree", "chapterGrid", "minimizeButton",
+                              "maximizeButton", "closeButton"}));
+        QCOMPARE(focusWalk(&main, Qt::Key_Backtab, 4),
+                 (QStringList{"maximizeButton", "minimizeButton", "chapterGrid", "questionSetTree"}));
+
+        auto *grid = test::child<QueryGrid>(&main, "chapterGrid");
+        QTest::keyClick(main.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(main.windowHandle(), Qt::Key_Return);
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("章二"));
+
+        QTest::keyClick(main.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(main.windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(test::windowsOfType<PracticeWindow>().size(), 1);
+        const QPointer<PracticeWindow> practice = test::windowsOfType<PracticeWindow>().first();
+        QCOMPARE(practice->chapter().title, QStringLiteral("章二"));
+        practice->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(practice));
+        QTest::keyClick(practice->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!practice);
+    }
+
+    // F1 lists the keys in the program's own box.
+    void f1ListsTheKeys()
+    {
+        DialogAutomation::start();
+        auto stop = qScopeGuard([] { DialogAutomation::stop(); });
+        MainWindow main(*dm_);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(main.windowHandle(), Qt::Key_F1);
+        QTRY_COMPARE(DialogAutomation::shown().size(), 1);
+        for (const char *key : {"Tab / Shift+Tab", "Enter", "Esc", "Alt+F4", "F1"})
+            QVERIFY2(DialogAutomation::shown().first().contains(QLatin1String(key)), key);
+    }
+
+    // Alt+F4 (the window manager's close) asks the close picture's question;
+    // 取消 keeps the program running, and the program's own close goes ahead.
+    void windowManagerCloseAsks()
+    {
+        DialogAutomation::start();
+        auto stop = qScopeGuard([] { DialogAutomation::stop(); });
+        DialogAutomation::queueAnswer(MessageBox::CancelResult);
+        MainWindow main(*dm_);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        closeAsTheWindowManagerDoes(&main);
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{QStringLiteral("确定退出系统？")});
+        QVERIFY(main.isVisible());
     }
 
     void doubleClickWithoutChaptersOpensNothing()

@@ -272,6 +272,62 @@ private slots:
         QVERIFY(box.isVisible());  // only a left click chooses
     }
 
+    // 是 has the focus when the box opens; Tab moves it along the buttons,
+    // Enter and Space press the focused one, whichever it is.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::addRow("Enter on 是") << 0 << int(Qt::Key_Return) << 6;
+        QTest::addRow("Space on 是") << 0 << int(Qt::Key_Space) << 6;
+        QTest::addRow("Enter on 否") << 1 << int(Qt::Key_Return) << int(MessageBox::NoResult);
+        QTest::addRow("Space on 否") << 1 << int(Qt::Key_Space) << int(MessageBox::NoResult);
+        QTest::addRow("keypad Enter on 取消") << 2 << int(Qt::Key_Enter) << int(MessageBox::CancelResult);
+    }
+
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        MessageBox box(MessageBox::YesNoCancel, QStringLiteral("保存？"));
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget(), boxButton(&box, "yesButton"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(box.windowHandle(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(box.result(), result);
+    }
+
+    // The focused button wears a ring in the program's blue; the same button
+    // without the focus does not.
+    void focusRingIsOnScreen()
+    {
+        MessageBox box(MessageBox::YesNo, QStringLiteral("保存？"));
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        PictureButton *no = boxButton(&box, "noButton");
+        const auto onScreen = [&box, no] {
+            QCoreApplication::processEvents();
+            return box.screen()->grabWindow(box.winId(), no->x(), no->y(), no->width(), no->height()).toImage();
+        };
+        const QImage unfocused = onScreen();
+        QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), no);
+        QImage focused;
+        QTRY_VERIFY((focused = onScreen()) != unfocused);
+        const QColor ring(0x00, 0x66, 0xcc);
+        QCOMPARE(focused.pixelColor(1, no->height() / 2), ring);
+        QVERIFY(unfocused.pixelColor(1, no->height() / 2) != ring);
+    }
+
     void logLinesOfOneDayShareAFile()
     {
         test::TestFolder folder;

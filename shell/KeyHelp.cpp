@@ -1,0 +1,32 @@
+#include "shell/KeyHelp.h"
+#include "shell/Dialogs.h"
+#include "shell/ErrorGuard.h"
+#include <QShortcut>
+#include <QWidget>
+
+namespace lc {
+
+namespace {
+
+QString keyList()
+{
+    return QStringLiteral("Tab / Shift+Tab：按阅读顺序在按钮、目录树和章节列表之间移动\n"
+                          "Enter / 空格：按下带蓝框的按钮\n"
+                          "Enter：打开选中的目录或章节\n"
+                          "↑ / ↓：在目录树和章节列表中上下移动\n"
+                          "Esc：关闭练习窗口、学习统计窗口\n"
+                          "Alt+F4：退出系统（先询问）\n"
+                          "F1：显示本帮助");
+}
+
+}  // namespace
+
+void showKeysOnF1(QWidget *window)
+{
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, window,
+                     guarded([] { showPlainMessage(keyList(), QStringLiteral("键盘操作")); }));
+}
+
+}  // namespace lc
