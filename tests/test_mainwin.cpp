@@ -121,6 +121,17 @@ class TestMainWin : public QObject {
         dm_ = test::openBuiltDatabase(*folder_, banks);
     }
 
+    // A bank of two question sets, 集一 with 章一 and 集二 with 章二, one question each.
+    static QJsonObject twoQuestionSets()
+    {
+        return QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
+            {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
+            {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
+                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
+            .object();
+    }
+
 private slots:
     void init()
     {
@@ -473,19 +484,14 @@ private slots:
 
     void questionBankEntryListsTheFirstQuestionSet()
     {
-        useBanks({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
-            {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
-                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
-            {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
-                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
-                      .object()});
+        useBanks({twoQuestionSets()});
         DataModule &dm = *dm_;
         MainWindow main(*dm_);
         main.show();
         main.openQuestionBank();
-        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->rowCount(), 1);
-        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
-                 QStringLiteral("章一"));
+        const QAbstractItemModel *chapters = test::child<QueryGrid>(&main, "chapterGrid")->model();
+        QCOMPARE(chapters->rowCount(), 1);
+        QCOMPARE(chapters->index(0, 1).data().toString(), QStringLiteral("章一"));
         ChapterRow row;
         QVERIFY(currentChapter(dm, row));
         QCOMPARE(row.title, QStringLiteral("章一"));
@@ -495,12 +501,10 @@ private slots:
         DataTree *sets = test::child<DataTree>(&main, "questionSetTree");
         sets->setCurrentItem(sets->topLevelItem(0));
         emit sets->itemClicked(sets->currentItem(), 0);
-        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
-                 QStringLiteral("章一"));
+        QCOMPARE(chapters->index(0, 1).data().toString(), QStringLiteral("章一"));
         sets->setCurrentItem(sets->topLevelItem(0)->child(1));
         emit sets->itemClicked(sets->currentItem(), 0);
-        QCOMPARE(test::child<QueryGrid>(&main, "chapterGrid")->model()->index(0, 1).data().toString(),
-                 QStringLiteral("章二"));
+        QCOMPARE(chapters->index(0, 1).data().toString(), QStringLiteral("章二"));
     }
 
     // Without a mouse: 首页 has the focus at start, Tab walks the tool bar in
@@ -511,12 +515,7 @@ private slots:
     void keyboardOpensAChapter()
     {
         folder_->linkImages();
-        useBanks({QJsonDocument::fromJson(R"({"title":"科","subject":1,"sets":[
-            {"title":"集一","chapters":[{"title":"章一","kind":1,"questions":[
-                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]},
-            {"title":"集二","chapters":[{"title":"章二","kind":1,"questions":[
-                {"stem":"题","options":["甲","乙"],"answer":"A"}]}]}]})")
-                      .object()});
+        useBanks({twoQuestionSets()});
         MainWindow main(*dm_);
         main.show();
         main.activateWindow();
