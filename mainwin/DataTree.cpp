@@ -61,6 +61,17 @@ bool DataTree::selectedHasChildren() const
     return !items.isEmpty() && items.first()->childCount() > 0;
 }
 
+int DataTree::openFirstLeafOfSelected()
+{
+    const QList<QTreeWidgetItem *> items = selectedItems();
+    if (items.isEmpty())
+        return -1;
+    QTreeWidgetItem *item = items.first();
+    for (; item->childCount() > 0; item = item->child(0))
+        item->setExpanded(true);
+    return item->data(0, kRowRole).toInt();
+}
+
 QTreeWidgetItem *DataTree::itemAt(int position) const
 {
     QTreeWidgetItemIterator it(const_cast<DataTree *>(this));

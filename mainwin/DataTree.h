@@ -30,6 +30,10 @@ public:
     // The query row of the selected node, or -1.
     int selectedRow() const;
     bool selectedHasChildren() const;
+    // The query row of the first node without children at or under the
+    // selected node (first children all the way down), or -1; the nodes on
+    // the way are expanded so that it can be seen.
+    int openFirstLeafOfSelected();
     // Collapses the nodes at the given positions of the node list (top to
     // bottom, as shown) and selects the one at `select`.
     void collapseAndSelect(std::initializer_list<int> collapse, int select);

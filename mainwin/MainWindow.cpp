@@ -38,6 +38,18 @@ namespace lc {
 
 namespace {
 
+// The tool-bar button that opens a collection; the notes have none.
+const char *toolButtonOf(CollectionKind collection)
+{
+    switch (collection) {
+    case CollectionKind::Collected: return "collectionsButton";
+    case CollectionKind::WrongAnswers: return "wrongAnswersButton";
+    case CollectionKind::SearchResults: return "searchButton";
+    case CollectionKind::Notes: break;
+    }
+    return nullptr;
+}
+
 constexpr int kWidth = 1033, kHeight = 706;
 
 }  // namespace
@@ -76,7 +88,7 @@ MainWindow::MainWindow(DataModule &data)
     connect(download_, &DescriptorDownload::finished, this,
             guarded([this](bool stored) { descriptorDownloaded(stored); }));
     connect(examDate_.get(), &ExamDateWindow::examDateStored, this, guarded([this] { showCountdown(); }));
-    showView(homePanel_);
+    showView(homePanel_, "homeButton");
     showKeysOnF1(this);
     runOnFirstShow(this, [this] { firstShow(); });
 }
@@ -121,7 +133,7 @@ void MainWindow::buildToolBar()
 }
 
 // The next button of the tool bar, 110 wide: `picture` + "_1.jpg" at rest,
-// "_2.jpg" under the pointer, "_3.jpg" pressed.
+// "_2.jpg" under the pointer, "_3.jpg" pressed and while its view is on show.
 PictureButton *MainWindow::toolButton(const char *name, const char *word, const char *picture,
                                       std::function<void()> action)
 {
@@ -133,7 +145,15 @@ PictureButton *MainWindow::toolButton(const char *name, const char *word, const 
     b->setAlignment(Qt::AlignCenter);
     b->setGeometry(toolButtonLeft_, 0, 110, 113);
     toolButtonLeft_ += 110;
-    swapPictures(b, file + QStringLiteral("_2.jpg"), file + QStringLiteral("_3.jpg"), file + QStringLiteral("_1.jpg"));
+    const auto rest = [b, file] {
+        return file + (b->isCurrent() ? QStringLiteral("_3.jpg") : QStringLiteral("_1.jpg"));
+    };
+    connect(b, &PictureButton::entered, b, guarded([b, file] { showPicture(file + QStringLiteral("_2.jpg"), b); }));
+    connect(b, &PictureButton::pressed, b, guarded([b, file] { showPicture(file + QStringLiteral("_3.jpg"), b); }));
+    connect(b, &PictureButton::left, b, guarded([b, rest] { showPicture(rest(), b); }));
+    // Like the first picture, the marked one is left out quietly when missing.
+    connect(b, &PictureButton::currentChanged, b,
+            [b, rest] { b->load(programFile(QStringLiteral("images/") + rest())); });
     connect(b, &PictureButton::clicked, this, guarded(std::move(action)));
     return b;
 }
@@ -201,12 +221,15 @@ void MainWindow::showQuestionCount()
     statusPanels_[0]->setText(QStringLiteral("正式版试题量：") + QString::number(totalQuestionCount(data_)));
 }
 
-// Exactly one view is visible.
-void MainWindow::showView(QWidget *view)
+// Exactly one view is visible, and the tool-bar button that shows it (none
+// for the notes, which the home panel opens) is marked current.
+void MainWindow::showView(QWidget *view, const char *toolButton)
 {
     for (QWidget *each : {static_cast<QWidget *>(homePanel_), static_cast<QWidget *>(outlineView_),
                           static_cast<QWidget *>(questionBankView_), static_cast<QWidget *>(collectionsView_)})
         each->setVisible(each == view);
+    for (PictureButton *b : toolBar_->findChildren<PictureButton *>())
+        b->setCurrent(toolButton && b->objectName() == QLatin1String(toolButton));
 }
 
 // Leaving for another view: the scratch query closes and the collections
@@ -222,21 +245,21 @@ void MainWindow::showHome()
     if (isMaximized())
         setFrameMaximized(this, false);
     view_ = MainView::Home;
-    showView(homePanel_);
+    showView(homePanel_, "homeButton");
 }
 
 void MainWindow::openQuestionBank()
 {
     leaveView();
     view_ = MainView::QuestionBank;
-    showView(questionBankView_);
+    showView(questionBankView_, "questionBankButton");
     questionBankView_->open();
 }
 
 void MainWindow::openOutline()
 {
     leaveView();
-    showView(outlineView_);
+    showView(outlineView_, "outlineButton");
     outlineView_->open();
 }
 
@@ -244,14 +267,14 @@ void MainWindow::openCollections(CollectionKind collection)
 {
     leaveView();
     view_ = MainView(code(collection));
-    showView(collectionsView_);
+    showView(collectionsView_, toolButtonOf(collection));
     collectionsView_->showCollection(collection);
 }
 
 void MainWindow::openNotes()
 {
     view_ = MainView::Notes;
-    showView(collectionsView_);
+    showView(collectionsView_, toolButtonOf(CollectionKind::Notes));
     collectionsView_->showCollection(CollectionKind::Notes);
 }
 
@@ -259,7 +282,7 @@ void MainWindow::searchQuestions()
 {
     leaveView();
     view_ = MainView::SearchResults;
-    showView(collectionsView_);
+    showView(collectionsView_, toolButtonOf(CollectionKind::SearchResults));
     runModal(search_.get(), this, [this](int) { collectionsView_->showCollection(CollectionKind::SearchResults); });
 }
 

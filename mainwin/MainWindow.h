@@ -86,7 +86,7 @@ private:
     void showSubject();
     void showCountdown();
     void showQuestionCount();
-    void showView(QWidget *view);
+    void showView(QWidget *view, const char *toolButton);
     void leaveView();
     void databaseRestored();
     void startUpdateCheck(bool asked);

@@ -8,6 +8,16 @@
 
 namespace lc {
 
+namespace {
+
+QString noTextPage()
+{
+    return QStringLiteral("<html><body style=\"font-family:sans-serif;color:#555;margin:24px\">"
+                          "<p id=\"emptyOutline\">本节大纲暂无内容，请在左侧选择其他章节。</p></body></html>");
+}
+
+}  // namespace
+
 OutlineView::OutlineView(DataModule &data, QWidget *parent)
     : QWidget(parent), data_(data),
       tree_(
@@ -35,14 +45,17 @@ void OutlineView::open()
 
 void OutlineView::reload() { tree_->fill(data_.outlineTree); }
 
-// A leaf shows its text; a node with children keeps the page.
+// A leaf shows its text; a node with children opens and shows the text of
+// its first leaf, so that a chapter never leaves the pane empty. An entry
+// without text says so.
 void OutlineView::showSelectedEntry()
 {
-    const int row = tree_->selectedRow();
-    if (row < 0 || tree_->selectedHasChildren())
+    const int row = tree_->openFirstLeafOfSelected();
+    if (row < 0)
         return;
     data_.outlineTree.setRecNo(row);
-    loadPage(page_, data_.outlineText.asString(QStringLiteral("OUTLINE_VALUE_STR")));
+    const QString text = data_.outlineText.asString(QStringLiteral("OUTLINE_VALUE_STR"));
+    loadPage(page_, text.trimmed().isEmpty() ? noTextPage() : text);
 }
 
 }  // namespace lc

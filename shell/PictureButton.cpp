@@ -16,6 +16,13 @@ class AccessiblePictureButton : public QAccessibleWidget {
 public:
     explicit AccessiblePictureButton(PictureButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selected = static_cast<PictureButton *>(widget())->isCurrent();
+        return s;
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString &action) override
@@ -59,6 +66,18 @@ bool PictureButton::load(const QString &file)
 }
 
 void PictureButton::click() { emit clicked(); }
+
+void PictureButton::setCurrent(bool current)
+{
+    if (current == current_)
+        return;
+    current_ = current;
+    emit currentChanged(current);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
 
 void PictureButton::mousePressEvent(QMouseEvent *e)
 {

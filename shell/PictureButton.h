@@ -17,12 +17,17 @@ public:
     bool load(const QString &file);
     // Acts as a click with the mouse.
     void click();
+    // Marks the button of what is on show (the current view of a tool bar);
+    // assistive tools see it selected.
+    void setCurrent(bool current);
+    bool isCurrent() const { return current_; }
 
 signals:
     void clicked();
     void entered();
     void left();
     void pressed();
+    void currentChanged(bool current);
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -34,6 +39,7 @@ protected:
 
 private:
     bool down_ = false;
+    bool current_ = false;
 };
 
 }  // namespace lc

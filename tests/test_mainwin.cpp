@@ -4,6 +4,7 @@
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "backup/DataFileWindows.h"
+#include "base/ProgramFolder.h"
 #include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/BankSummary.h"
@@ -17,6 +18,7 @@
 #include "shell/MessageBox.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
+#include "shell/ScreenPicture.h"
 #include "store/DataModule.h"
 #include "study/ExamDate.h"
 #include "study/ExamDateWindow.h"
@@ -577,6 +579,70 @@ private slots:
         closeAsTheWindowManagerDoes(&main);
         QTRY_COMPARE(DialogAutomation::shown(), QStringList{QStringLiteral("确定退出系统？")});
         QVERIFY(main.isVisible());
+    }
+
+    // The outline opens on its first chapter, which has sections: the pane
+    // shows the first section's text; a section without text says so.
+    void outlineChapterShowsItsFirstSection()
+    {
+        dm_->scratch.exec(
+            QStringLiteral("insert into ICOM_OUTLINE_TABLE (OUTLINE_ID, ICO_OUTLINE_ID, SUBJECT_ID, OUTLINE_TITLE) "
+                           "values (1,-1,1,'篇'),(2,1,1,'章'),(3,2,1,'节一'),(4,2,1,'节二')"));
+        dm_->scratch.exec(QStringLiteral("insert into ICOM_OUTLINE_VALUE_TABLE values "
+                                         "(3,'<p id=\"section\" title=\"节一的内容\">节一</p>'),(4,'')"));
+        dm_->outlineTree.open();
+        MainWindow main(*dm_);
+        main.show();
+        main.openOutline();
+        auto *tree = test::child<DataTree>(&main, "outlineTree");
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("章"));
+        QVERIFY(tree->currentItem()->isExpanded());
+        WebBrowser *page = test::child<WebBrowser>(&main, "outlinePage");
+        QVERIFY(page->waitUntilLoaded(20000));
+        QCOMPARE(page->elementAttributeSync(QStringLiteral("section"), QStringLiteral("title")),
+                 QStringLiteral("节一的内容"));
+
+        tree->setCurrentItem(tree->currentItem()->child(1));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(page->waitUntilLoaded(20000));
+        QCOMPARE(page->elementAttributeSync(QStringLiteral("emptyOutline"), QStringLiteral("id")),
+                 QStringLiteral("emptyOutline"));
+    }
+
+    // The button of the view on show keeps its pressed look after the pointer
+    // leaves it, and assistive tools see it selected; the notes mark none.
+    void toolBarMarksTheCurrentView()
+    {
+        folder_->linkImages();
+        DialogAutomation::start();
+        auto stop = qScopeGuard([] { DialogAutomation::stop(); });
+        MainWindow main(*dm_);
+        main.show();
+        // Whether the button is marked, and which of its pictures it shows.
+        const auto state = [&main](const char *name) {
+            auto *b = test::child<PictureButton>(&main, name);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(b, &leave);
+            const QImage shown = b->pixmap().toImage();
+            QString picture;
+            for (const char *suffix : {"_1.jpg", "_3.jpg"})
+                for (const char *file : {"ToolHome", "ToolOutline", "ToolCollections", "ToolWrongAnswers"})
+                    if (screenPicture(programFile(QStringLiteral("images/") + file + suffix)).toImage() == shown)
+                        picture = QLatin1String(suffix);
+            const bool selected = QAccessible::queryAccessibleInterface(b)->state().selected;
+            return QStringLiteral("%1 %2 %3").arg(b->isCurrent()).arg(selected).arg(picture);
+        };
+        QCOMPARE(state("homeButton"), QStringLiteral("1 1 _3.jpg"));
+        main.openOutline();
+        QCOMPARE(state("outlineButton"), QStringLiteral("1 1 _3.jpg"));
+        QCOMPARE(state("homeButton"), QStringLiteral("0 0 _1.jpg"));
+        main.openCollections(CollectionKind::WrongAnswers);
+        QCOMPARE(state("wrongAnswersButton"), QStringLiteral("1 1 _3.jpg"));
+        QCOMPARE(state("outlineButton"), QStringLiteral("0 0 _1.jpg"));
+        main.openNotes();  // with no notes it says so
+        QCOMPARE(DialogAutomation::shown(), QStringList{QStringLiteral("当前还没有学习笔记！")});
+        for (PictureButton *b : main.findChildren<PictureButton *>())
+            QVERIFY2(!b->isCurrent(), qPrintable(b->objectName()));
     }
 
     void doubleClickWithoutChaptersOpensNothing()
