@@ -25,6 +25,8 @@ QueryGrid *chapterGrid(DataModule &data)
     grid->horizontalHeader()->setFont(tahoma(16));
     grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #21aff3; selection-color: white; }"));
     grid->verticalHeader()->setDefaultSectionSize(28);
+    // The title takes the width the window gains, so a maximised grid is filled.
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return grid;
 }
 

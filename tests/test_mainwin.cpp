@@ -23,6 +23,7 @@
 #include "study/ExamDate.h"
 #include "study/ExamDateWindow.h"
 #include <QAccessible>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -270,6 +271,9 @@ private slots:
         QTRY_VERIFY(main.isMaximized());
         QCOMPARE(DialogAutomation::shown().size(), 2);
         QVERIFY(test::child<PictureButton>(&main, "maximizeButton")->pixmap().cacheKey() != normalPicture.cacheKey());
+        // The chapter grid's columns fill the maximised width.
+        const auto *grid = test::child<QueryGrid>(&main, "chapterGrid");
+        QTRY_COMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
 
         main.showHome();  // restores the normal size first
         QTRY_VERIFY(!main.isMaximized());
