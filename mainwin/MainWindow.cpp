@@ -296,6 +296,7 @@ void MainWindow::openMockExam()
 void MainWindow::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
 {
     auto *window = new PracticeWindow(data_, chapter, statusPanels_[0]->text(), questions);
+    cascadeOverOthers(window);
     window->show();
 }
 

@@ -182,6 +182,33 @@ void fixFrameSize(QWidget *window, QSize design)
     frame->place();
 }
 
+namespace {
+
+bool heldByAnother(const QWidget *window, QPoint place)
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && w->metaObject() == window->metaObject() && w->pos() == place)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void cascadeOverOthers(QWidget *window)
+{
+    constexpr int kStep = 30, kSteps = 8;
+    QPoint place = window->pos();
+    for (int i = 0; i < kSteps && heldByAnother(window, place); ++i)
+        place += QPoint(kStep, kStep);
+    if (heldByAnother(window, place))
+        place = window->pos();
+    const QRect area = window->screen()->availableGeometry();
+    const QSize room(area.right() + 1 - place.x(), area.bottom() + 1 - place.y());
+    if (const QSize fits = window->size().boundedTo(room); fits != window->size())
+        window->setFixedSize(fits);
+    window->move(place);
+}
+
 void setFrameMaximized(QWidget *window, bool maximized)
 {
     if (!maximized) {

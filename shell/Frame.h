@@ -49,6 +49,11 @@ void minimizeApplication();
 // area of its screen, and places it in the middle of that area. The window
 // keeps that size whenever it is not maximised.
 void fixFrameSize(QWidget *window, QSize design);
+// Moves a window that is about to be shown off the places of the shown
+// windows of its class: down and right in steps of 30 pixels, at most 8 of
+// them. Where the screen has no room left for the steps, the window is made
+// smaller by them, so that it stays whole on the screen.
+void cascadeOverOthers(QWidget *window);
 // Maximises such a window, or brings it back to its fixed size.
 void setFrameMaximized(QWidget *window, bool maximized);
 

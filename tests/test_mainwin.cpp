@@ -555,6 +555,30 @@ private slots:
         QTRY_VERIFY(!practice);
     }
 
+    // Each further practice window opens down and right of the one before,
+    // whole on the screen, also on a screen that the first one fills.
+    void practiceWindowsCascade()
+    {
+        folder_->linkImages();
+        useBanks({twoQuestionSets()});
+        MainWindow main(*dm_);
+        main.show();
+        main.openQuestionBank();
+        ChapterRow chapter;
+        QVERIFY(currentChapter(*dm_, chapter));
+        for (int i = 0; i < 3; ++i)
+            main.openPractice(chapter);
+        QList<PracticeWindow *> windows = test::windowsOfType<PracticeWindow>();
+        QCOMPARE(windows.size(), 3);
+        std::sort(windows.begin(), windows.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        for (int i = 1; i < windows.size(); ++i)
+            QCOMPARE(windows[i]->pos() - windows[i - 1]->pos(), QPoint(30, 30));
+        for (PracticeWindow *w : windows) {
+            QVERIFY(w->screen()->availableGeometry().contains(w->geometry()));
+            w->close();
+        }
+    }
+
     // F1 lists the keys in the program's own box.
     void f1ListsTheKeys()
     {
