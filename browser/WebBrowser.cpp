@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -233,6 +235,47 @@ QString WebBrowser::elementAttributeSync(const QString &id, const QString &name)
     });
     loop.exec();
     return *answer;
+}
+
+void WebBrowser::runScriptAndWait(const QString &script)
+{
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kAttributeReadTimeoutMs, &loop, &QEventLoop::quit);
+    page_->runJavaScript(script, [loop = QPointer<QEventLoop>(&loop)](const QVariant &) {
+        if (loop)
+            loop->quit();
+    });
+    loop.exec();
+}
+
+bool WebBrowser::writePdf(const QString &file)
+{
+    bool written = false;
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(page_, &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString &, bool success) {
+        written = success;
+        loop.quit();
+    });
+    page_->printToPdf(file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                        QPageLayout::Millimeter));
+    loop.exec();
+    return written;
+}
+
+bool WebBrowser::print(QPrinter *printer)
+{
+    bool printed = false;
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(view_, &QWebEngineView::printFinished, &loop, [&](bool success) {
+        printed = success;
+        loop.quit();
+    });
+    view_->print(printer);
+    loop.exec();
+    return printed;
 }
 
 void WebBrowser::setElementAttribute(const QString &id, const QString &name, const QString &value)

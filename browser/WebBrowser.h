@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+class QPrinter;
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
 class QWebEngineView;
@@ -46,6 +47,14 @@ public:
     // text when none comes within 5 s (the page's renderer is gone).
     QString elementAttributeSync(const QString &id, const QString &name);
     void setElementAttribute(const QString &id, const QString &name, const QString &value);
+    // Runs a script and waits until the page has run it (at most 5 s).
+    void runScriptAndWait(const QString &script);
+
+    // Writes the page on show to `file` as a PDF on A4 paper, waiting for it;
+    // false when it could not be written.
+    bool writePdf(const QString &file);
+    // Prints the page on show on `printer`, waiting for it; false on failure.
+    bool print(QPrinter *printer);
 
 signals:
     // A navigation to an http or https address the page asked for; setting

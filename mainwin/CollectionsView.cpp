@@ -4,6 +4,8 @@
 #include "mainwin/CollectionTree.h"
 #include "mainwin/TreePanel.h"
 #include "practice/PageCommand.h"
+#include "printout/Printout.h"
+#include "printout/PrintoutOutput.h"
 #include "questions/QuestionCommands.h"
 #include "render/PracticePage.h"
 #include "render/QuestionPages.h"
@@ -12,9 +14,31 @@
 #include "shell/ErrorGuard.h"
 #include "shell/ExternalLink.h"
 #include "store/DataModule.h"
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
 
 namespace lc {
+
+namespace {
+
+QString collectionName(CollectionKind collection)
+{
+    switch (collection) {
+    case CollectionKind::Collected: return QStringLiteral("我的收藏");
+    case CollectionKind::Notes: return QStringLiteral("学习笔记");
+    case CollectionKind::WrongAnswers: return QStringLiteral("错题集");
+    case CollectionKind::SearchResults: return QStringLiteral("搜索结果");
+    }
+    Q_UNREACHABLE();
+}
+
+}  // namespace
 
 CollectionsView::CollectionsView(DataModule &data, QWidget *parent)
     : QWidget(parent), data_(data),
@@ -25,7 +49,15 @@ CollectionsView::CollectionsView(DataModule &data, QWidget *parent)
 {
     setObjectName(QStringLiteral("collectionsView"));
     page_->setObjectName(QStringLiteral("collectionPage"));
-    layTreeAndView(this, tree_, page_);
+    auto *side = new QWidget;
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setSpacing(0);
+    sideLayout->addWidget(buildPrintBar());
+    sideLayout->addWidget(page_, 1);
+    layTreeAndView(this, tree_, side);
+    setTabOrder(tree_, wholeCollectionBox_);
+    setTabOrder(printButton_, page_);
     connect(tree_, &QTreeWidget::itemClicked, this, guarded([this] { showSelectedChapter(); }));
     openOnEnter(tree_, guarded([this] { showSelectedChapter(); }));
     connect(page_, &WebBrowser::beforeNavigate, this,
@@ -70,6 +102,74 @@ void CollectionsView::showSelectedChapter()
         return;
     loadPage(page_, *page);
     shownChapter_ = chapter;
+}
+
+QWidget *CollectionsView::buildPrintBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("printBar"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addStretch(1);
+    wholeCollectionBox_ = new QCheckBox(QStringLiteral("整个收藏"), bar);
+    wholeCollectionBox_->setObjectName(QStringLiteral("wholeCollectionBox"));
+    exportPdfButton_ = new QPushButton(QStringLiteral("导出PDF"), bar);
+    exportPdfButton_->setObjectName(QStringLiteral("exportPdfButton"));
+    printButton_ = new QPushButton(QStringLiteral("打印"), bar);
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    for (QWidget *w : {static_cast<QWidget *>(wholeCollectionBox_), static_cast<QWidget *>(exportPdfButton_),
+                       static_cast<QWidget *>(printButton_)})
+        layout->addWidget(w);
+    connect(exportPdfButton_, &QPushButton::clicked, this, guarded([this] { exportPdf(); }));
+    connect(printButton_, &QPushButton::clicked, this, guarded([this] { print(); }));
+    return bar;
+}
+
+// The shown chapter, or every chapter of the collection; empty when there is
+// nothing to print, which the user is told.
+Printout CollectionsView::printout()
+{
+    QList<ChapterRow> chapters;
+    if (wholeCollectionBox_->isChecked()) {
+        for (int row : tree_->leafRows())
+            chapters << collectionChapter(data_, row);
+    } else if (shownChapter_) {
+        chapters << *shownChapter_;
+    }
+    const QString heading = collection_ ? collectionName(*collection_) : QString();
+    Printout printout = collection_ ? buildPrintout(data_, *collection_, heading, chapters) : Printout{};
+    if (printout.fragment.isEmpty())
+        showInfo(wholeCollectionBox_->isChecked() ? QStringLiteral("没有可以导出的试题！")
+                                                  : QStringLiteral("请先在左侧选择一个章节，或勾选“整个收藏”。"));
+    return printout;
+}
+
+void CollectionsView::exportPdf()
+{
+    const Printout printout = this->printout();
+    if (printout.fragment.isEmpty())
+        return;
+    const QString name = collectionName(*collection_) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString file = chooseSaveFile(this, QStringLiteral("PDF 文件 (*.pdf)"), name + QStringLiteral(".pdf"));
+    if (file.isEmpty())
+        return;
+    if (writePrintoutPdf(printout, file))
+        showInfo(QStringLiteral("已导出到 ") + QDir::toNativeSeparators(file));
+    else
+        showInfo(QStringLiteral("导出失败：无法写入 ") + QDir::toNativeSeparators(file));
+}
+
+void CollectionsView::print()
+{
+    const Printout printout = this->printout();
+    if (printout.fragment.isEmpty())
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printPrintout(printout, &printer))
+        showInfo(QStringLiteral("打印失败，请检查打印机。"));
 }
 
 void CollectionsView::handleNavigation(const QUrl &url, bool *cancel)

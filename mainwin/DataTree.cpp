@@ -72,6 +72,15 @@ int DataTree::openFirstLeafOfSelected()
     return item->data(0, kRowRole).toInt();
 }
 
+QList<int> DataTree::leafRows() const
+{
+    QList<int> rows;
+    for (QTreeWidgetItemIterator it(const_cast<DataTree *>(this)); *it; ++it)
+        if ((*it)->childCount() == 0)
+            rows << (*it)->data(0, kRowRole).toInt();
+    return rows;
+}
+
 QTreeWidgetItem *DataTree::itemAt(int position) const
 {
     QTreeWidgetItemIterator it(const_cast<DataTree *>(this));

@@ -34,6 +34,8 @@ public:
     // selected node (first children all the way down), or -1; the nodes on
     // the way are expanded so that it can be seen.
     int openFirstLeafOfSelected();
+    // The query rows of every node without children, top to bottom.
+    QList<int> leafRows() const;
     // Collapses the nodes at the given positions of the node list (top to
     // bottom, as shown) and selects the one at `select`.
     void collapseAndSelect(std::initializer_list<int> collapse, int select);

@@ -6,8 +6,11 @@
 #include "TestFolder.h"
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/CollectionsView.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
+#include "printout/Printout.h"
+#include "printout/PrintoutOutput.h"
 #include "questions/FeedbackWindow.h"
 #include "questions/NotesWindow.h"
 #include "search/SearchWindow.h"
@@ -18,6 +21,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -202,6 +207,71 @@ private slots:
         QVERIFY(!test::child<DataTree>(&main, "collectionsTree")->isEnabled());
         QCOMPARE(test::child<DataTree>(&main, "collectionsTree")->topLevelItemCount(), 0);
         QCOMPARE(DialogAutomation::shown(), messages);
+    }
+
+    // The text of a PDF file as pdftotext reads it, without white space.
+    static QString pdfText(const QString &file)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+            return QStringLiteral("<pdftotext failed>");
+        return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+
+    // 导出PDF writes the shown chapter, or with 整个收藏 every chapter, with
+    // the answers, explanations, the note (as text) and the record, and no
+    // buttons; 打印 lays out the same pages for a printer.
+    void printouts()
+    {
+        addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
+        addToCollection(CollectionKind::Collected, 201, QuestionKind::MultipleChoice, 20);
+        dm_->scratch.exec(
+            QStringLiteral("insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE, notes) "
+                           "values (101, 1, 10, 2, '记住<b>心电图</b>')"));
+        dm_->scratch.exec(
+            QStringLiteral("insert into study_answer (LEVEL_ID, LEVEL_TYPE, TREE_ID, IF_RIGHT, ANSWERED_AT) "
+                           "values (101, 1, 10, 0, '2026-12-01 10:00:00'), "
+                           "(101, 1, 10, 1, '2026-12-02 10:00:00'), (102, 1, 10, 1, '2026-12-03 10:00:00')"));
+        MainWindow main(*dm_);
+        main.show();
+        main.openCollections(CollectionKind::Collected);
+        auto *view = test::child<CollectionsView>(&main, "collectionsView");
+        view->exportPdf();
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("请先在左侧选择一个章节，或勾选“整个收藏”。"));
+
+        QVERIFY(clickChapter(main, "单选章"));
+        const QString chapterFile = folder_->path("chapter.pdf");
+        DialogAutomation::queueFile(chapterFile);
+        view->exportPdf();
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("已导出到 ") + chapterFile);
+        const QString chapterText = pdfText(chapterFile);
+        for (const char *expected : {"我的收藏", "单选章", "急性心肌梗死的首选检查", "心电图", "正确答案：A", "解析101",
+                                     "我的笔记：记住<b>心电图</b>", "作答记录：答过2次，答对1次，最近一次答对"})
+            QVERIFY2(chapterText.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!chapterText.contains(QStringLiteral("心衰的表现有")));
+        QVERIFY(!chapterText.contains(QStringLiteral("显示答案")));
+
+        test::child<QCheckBox>(&main, "wholeCollectionBox")->setChecked(true);
+        const QString wholeFile = folder_->path("whole.pdf");
+        DialogAutomation::queueFile(wholeFile);
+        view->exportPdf();
+        const QString wholeText = pdfText(wholeFile);
+        QVERIFY(wholeText.contains(QStringLiteral("急性心肌梗死的首选检查")));
+        QVERIFY(wholeText.contains(QStringLiteral("心衰的表现有")));
+        QVERIFY(wholeText.contains(QStringLiteral("正确答案：AB")));
+
+        DialogAutomation::queueFile(QStringLiteral("/nonexistent/folder/x.pdf"));
+        view->exportPdf();
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("导出失败：无法写入 /nonexistent/folder/x.pdf"));
+
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder_->path("printed.pdf"));
+        QVERIFY(printPrintout(buildPrintout(*dm_, CollectionKind::Collected, QStringLiteral("我的收藏"),
+                                            {ChapterRow{10, QStringLiteral("单选章"), QuestionKind::SingleChoice, 2}}),
+                              &printer));
+        QVERIFY(QFileInfo(folder_->path("printed.pdf")).size() > 1000);
     }
 
     void chapterPages_data()
