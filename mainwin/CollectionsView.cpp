@@ -70,6 +70,9 @@ void CollectionsView::showCollection(CollectionKind collection)
     const bool any = openCollectionTree(data_, collection);
     tree_->fill(data_.collectionTree);
     tree_->setEnabled(any);
+    for (QWidget *w : {static_cast<QWidget *>(wholeCollectionBox_), static_cast<QWidget *>(exportPdfButton_),
+                       static_cast<QWidget *>(printButton_)})
+        w->setEnabled(any);
     if (!any && !emptyCollectionMessage(collection).isEmpty())
         showInfo(emptyCollectionMessage(collection));
 }
