@@ -60,10 +60,18 @@ function isMultipleChoice(id) {
   return inputs.length > 0 && inputs[0].type === 'checkbox';
 }
 
+// The live region comes with the first verdict, empty, and its text a moment
+// later, so that screen readers see the text change.
 function announce(text) {
-  if (!live) return;
+  if (!live) {
+    live = document.createElement('div');
+    live.className = 'lc-live';
+    live.setAttribute('role', 'status');
+    live.setAttribute('aria-live', 'polite');
+    document.body.appendChild(live);
+  }
   live.textContent = '';
-  setTimeout(function () { live.textContent = text; }, 50);
+  setTimeout(function () { live.textContent = text; }, 100);
 }
 
 // Where the mark goes: after the question's text.
@@ -291,14 +299,7 @@ function nameControls() {
   later(slice);
 }
 
-document.addEventListener('DOMContentLoaded', function () {
-  live = document.createElement('div');
-  live.className = 'lc-live';
-  live.setAttribute('role', 'status');
-  live.setAttribute('aria-live', 'polite');
-  document.body.appendChild(live);
-  nameControls();
-});
+document.addEventListener('DOMContentLoaded', nameControls);
 })();
 )JS");
 }

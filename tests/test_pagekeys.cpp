@@ -228,6 +228,13 @@ private slots:
         QTRY_COMPARE(face(*w, 2), 2);
         QCOMPARE(mark(*w, q2), QStringLiteral("lc-verdict lc-wrong \u2718 B"));
         QCOMPARE(answers().size(), 2);
+        // What a screen reader gets: the verdict read out, the options named by their text.
+        QTRY_COMPARE(inPage(*w, "document.querySelector('[aria-live]').textContent"),
+                     QStringLiteral("回答错误，正确答案：B"));
+        QTRY_COMPARE(inPage(*w, QStringLiteral("document.getElementById('answer_select_%1').getAttribute('aria-label')")
+                                    .arg(option(QuestionKind::SingleChoice, q2, "B"))),
+                     QStringLiteral("B、乙"));
+        QCOMPARE(inPage(*w, "document.getElementById('point_2').getAttribute('role')"), QStringLiteral("group"));
 
         type(Qt::Key_Down);
         QTRY_VERIFY(isCurrent(*w, 3));
