@@ -204,8 +204,11 @@ document.addEventListener('keydown', function (event) {
   if (ids.length && act(ids, key, event.shiftKey)) event.preventDefault();
 }, true);
 
-// Keys act on the question the focus is in.
-document.addEventListener('focusin', function (event) { setCurrent(questionAt(event.target), false); });
+// Keys act on the question the focus is in. Focus moved by the keyboard is
+// reported; a mouse press is followed by its own click and report.
+var pressing = false;
+document.addEventListener('focusin', function (event) { setCurrent(questionAt(event.target), !pressing); });
+document.addEventListener('mouseup', function () { setTimeout(function () { pressing = false; }, 0); }, true);
 
 // The option whose line holds the point: its input and the text up to the next line break.
 function optionAt(box, y) {
@@ -223,7 +226,10 @@ function optionAt(box, y) {
   return null;
 }
 
-document.addEventListener('mousedown', function (event) { setCurrent(questionAt(event.target), false); }, true);
+document.addEventListener('mousedown', function (event) {
+  pressing = true;
+  setCurrent(questionAt(event.target), false);
+}, true);
 
 document.addEventListener('click', function (event) {
   var target = event.target;

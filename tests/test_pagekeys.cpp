@@ -367,17 +367,29 @@ private slots:
         auto w = openWindow(ch);
         QVERIFY(w);
         QTRY_VERIFY(w->navigationButton(10));
-        QPushButton *first = w->navigationButton(1);
-        // Tab walks the page's inputs and then leaves it for the panel.
+        // Tab walks the page's inputs and buttons, each question becoming the
+        // current one, and then leaves the page for the panel at the last.
         for (int i = 0; i < 200 && inThePage(*w); ++i) {
             const QString before = inPage(*w, "document.activeElement.id");
             type(Qt::Key_Tab);
             QTRY_VERIFY(!inThePage(*w) || inPage(*w, "document.activeElement.id") != before);
         }
-        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTRY_COMPARE(QApplication::focusWidget(), w->navigationButton(10));
+        QTRY_VERIFY(isCurrent(*w, 10));
+        type(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), w->navigationButton(9));
+        type(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), w->navigationButton(3));
         type(Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), w->navigationButton(2));
         type(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w->navigationButton(10));
+        type(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), w->navigationButton(4));
+        type(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), w->navigationButton(4));  // no row above
+        type(Qt::Key_Down);
+        type(Qt::Key_Left);
+        type(Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget(), w->navigationButton(8));
         type(Qt::Key_Return);
         QTRY_VERIFY(isCurrent(*w, 8));
