@@ -107,8 +107,11 @@ function hideVerdict(id) {
   if (marks[id]) { marks[id].remove(); delete marks[id]; }
 }
 
-// A command link, requested as the page's own buttons request theirs.
+// A command link, requested as the page's own buttons request theirs; only
+// for a question with a button bar, whose window takes the page's links (the
+// notes window's page has none, and no handler that would stop the link).
 function report(word, id) {
+  if (!isQuestion(id)) return;
   var number = numberOf(id);
   if (number) window.location.href = 'http://' + word + number + '_' + id;
 }
@@ -252,7 +255,7 @@ document.addEventListener('change', function (event) {
   var list = event.target;
   if (list.tagName !== 'SELECT' || !startsWith(list.id, 'problem_') || list.value === 'daan') return;
   var id = list.id.slice(8);
-  if (!isQuestion(id)) return;
+  if (!isQuestion(id)) return;  // a B-type list in the notes window's page
   if (!list.getAttribute('onchange') && typeof B_radio_select === 'function') B_radio_select(list);
   setCurrent(id, false);
   showVerdict(id);

@@ -8,6 +8,7 @@
 #include "WebTestMain.h"
 #include "browser/WebBrowser.h"
 #include "practice/PracticeWindow.h"
+#include "questions/NotesWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
@@ -15,6 +16,7 @@
 #include "store/DataModule.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -406,6 +408,30 @@ private slots:
         w->findChild<TitleBar *>()->closeButton()->setFocus();
         type(Qt::Key_Tab);
         QTRY_VERIFY(inThePage(*w));
+    }
+
+    // The notes window shows the question without a button bar and takes no
+    // links: the focus on its options raises none, and its page stays.
+    void notesWindowPageRaisesNoLinks()
+    {
+        const ChapterRow ch = chapter("单选");
+        const qint64 q1 = question(ch, 1);
+        auto *notes = new NotesWindow(*dm_, {q1, QuestionKind::SingleChoice, ch.treeId});
+        const QPointer<NotesWindow> alive(notes);
+        notes->show();
+        notes->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(notes));
+        WebBrowser *page = test::child<WebBrowser>(notes, "questionPage");
+        QVERIFY(page->waitUntilLoaded(20000));
+        page->setFocus();
+        type(Qt::Key_Tab);
+        type(Qt::Key_Down);
+        type(Qt::Key_B);
+        QTest::qWait(1000);  // a link would have taken the page away by now
+        QCOMPARE(page->elementAttributeSync(QStringLiteral("problem_%1").arg(q1), "id"),
+                 QStringLiteral("problem_%1").arg(q1));
+        notes->close();
+        QTRY_VERIFY(alive.isNull());
     }
 };
 
