@@ -38,8 +38,9 @@ QJsonObject chapterOf(const QString &title, int kind, const QJsonArray &question
 }
 
 // A question set of a single-choice chapter of ten questions (each answered
-// B), a multiple-choice chapter (AC, BD), a B-type chapter of one stem with
-// two sub-questions (A, C) and a subjective chapter.
+// B), a mixed exercise of one B-type group (B), a multiple-choice chapter
+// (AC, BD), a B-type chapter of one stem with two sub-questions (A, C) and a
+// subjective chapter.
 QList<QJsonObject> fixtureBanks()
 {
     QJsonArray singles;
@@ -52,7 +53,12 @@ QList<QJsonObject> fixtureBanks()
                                         QJsonObject{{"stem", "小题二"}, {"answer", "C"}, {"explain", "解析二"}}}}}};
     const QJsonArray subjective{
         QJsonObject{{"stem", "病例"}, {"subs", QJsonArray{QJsonObject{{"stem", "论述"}, {"explain", "要点"}}}}}};
-    const QJsonArray chapters{chapterOf("单选", 1, singles),
+    const QJsonArray exercise{
+        QJsonObject{{"type", 8},
+                    {"stem", "练习共用选项"},
+                    {"options", QJsonArray{"甲", "乙"}},
+                    {"subs", QJsonArray{QJsonObject{{"stem", "练习小题"}, {"answer", "B"}, {"explain", "解析"}}}}}};
+    const QJsonArray chapters{chapterOf("单选", 1, singles), chapterOf("练习", 4, exercise),
                               chapterOf("多选", 2, QJsonArray{choice("多选题一", "AC"), choice("多选题二", "BD")}),
                               chapterOf("B型", 8, bType), chapterOf("主观", 6, subjective)};
     return {QJsonObject{{"title", "科一"},
@@ -82,7 +88,8 @@ class TestPageKeys : public QObject {
     // stem shares the number of its first sub-question).
     qint64 question(const ChapterRow &ch, int number)
     {
-        const QString subsOnly = ch.kind == QuestionKind::BType ? QStringLiteral(" and UPPER_LEVEL_ID<>-1") : QString();
+        const bool groups = ch.kind == QuestionKind::BType || ch.kind == QuestionKind::MixedExercise;
+        const QString subsOnly = groups ? QStringLiteral(" and UPPER_LEVEL_ID<>-1") : QString();
         return dm_->scratch
             .open(QStringLiteral("select LEVEL_ID from %1 where TREE_ID=? and LEVEL_CODE=?%2")
                       .arg(questionTables(*ch.kind).levels, subsOnly),
@@ -317,19 +324,41 @@ private slots:
         QCOMPARE(mark(*w, sub2), QStringLiteral("lc-verdict lc-wrong \u2718 C"));
     }
 
-    // 错题重练 shows a B-type question with its list, and its answer counts.
-    void bTypeQuestionInAList()
+    // A mixed exercise's B-type list marks no result of its own: it is
+    // checked and reported all the same.
+    void bTypeGroupOfAnExerciseCounts()
     {
-        const ChapterRow ch = chapter("B型");
-        const qint64 sub2 = question(ch, 2);
-        ChapterRow listed = ch;
-        listed.problemCount = 1;
-        auto w = openWindow(listed, {QuestionRef{sub2, QuestionKind::BType, ch.treeId}});
+        const ChapterRow ch = chapter("练习");
+        auto w = openWindow(ch);
         QVERIFY(w);
-        QVERIFY(inPage(*w, "document.body.textContent").contains(QStringLiteral("共用选项")));
+        const qint64 sub = question(ch, 1);
+        type(Qt::Key_B);
+        QTRY_COMPARE(face(*w, 1), 1);
+        QCOMPARE(answers(), QStringList{QStringLiteral("%1/4:1").arg(sub)});
+        QCOMPARE(mark(*w, sub), QStringLiteral("lc-verdict lc-right \u2714"));
+    }
+
+    // 错题重练 shows B-type questions (of a B-type chapter and of a mixed
+    // exercise) with their lists, numbered in the list, and their answers count.
+    void bTypeQuestionsInAList()
+    {
+        const ChapterRow ch = chapter("B型"), exercise = chapter("练习");
+        const qint64 sub2 = question(ch, 2), exerciseSub = question(exercise, 1);
+        ChapterRow listed = ch;
+        listed.problemCount = 2;
+        auto w = openWindow(listed, {QuestionRef{sub2, QuestionKind::BType, ch.treeId},
+                                     QuestionRef{exerciseSub, QuestionKind::MixedExercise, exercise.treeId}});
+        QVERIFY(w);
+        const QString text = inPage(*w, "document.body.textContent");
+        QVERIFY(text.contains(QStringLiteral("共用选项")));
+        QVERIFY(text.contains(QStringLiteral("2、")));
         type(Qt::Key_C);
         QTRY_COMPARE(face(*w, 1), 1);
-        QCOMPARE(answers(), QStringList{QStringLiteral("%1/8:1").arg(sub2)});
+        type(Qt::Key_J);
+        type(Qt::Key_A);
+        QTRY_COMPARE(face(*w, 2), 2);
+        QCOMPARE(answers(),
+                 (QStringList{QStringLiteral("%1/8:1").arg(sub2), QStringLiteral("%1/4:0").arg(exerciseSub)}));
     }
 
     // A click on an option's letter or text chooses it, as a click on its
