@@ -144,6 +144,7 @@ WebBrowser::WebBrowser(QWidget *parent)
                              view_))
 {
     view_->setPage(page_);
+    setFocusProxy(view_);  // the page takes the focus the window gives the browser
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
     // The view gets its rendering child with the first load. A window that is
     // already on screen when that child comes is made anew by Qt for the
@@ -167,19 +168,34 @@ void WebBrowser::setPageStyle(const QString &css)
     if (css == pageStyle_)
         return;
     pageStyle_ = css;
-    const QString name = QStringLiteral("pageStyle");
-    for (const QWebEngineScript &old : page_->scripts().find(name))
-        page_->scripts().remove(old);
     // An adopted style sheet needs no element: it is in place before the
     // parser reaches the body, so the first layout already follows it.
+    replaceDocumentScript(QStringLiteral("pageStyle"),
+                          QStringLiteral("(function(){var s=new CSSStyleSheet();s.replaceSync(%1);"
+                                         "document.adoptedStyleSheets=[s];})();")
+                              .arg(jsString(css)));
+}
+
+void WebBrowser::setPageScript(const QString &script)
+{
+    if (script == pageScript_)
+        return;
+    pageScript_ = script;
+    replaceDocumentScript(QStringLiteral("pageScript"), script);
+}
+
+void WebBrowser::replaceDocumentScript(const QString &name, const QString &source)
+{
+    for (const QWebEngineScript &old : page_->scripts().find(name))
+        page_->scripts().remove(old);
+    if (source.isEmpty())
+        return;
     QWebEngineScript script;
     script.setName(name);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(QStringLiteral("(function(){var s=new CSSStyleSheet();s.replaceSync(%1);"
-                                        "document.adoptedStyleSheets=[s];})();")
-                             .arg(jsString(css)));
+    script.setSourceCode(source);
     page_->scripts().insert(script);
 }
 

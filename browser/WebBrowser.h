@@ -32,6 +32,9 @@ public:
     // Gives every page loaded from now on these style rules, beside the
     // page's own text.
     void setPageStyle(const QString &css);
+    // Runs this script in every page loaded from now on, as its document is
+    // created, before the page's own scripts; the empty text runs none.
+    void setPageScript(const QString &script);
     // Starts loading a page text of any size; returns at once.
     void loadPage(const QString &pageText);
     // Processes events until the current page has finished loading. True when
@@ -71,6 +74,9 @@ private:
     void offerNavigation(const QUrl &url);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void completeDocument(const QUrl &url);
+    // Puts the script of that name, run at document creation, in place of
+    // the one before; the empty source removes it.
+    void replaceDocumentScript(const QString &name, const QString &source);
 
     QWebEngineView *view_;
     QWebEnginePage *page_;
@@ -79,6 +85,7 @@ private:
     QUrl passedUrl_;
     LoadState loadState_ = LoadState::NoPage;
     QString pageStyle_;
+    QString pageScript_;
 };
 
 }  // namespace lc

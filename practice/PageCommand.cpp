@@ -7,15 +7,15 @@ namespace lc {
 
 namespace {
 
-// "stat": the question's number, "_" and its id.
-PageCommand answerCommand(const QString &argument)
+// "stat" and "curr": the question's number, "_" and its id.
+PageCommand numberedCommand(PageCommand::Word word, const QString &argument)
 {
     const QStringList parts = argument.split(QLatin1Char('_'));
     const std::optional<qint64> number = commandId(parts.value(0));
     const std::optional<qint64> id = commandId(parts.value(1));
     if (parts.size() != 2 || !number || !id || *number > std::numeric_limits<int>::max())
         return {PageCommand::Ignored};
-    return {PageCommand::Answer, *id, int(*number)};
+    return {word, *id, int(*number)};
 }
 
 }  // namespace
@@ -28,13 +28,14 @@ PageCommand parsePageCommand(const QUrl &url)
     } words[] = {{QLatin1String("ctfk"), PageCommand::Collect},
                  {QLatin1String("ctsc"), PageCommand::Feedback},
                  {QLatin1String("note"), PageCommand::Note},
-                 {QLatin1String("stat"), PageCommand::Answer}};
+                 {QLatin1String("stat"), PageCommand::Answer},
+                 {QLatin1String("curr"), PageCommand::Current}};
     for (const auto &w : words) {
         const std::optional<QString> argument = commandPayload(url, w.text);
         if (!argument)
             continue;
-        if (w.word == PageCommand::Answer)
-            return answerCommand(*argument);
+        if (w.word == PageCommand::Answer || w.word == PageCommand::Current)
+            return numberedCommand(w.word, *argument);
         const std::optional<qint64> id = commandId(*argument);
         return id ? PageCommand{w.word, *id} : PageCommand{PageCommand::Ignored};
     }

@@ -9,15 +9,16 @@ namespace lc {
 struct PageCommand {
     // NotACommand: an address of no command word (an ordinary web link).
     // Ignored: a link of a command word whose argument is not as expected.
-    enum Word { NotACommand, Ignored, Collect, Feedback, Note, Answer };
+    // Current: the page's keys made this question the current one.
+    enum Word { NotACommand, Ignored, Collect, Feedback, Note, Answer, Current };
     Word word = NotACommand;
     qint64 levelId = 0;  // the question
-    int number = 0;      // "stat": the question's number in the chapter
+    int number = 0;      // "stat" and "curr": the question's number in the chapter
 };
 
-// Recognises the words "ctfk", "ctsc", "note" and "stat", in this order. The
-// argument is the question's id, for "stat" its number, "_" and its id, each
-// exactly a decimal number.
+// Recognises the words "ctfk", "ctsc", "note", "stat" and "curr", in this
+// order. The argument is the question's id, for "stat" and "curr" its number,
+// "_" and its id, each exactly a decimal number.
 PageCommand parsePageCommand(const QUrl &url);
 
 }  // namespace lc

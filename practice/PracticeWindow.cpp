@@ -7,6 +7,7 @@
 #include "shell/ErrorGuard.h"
 #include "shell/ExternalLink.h"
 #include "shell/Frame.h"
+#include "shell/GridKeys.h"
 #include "shell/KeyHelp.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kWidth = 1050, kHeight = 712;
 constexpr int kButtonsAtTheLatestMs = 3000;
+constexpr int kPanelColumns = 6;  // as navigationButtons() lays them out
 
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
 {
@@ -69,7 +71,10 @@ PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapter, cons
     questionCountLabel_->setText(statusText);
     closeOnEscape(this);
     showKeysOnF1(this);
-    runOnFirstShow(this, [this] { loadQuestions(); });
+    runOnFirstShow(this, [this] {
+        loadQuestions();
+        questionPage_->setFocus();  // the page's keys work at once
+    });
 }
 
 QWidget *PracticeWindow::buildTitleBar()
@@ -88,8 +93,9 @@ QWidget *PracticeWindow::buildTitleBar()
 // navigation buttons, which scroll when they outgrow the window.
 QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
 {
-    auto *area = new QScrollArea(parent);
+    auto *area = navigationArea_ = new QScrollArea(parent);
     area->setObjectName(QStringLiteral("navigationArea"));
+    area->setFocusPolicy(Qt::NoFocus);  // the buttons take the focus, one tab stop among them
     area->setFixedWidth(220);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,6 +118,8 @@ QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
     navigationPanel_ = new QWidget(side);
     navigationPanel_->setObjectName(QStringLiteral("navigationPanel"));
     colourNavigationButtons(navigationPanel_);
+    panelKeys_ = new GridKeys(
+        kPanelColumns, [this](int n) -> QAbstractButton * { return navigationButton(n + 1); }, this);
     area->setWidget(side);
     return area;
 }
@@ -171,6 +179,7 @@ void PracticeWindow::buildNavigationButtonsUpTo(int n)
         setFace(b, ButtonFace::Plain);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, guarded([this, i] { goToQuestion(i + 1); }));
+        panelKeys_->add(b, i);
         b->show();
         navigation_ << b;
     }
@@ -196,7 +205,11 @@ void PracticeWindow::handlePageCommand(const QUrl &url, bool *cancel)
     if (command.word == PageCommand::Ignored || !onPage(command.levelId))
         return;
     switch (command.word) {
-    case PageCommand::Answer: recordAnswer(command.number, command.levelId); break;
+    case PageCommand::Answer:
+        recordAnswer(command.number, command.levelId);
+        markCurrent(command.number);
+        break;
+    case PageCommand::Current: markCurrent(command.number); break;
     case PageCommand::Collect: collectOrUncollect(data_, questionPage_, questionOf(command.levelId)); break;
     case PageCommand::Feedback: openFeedback(data_, questionOf(command.levelId), this); break;
     case PageCommand::Note: openNotes(data_, questionPage_, questionOf(command.levelId)); break;
@@ -258,6 +271,22 @@ void PracticeWindow::goToQuestion(int number)
 {
     questionPage_->runScript(
         QStringLiteral("function showpoint(){document.location.href = '#point_%1';}showpoint();").arg(number));
+    markCurrent(number);
+}
+
+// Frames the button of question `number` as the current one, in view, and
+// makes it the panel's tab stop.
+void PracticeWindow::markCurrent(int number)
+{
+    QPushButton *button = navigationButton(number);
+    if (!button)
+        return;
+    if (QPushButton *old = navigation_.value(currentNumber_ - 1))
+        setCurrentMark(old, false);
+    setCurrentMark(button, true);
+    currentNumber_ = number;
+    panelKeys_->setTabStop(number - 1);
+    navigationArea_->ensureWidgetVisible(button);
 }
 
 void PracticeWindow::toggleMaximized()

@@ -12,6 +12,7 @@ class QUrl;
 namespace lc {
 
 class DataModule;
+class GridKeys;
 class TitleBar;
 class WebBrowser;
 
@@ -54,6 +55,7 @@ private:
     void handlePageCommand(const QUrl &url, bool *cancel);
     void recordAnswer(int number, qint64 levelId);
     void goToQuestion(int number);
+    void markCurrent(int number);
     bool onPage(qint64 levelId) const;
     QVector<QuestionRef>::const_iterator listed(qint64 levelId) const;
     QuestionRef questionOf(qint64 levelId) const;
@@ -67,7 +69,10 @@ private:
     QLabel *titleLabel_ = nullptr;
     WebBrowser *questionPage_ = nullptr;
     QLabel *answeredLabel_ = nullptr, *unansweredLabel_ = nullptr, *totalLabel_ = nullptr;
+    QScrollArea *navigationArea_ = nullptr;
     QWidget *navigationPanel_ = nullptr;
+    GridKeys *panelKeys_ = nullptr;
+    int currentNumber_ = 0;              // the question framed on the panel, 0 for none
     QVector<QRect> navigationPlaces_;    // where the button of question n goes, at n - 1
     QVector<QPushButton *> navigation_;  // the buttons built so far, question n at n - 1
     QLabel *questionCountLabel_ = nullptr;

@@ -103,15 +103,18 @@ QString bTypeLetters(qint64 answerCount)
 }
 
 // A B-type sub-question, answered by choosing a letter from the drop-down;
-// only the B-type chapter's list marks the result when it changes.
-QString bTypeQuestion(PageContext &page, const Query &sub, const QString &letters, bool marksResult)
+// only the B-type chapter's list marks the result when it changes. The
+// number is the question's LEVEL_CODE unless `number` is given.
+QString bTypeQuestion(PageContext &page, const Query &sub, const QString &letters, bool marksResult,
+                      const QString &number = {})
 {
     const QString id = sub.asString(QStringLiteral("LEVEL_ID"));
     return QStringLiteral(" <select name=\"cars\"")
            + (marksResult ? QStringLiteral(" onchange=\"B_radio_select(this)\"") : QString())
            + QStringLiteral(" id=\"problem_") + id + QStringLiteral("\"> <option value=\"daan\" selected>答案 ")
            + letters + QStringLiteral("</select><span>")
-           + numberedStem(sub.asString(QStringLiteral("LEVEL_CODE")), sub.asString(QStringLiteral("LEVEL_VALUE")))
+           + numberedStem(number.isEmpty() ? sub.asString(QStringLiteral("LEVEL_CODE")) : number,
+                          sub.asString(QStringLiteral("LEVEL_VALUE")))
            + QStringLiteral("</span>") + resultMarker(id)
            + questionTail(page, id,
                           bTypeAnswerBlock(id, sub.asString(QStringLiteral("ANSWER")),
@@ -229,6 +232,20 @@ QString exercise(PageContext &page, const QString &treeId)
     return html;
 }
 
+// A B-type sub-question of a list below its stem, which lists the shared
+// options; its list marks the result, as in a B-type chapter.
+QString listedBTypeQuestion(PageContext &page, const Query &sub, QLatin1String levelTable, const QString &number)
+{
+    const Query &stem =
+        page.lookup.open(QStringLiteral("select * from ") + levelTable + QStringLiteral(" where LEVEL_ID=?"),
+                         {sub.asString(QStringLiteral("UPPER_LEVEL_ID"))});
+    if (stem.eof())
+        return {};
+    const QString stemText = stem.asString(QStringLiteral("LEVEL_VALUE"));
+    const QString letters = bTypeLetters(stem.asInt(QStringLiteral("Answer_Count")));
+    return QStringLiteral("<p>") + stemText + QStringLiteral("</p>") + bTypeQuestion(page, sub, letters, true, number);
+}
+
 // A sub-question of a list under its stem: a case-analysis stem gives its
 // answer mode, an exercise group (3 or 7) its kind; other stems have no
 // checked sub-questions.
@@ -246,6 +263,8 @@ QString listedSubQuestion(PageContext &page, const Query &sub, const QString &nu
         inputs = answerModeInputs(stem);
     else if (const qint64 group = stem.asInt(QStringLiteral("level_type")); group == 3 || group == 7)
         inputs = group == 3 ? InputKind::Radio : InputKind::Checkbox;
+    else if (group == 8)
+        return listedBTypeQuestion(page, sub, kExercise.levels, number);
     if (inputs == InputKind::None)
         return {};
     const QString stemText = stem.asString(QStringLiteral("LEVEL_VALUE"));
@@ -259,12 +278,14 @@ QString listedQuestion(PageContext &page, const QuestionRef &question, const QSt
 {
     page.kind = question.kind;
     const QuestionTables &tables = questionTables(question.kind);
-    if (tables.options.isEmpty())
+    if (tables.options.isEmpty() && question.kind != QuestionKind::BType)
         return {};
     const Query &row = page.rows.open(
         QStringLiteral("select * from ") + tables.levels + QStringLiteral(" where LEVEL_ID=?"), {question.levelId});
     if (row.eof())
         return {};
+    if (question.kind == QuestionKind::BType)
+        return listedBTypeQuestion(page, row, kBType.levels, number);
     if (tables.inputs != InputKind::None)
         return practiceChoice(page, row, kSingleMultiLayout, optionsSql(tables.options), tables.inputs, number);
     if (row.asString(QStringLiteral("UPPER_LEVEL_ID")) != QLatin1String("-1"))

@@ -17,9 +17,10 @@ QString practiceFragment(DataModule &dm, QuestionKind kind, const QString &treeI
 
 // The practice page of a list of questions, each with the kind and chapter
 // it is practised under, numbered 1, 2, ... in list order: a choice question
-// as its chapter's page shows it, a sub-question below its stem. A question
-// the bank no longer holds, or one without options, is left out and its
-// number stays unused. Database errors throw DbError.
+// as its chapter's page shows it, a sub-question below its stem (a B-type
+// one with the drop-down of its stem's letters). A question the bank no
+// longer holds, or one without options, is left out and its number stays
+// unused. Database errors throw DbError.
 QString questionListFragment(DataModule &dm, const QVector<QuestionRef> &questions);
 
 // Whether question `levelId` is on the practice page of chapter `treeId` of

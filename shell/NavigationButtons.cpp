@@ -16,7 +16,9 @@ void colourNavigationButtons(QWidget *panel)
 {
     panel->setStyleSheet(QStringLiteral("QPushButton { color: black; }"
                                         "QPushButton[face=\"1\"] { background: %1; border: 1px solid #004d00; }"
-                                        "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }")
+                                        "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }"
+                                        "QPushButton[current=\"true\"] { border: 2px solid black; font-weight: bold; }"
+                                        "QPushButton:focus { border: 2px solid #0066cc; }")
                              .arg(QLatin1String(kGreen), QLatin1String(kRed)));
 }
 
@@ -26,6 +28,15 @@ void setFace(QPushButton *button, ButtonFace face)
     if (old.isValid() && old.toInt() == int(face))
         return;
     button->setProperty("face", int(face));
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
+void setCurrentMark(QPushButton *button, bool current)
+{
+    if (button->property("current").toBool() == current)
+        return;
+    button->setProperty("current", current);
     button->style()->unpolish(button);
     button->style()->polish(button);
 }

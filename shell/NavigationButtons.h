@@ -12,9 +12,11 @@ namespace lc {
 enum class ButtonFace { Plain = 0, Green = 1, Red = 2 };
 
 // Makes the navigation buttons below `panel` show their face: black captions,
-// green and red backgrounds.
+// green and red backgrounds, a bold black frame on the current question's
+// button (its "current" property) and a blue one on the focused button.
 void colourNavigationButtons(QWidget *panel);
 void setFace(QPushButton *button, ButtonFace face);
+void setCurrentMark(QPushButton *button, bool current);
 ButtonFace faceOf(const QPushButton *button);
 
 // A small sample of a face for a legend, 25 x 17 pixels.

@@ -312,6 +312,48 @@ private slots:
         QVERIFY(DialogAutomation::shown().isEmpty());
     }
 
+    // Without a mouse: Tab goes from the tree into the page and on out of it
+    // to the title bar, Shift+Tab back; in the page the letters choose and
+    // Shift+C uncollects through the page's link, as a click does.
+    void collectionPageByKeyboard()
+    {
+        addToCollection(CollectionKind::Collected, 101, QuestionKind::SingleChoice, 10);
+        MainWindow main(*dm_);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.openCollections(CollectionKind::Collected);
+        QVERIFY(clickChapter(main, "单选章"));
+        auto *page = test::child<WebBrowser>(&main, "collectionPage");
+        const auto inPage = [page] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && page->isAncestorOf(focus);
+        };
+        test::child<DataTree>(&main, "collectionsTree")->setFocus();
+        QTest::keyClick(main.windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(inPage());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QTRY_COMPARE(attribute(main, "result_101"), QStringLiteral("right"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ShiftModifier);
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"取消收藏成功！"});
+        QCOMPARE(count("select count(*) from tbl_collect"), 0);
+
+        // Each Tab waits until the page has moved its focus, or let it go.
+        const auto activeElement = [page] {
+            page->runScript("document.documentElement.id='page';document.documentElement.setAttribute('active',"
+                            "document.activeElement.id||document.activeElement.tagName)");
+            return page->elementAttributeSync("page", "active");
+        };
+        for (int i = 0; i < 50 && inPage(); ++i) {
+            const QString before = activeElement();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(!inPage() || activeElement() != before);
+        }
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("minimizeButton"));
+        QTest::keyClick(main.windowHandle(), Qt::Key_Backtab);
+        QTRY_VERIFY(inPage());
+    }
+
     // Uncollecting from the view removes the chapter chain up to the first
     // level that still holds collected questions; the tree stays as it was.
     void uncollectWalksTheChainUpToContent()

@@ -216,6 +216,8 @@ private slots:
         QTest::newRow("note") << "http://note9" << int(PageCommand::Note) << qint64(9) << 0;
         QTest::newRow("answer") << "http://stat3_45/" << int(PageCommand::Answer) << qint64(45) << 3;
         QTest::newRow("answer without the slash") << "http://stat3_45" << int(PageCommand::Answer) << qint64(45) << 3;
+        QTest::newRow("current question") << "http://curr4_56/" << int(PageCommand::Current) << qint64(56) << 4;
+        QTest::newRow("current without id") << "http://curr4/" << ignored << qint64(0) << 0;
         QTest::newRow("letter after the id") << "http://ctfk2x/" << ignored << qint64(0) << 0;
         QTest::newRow("no id") << "http://ctfk/" << ignored << qint64(0) << 0;
         QTest::newRow("sign") << "http://ctfk-5/" << ignored << qint64(0) << 0;
@@ -307,18 +309,19 @@ private slots:
                  QStringLiteral("problem_%1").arg(question(a, 1)));  // the page is still there
     }
 
-    void bTypeChoiceRaisesNoCommand()
+    // A B-type answer is reported like a click on a choice question's option.
+    void bTypeChoiceCountsLikeTheOthers()
     {
         auto w = openWindow(chapter("B型"));
         QVERIFY(w);
         const qint64 sub = count("select LEVEL_ID from ICOM_B_RADIO_LEVEL_TABLE where UPPER_LEVEL_ID<>-1");
         questionPage(*w)->runScript(QStringLiteral("var l=document.getElementById('problem_%1');l.value='A';"
-                                                   "l.dispatchEvent(new Event('change'));")
+                                                   "l.dispatchEvent(new Event('change',{bubbles:true}));")
                                         .arg(sub));
         QTRY_COMPARE(questionPage(*w)->elementAttributeSync(QStringLiteral("result_%1").arg(sub), "value"),
                      QStringLiteral("right"));
-        QCOMPARE(face(*w, 1), 0);
-        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：1题"));
+        QTRY_COMPARE(face(*w, 1), 1);
+        QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：0题"));
     }
 
     void collectAndUncollectFromThePage()
