@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -108,6 +109,16 @@ void CandidateWindow::showEvent(QShowEvent *e)
     maximiseOnScreen(this);
     placeControls();
     raise();
+    if (QAbstractButton *chosen = choices_->checkedButton())
+        chosen->setFocus();
+}
+
+void CandidateWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        guard([this] { startChosenExam(); });
+    else
+        QDialog::keyPressEvent(e);
 }
 
 void CandidateWindow::resizeEvent(QResizeEvent *e)

@@ -6,13 +6,16 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/KeyHelp.h"
 #include "shell/ModalWindow.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "store/DataModule.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -41,6 +44,9 @@ ButtonFace buttonFace(ButtonColour colour)
     }
     return ButtonFace::Plain;
 }
+
+// Shown beside the clock while an item number is typed.
+QString typedNumber(int number) { return QStringLiteral("转到第%1题（Enter）").arg(number); }
 
 QHBoxLayout *row(QWidget *panel, int left, int right)
 {
@@ -77,6 +83,12 @@ ExamWindow::ExamWindow(DataModule &data, TitleLevel level)
     minuteTimer_->setInterval(ExamClock::kTickMs);
     connect(minuteTimer_, &QTimer::timeout, this, guarded([this] { minutePassed(); }));
     minuteTimer_->start();
+    digitWait_ = new QTimer(this);
+    digitWait_->setSingleShot(true);
+    digitWait_->setInterval(ExamKeys::kDigitWaitMs);
+    connect(digitWait_, &QTimer::timeout, this, guarded([this] { runKeyCommand(keys_.digitWaitEnded()); }));
+    qApp->installEventFilter(this);
+    showKeysOnF1(this, examKeyList());
     maximiseOnScreen(this);
 }
 
@@ -96,6 +108,7 @@ QWidget *ExamWindow::buildTitleBar()
                  QStringLiteral("imgClose_1.png"));
     layout->addWidget(closeButton);
     connect(closeButton, &PictureButton::clicked, this, &QWidget::close);
+    closeButton_ = closeButton;
     return bar;
 }
 
@@ -192,6 +205,12 @@ QWidget *ExamWindow::buildBottomBar()
     count->addWidget(answeredCountLabel_);
     count->addWidget(itemCountLabel_);
     layout->addLayout(count);
+    layout->addSpacing(16);
+    typedNumberLabel_ = hallText(bar, QString(), 14, true, QStringLiteral("color: #ffd54a;"));
+    typedNumberLabel_->setObjectName(QStringLiteral("typedNumberLabel"));
+    typedNumberLabel_->setMinimumWidth(typedNumberLabel_->fontMetrics().horizontalAdvance(typedNumber(9999)));
+    layout->addWidget(typedNumberLabel_);
+    handInButton_ = handInButton;
     return bar;
 }
 
@@ -204,6 +223,7 @@ void ExamWindow::buildSidePanel()
     navigationPanel_->setFrameShape(QFrame::NoFrame);
     navigationPanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     navigationPanel_->setWidgetResizable(true);
+    navigationPanel_->setFocusPolicy(Qt::NoFocus);  // its buttons take the focus
     auto *side = new QWidget;
     stretchedBackground(side, QStringLiteral("navigationSheet"), QStringLiteral("ExamSide.jpg"));
     const QString ink = QStringLiteral("color: #2b3a4a;");
@@ -243,6 +263,7 @@ void ExamWindow::buildNavigationButtons(const NavigationPanel &panel)
         b->setFont(tahoma(11));
         b->setGeometry(pb.geometry);
         b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(true);  // Enter presses it too
         setFace(b, ButtonFace::Plain);
         connect(b, &QPushButton::clicked, this, guarded([this, tag = pb.tag] { goToItem(tag); }));
         navigationButtons_ << b;
@@ -425,6 +446,62 @@ void ExamWindow::timeUp()
     minuteTimer_->stop();
     minutesLeftLabel_->setText(QStringLiteral("0"));
     handIn();
+}
+
+bool ExamWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(e);
+    const ExamKeyCommand command = keys_.press(key->key(), key->modifiers());
+    if (command.kind == ExamKeyCommand::None)
+        return false;
+    guard([&] { runKeyCommand(command); });
+    return true;
+}
+
+void ExamWindow::runKeyCommand(const ExamKeyCommand &command)
+{
+    showTypedNumber();
+    switch (command.kind) {
+    case ExamKeyCommand::ChooseOption: chooseOption(QChar(u'A' + command.value)); break;
+    case ExamKeyCommand::PreviousItem: showPreviousItem(); break;
+    case ExamKeyCommand::NextItem: showNextItem(); break;
+    case ExamKeyCommand::HandIn: askToHandIn(); break;
+    case ExamKeyCommand::GoToItem: jumpToItem(command.value); break;
+    case ExamKeyCommand::NumberTyped:
+        if (!keys_.typedNumber().isEmpty())
+            digitWait_->start();
+        break;
+    case ExamKeyCommand::None: break;
+    }
+}
+
+void ExamWindow::showTypedNumber()
+{
+    const QString &number = keys_.typedNumber();
+    typedNumberLabel_->setText(number.isEmpty() ? QString() : typedNumber(number.toInt()));
+    if (number.isEmpty())
+        digitWait_->stop();
+}
+
+void ExamWindow::jumpToItem(int item)
+{
+    const int total = session_.paper().total();
+    if (item < 1 || item > total) {
+        showInfo(QStringLiteral("本试卷共%1题，没有第%2题。").arg(total).arg(item));
+        return;
+    }
+    goToItem(item);
+}
+
+void ExamWindow::chooseOption(QChar letter)
+{
+    questionPage_->runScript(
+        QStringLiteral("for (const o of document.getElementsByName('answer_%1'))"
+                       " if (o.value.toUpperCase() == '%2' && !o.disabled) { o.focus(); o.click(); }")
+            .arg(session_.currentItem())
+            .arg(letter));
 }
 
 ExamWindow *startExam(DataModule &data, TitleLevel level)

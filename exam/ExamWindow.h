@@ -1,5 +1,6 @@
 #pragma once
 #include "exam/ExamClock.h"
+#include "exam/ExamKeys.h"
 #include "exam/ExamSession.h"
 #include <QWidget>
 #include <memory>
@@ -42,6 +43,13 @@ public:
     void showNextItem();
     void showPreviousItem();
     void goToItem(int tag);
+    // A number typed and Enter: the item, or a message when the paper has
+    // no such item.
+    void jumpToItem(int item);
+    // A–E: clicks the option of the item on show with that letter, as the
+    // candidate's click does (a check box toggles; a read-only item does not
+    // change).
+    void chooseOption(QChar letter);
     // 计算器.
     void openCalculator();
     // 交卷: asks first, with the items unanswered and the minutes left; a
@@ -57,6 +65,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // The exam's keys, wherever the focus is in this window, the page included.
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     QWidget *buildTitleBar();
@@ -74,6 +84,11 @@ private:
     void recordAnswerLink(const QUrl &url);
     void showReview();
     void timeUp();
+    void runKeyCommand(const ExamKeyCommand &command);
+    // The item number being typed, beside the clock.
+    void showTypedNumber();
+    // Tab order: the page, the bottom bar's buttons, the navigation buttons, the close picture.
+    void orderFocus();
 
     ExamSession session_;
     ExamClock clock_;
@@ -88,7 +103,12 @@ private:
     QLabel *answeredCountLabel_ = nullptr, *itemCountLabel_ = nullptr;
     QProgressBar *answerProgress_ = nullptr;
     QTimer *minuteTimer_ = nullptr;  // one tick a minute
-    bool leaving_ = false;           // closing without asking
+    ExamKeys keys_;
+    QTimer *digitWait_ = nullptr;  // a single digit typed alone chooses its option
+    QLabel *typedNumberLabel_ = nullptr;
+    QWidget *closeButton_ = nullptr;
+    QWidget *handInButton_ = nullptr;
+    bool leaving_ = false;  // closing without asking
 };
 
 // 开始考试: a new exam window for `level`, filling the screen, then the two

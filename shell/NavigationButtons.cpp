@@ -16,7 +16,9 @@ void colourNavigationButtons(QWidget *panel)
 {
     panel->setStyleSheet(QStringLiteral("QPushButton { color: black; }"
                                         "QPushButton[face=\"1\"] { background: %1; border: 1px solid #004d00; }"
-                                        "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }")
+                                        "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }"
+                                        // The focused button wears the program's blue ring over any face.
+                                        "QPushButton:focus { border: 2px solid #0066cc; }")
                              .arg(QLatin1String(kGreen), QLatin1String(kRed)));
 }
 
