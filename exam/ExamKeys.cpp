@@ -30,16 +30,21 @@ ExamKeyCommand ExamKeys::press(int key, Qt::KeyboardModifiers modifiers)
 ExamKeyCommand ExamKeys::numberKey(int key)
 {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        if (number_.size() < kMaxDigits)
+        if (number_.size() < kLongestNumber)
             number_ += QChar(u'0' + (key - Qt::Key_0));
         return {ExamKeyCommand::NumberTyped};
     }
     if (number_.isEmpty())
         return {};
+    if (key == Qt::Key_Period) {
+        if (number_.size() < kLongestNumber && !number_.contains(u'.'))
+            number_ += u'.';
+        return {ExamKeyCommand::NumberTyped};
+    }
     if (isEnter(key)) {
-        const int item = number_.toInt();
+        ExamKeyCommand go{ExamKeyCommand::GoToItem, 0, number_};
         number_.clear();
-        return {ExamKeyCommand::GoToItem, item};
+        return go;
     }
     if (key == Qt::Key_Backspace) {
         number_.chop(1);
@@ -62,7 +67,7 @@ QString examKeyList()
 {
     return QStringLiteral("A–E（或 1–5）：选择本题的选项（多选题再按一次取消）\n"
                           "← / PageUp：上一题　→ / PageDown：下一题\n"
-                          "题号 + Enter：转到该题（如 1 2 Enter 转到第12题）\n"
+                          "题号 + Enter：转到该题（如 1 2 Enter 转到第12题，3 1 . 2 Enter 转到31.2题）\n"
                           "Ctrl+Enter：交卷（先询问）\n"
                           "Tab / Shift+Tab：在试题、按钮和题号之间移动\n"
                           "Enter / 空格：按下带蓝框的按钮\n"

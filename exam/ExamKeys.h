@@ -12,22 +12,24 @@ struct ExamKeyCommand {
         PreviousItem,  // 上一题
         NextItem,      // 下一题
         HandIn,        // 交卷
-        GoToItem,      // item `value`
+        GoToItem,      // the item numbered `number` on its button ("12", "31.2")
         NumberTyped,   // the item number being typed has changed (typedNumber)
     };
     Kind kind = None;
     int value = 0;
+    QString number;
 };
 
 // The exam window's keys, without widgets. A–E choose an option; ←, → and
-// PageUp, PageDown page; Ctrl+Enter hands in. Digits build an item number
-// that Enter jumps to; a single digit 1–5 left alone for kDigitWaitMs
-// chooses option A–E instead, so "3" waits and "3" then Enter jumps to item 3.
+// PageUp, PageDown page; Ctrl+Enter hands in. Digits, with one point for a
+// sub-question ("31.2"), build an item number that Enter jumps to; a single
+// digit 1–5 left alone for kDigitWaitMs chooses option A–E instead, so "3"
+// waits and "3" then Enter jumps to item 3.
 class ExamKeys {
 public:
     static constexpr int kDigitWaitMs = 1000;
-    // Item numbers are typed with at most this many digits.
-    static constexpr int kMaxDigits = 4;
+    // Item numbers are typed with at most this many characters.
+    static constexpr int kLongestNumber = 6;
 
     ExamKeyCommand press(int key, Qt::KeyboardModifiers modifiers);
     // No key came for kDigitWaitMs since the last digit.

@@ -46,7 +46,7 @@ ButtonFace buttonFace(ButtonColour colour)
 }
 
 // Shown beside the clock while an item number is typed.
-QString typedNumber(int number) { return QStringLiteral("转到第%1题（Enter）").arg(number); }
+QString typedNumber(const QString &number) { return QStringLiteral("转到第%1题（Enter）").arg(number); }
 
 QHBoxLayout *row(QWidget *panel, int left, int right)
 {
@@ -108,7 +108,6 @@ QWidget *ExamWindow::buildTitleBar()
                  QStringLiteral("imgClose_1.png"));
     layout->addWidget(closeButton);
     connect(closeButton, &PictureButton::clicked, this, &QWidget::close);
-    closeButton_ = closeButton;
     return bar;
 }
 
@@ -146,10 +145,18 @@ QWidget *ExamWindow::buildPagePanel(QWidget *parent)
     auto *panel = new QWidget(parent);
     stretchedBackground(panel, QStringLiteral("pagePanel"), QStringLiteral("ExamPaper.jpg"));
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(20, 12, 20, 12);
-    questionPage_ = new WebBrowser(panel);
+    layout->setContentsMargins(18, 10, 18, 10);
+    pageFrame_ = new QWidget(panel);
+    pageFrame_->setObjectName(QStringLiteral("pageFrame"));
+    pageFrame_->setAttribute(Qt::WA_StyledBackground);
+    auto *frame = new QVBoxLayout(pageFrame_);
+    frame->setContentsMargins(2, 2, 2, 2);
+    questionPage_ = new WebBrowser(pageFrame_);
     questionPage_->setObjectName(QStringLiteral("questionPage"));
-    layout->addWidget(questionPage_);
+    frame->addWidget(questionPage_);
+    layout->addWidget(pageFrame_);
+    showPageFocus(nullptr);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showPageFocus(now); });
     connect(questionPage_, &WebBrowser::beforeNavigate, this, [this](const QUrl &url, bool *cancel) {
         *cancel = true;
         guard([&] { recordAnswerLink(url); });
@@ -208,9 +215,9 @@ QWidget *ExamWindow::buildBottomBar()
     layout->addSpacing(16);
     typedNumberLabel_ = hallText(bar, QString(), 14, true, QStringLiteral("color: #ffd54a;"));
     typedNumberLabel_->setObjectName(QStringLiteral("typedNumberLabel"));
-    typedNumberLabel_->setMinimumWidth(typedNumberLabel_->fontMetrics().horizontalAdvance(typedNumber(9999)));
+    typedNumberLabel_->setMinimumWidth(
+        typedNumberLabel_->fontMetrics().horizontalAdvance(typedNumber(QStringLiteral("888.88"))));
     layout->addWidget(typedNumberLabel_);
-    handInButton_ = handInButton;
     return bar;
 }
 
@@ -296,6 +303,7 @@ bool ExamWindow::showPaper(const std::optional<QString> &page)
     answeredCountLabel_->setText(QString::number(answered));
     answerProgress_->setValue(answered);
     questionPage_->loadPage(*page);
+    focusPage();  // the keys work at once, and Tab starts from the page
     updateNavigation();
     return true;
 }
@@ -468,7 +476,7 @@ void ExamWindow::runKeyCommand(const ExamKeyCommand &command)
     case ExamKeyCommand::PreviousItem: showPreviousItem(); break;
     case ExamKeyCommand::NextItem: showNextItem(); break;
     case ExamKeyCommand::HandIn: askToHandIn(); break;
-    case ExamKeyCommand::GoToItem: jumpToItem(command.value); break;
+    case ExamKeyCommand::GoToItem: jumpToItem(command.number); break;
     case ExamKeyCommand::NumberTyped:
         if (!keys_.typedNumber().isEmpty())
             digitWait_->start();
@@ -480,19 +488,42 @@ void ExamWindow::runKeyCommand(const ExamKeyCommand &command)
 void ExamWindow::showTypedNumber()
 {
     const QString &number = keys_.typedNumber();
-    typedNumberLabel_->setText(number.isEmpty() ? QString() : typedNumber(number.toInt()));
+    typedNumberLabel_->setText(number.isEmpty() ? QString() : typedNumber(number));
     if (number.isEmpty())
         digitWait_->stop();
 }
 
-void ExamWindow::jumpToItem(int item)
+void ExamWindow::jumpToItem(const QString &number)
 {
-    const int total = session_.paper().total();
-    if (item < 1 || item > total) {
-        showInfo(QStringLiteral("本试卷共%1题，没有第%2题。").arg(total).arg(item));
+    const auto shows = [&number](const QPushButton *b) { return b->text() == number; };
+    const auto heads = [group = number + QLatin1Char('.')](const QPushButton *b) {
+        return b->text().startsWith(group);
+    };
+    auto found = std::find_if(navigationButtons_.cbegin(), navigationButtons_.cend(), shows);
+    if (found == navigationButtons_.cend())
+        found = std::find_if(navigationButtons_.cbegin(), navigationButtons_.cend(), heads);
+    if (found == navigationButtons_.cend()) {
+        showInfo(QStringLiteral("本试卷没有第%1题。").arg(number));
         return;
     }
-    goToItem(item);
+    goToItem(int(found - navigationButtons_.cbegin()) + 1);
+}
+
+// The page's surface, which the web view makes with its first page.
+void ExamWindow::focusPage()
+{
+    for (QWidget *w : questionPage_->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus();
+            return;
+        }
+}
+
+void ExamWindow::showPageFocus(QWidget *focused)
+{
+    const bool inPage = focused && questionPage_->isAncestorOf(focused);
+    pageFrame_->setStyleSheet(QStringLiteral("#pageFrame { border: 2px solid %1; }")
+                                  .arg(inPage ? QStringLiteral("#0066cc") : QStringLiteral("transparent")));
 }
 
 void ExamWindow::chooseOption(QChar letter)

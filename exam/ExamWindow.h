@@ -43,9 +43,10 @@ public:
     void showNextItem();
     void showPreviousItem();
     void goToItem(int tag);
-    // A number typed and Enter: the item, or a message when the paper has
-    // no such item.
-    void jumpToItem(int item);
+    // A number typed and Enter: the item whose button shows that number (a
+    // group's number is its first sub-question), or a message when the paper
+    // has none.
+    void jumpToItem(const QString &number);
     // A–E: clicks the option of the item on show with that letter, as the
     // candidate's click does (a check box toggles; a read-only item does not
     // change).
@@ -87,13 +88,15 @@ private:
     void runKeyCommand(const ExamKeyCommand &command);
     // The item number being typed, beside the clock.
     void showTypedNumber();
-    // Tab order: the page, the bottom bar's buttons, the navigation buttons, the close picture.
-    void orderFocus();
+    void focusPage();
+    // The page's frame is blue while the page has the focus.
+    void showPageFocus(QWidget *focused);
 
     ExamSession session_;
     ExamClock clock_;
     std::unique_ptr<ScoreWindow> score_;
     WebBrowser *questionPage_ = nullptr;
+    QWidget *pageFrame_ = nullptr;
     QScrollArea *navigationPanel_ = nullptr;
     QLabel *greenLegend_ = nullptr, *redLegend_ = nullptr;  // 已答 and 在答, after hand-in 正确 and 错误
     QWidget *buttonArea_ = nullptr;                         // the part titles and navigation buttons
@@ -106,8 +109,6 @@ private:
     ExamKeys keys_;
     QTimer *digitWait_ = nullptr;  // a single digit typed alone chooses its option
     QLabel *typedNumberLabel_ = nullptr;
-    QWidget *closeButton_ = nullptr;
-    QWidget *handInButton_ = nullptr;
     bool leaving_ = false;  // closing without asking
 };
 

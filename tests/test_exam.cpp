@@ -837,8 +837,8 @@ private slots:
         QTest::addColumn<QStringList>("commands");
         using K = ExamKeyCommand;
         const int wait = -1, ctrl = int(Qt::ControlModifier), keypad = int(Qt::KeypadModifier);
-        const auto command = [](K::Kind kind, int value, const QString &number) {
-            return QStringLiteral("%1:%2:%3").arg(int(kind)).arg(value).arg(number);
+        const auto command = [](K::Kind kind, const QVariant &value, const QString &typed) {
+            return QStringLiteral("%1:%2:%3").arg(int(kind)).arg(value.toString(), typed);
         };
         QTest::newRow("letters choose at once")
             << QList<int>{Qt::Key_A, Qt::Key_E, Qt::Key_F}
@@ -851,11 +851,11 @@ private slots:
             << QStringList{command(K::NumberTyped, 0, "3"), command(K::ChooseOption, 2, "")};
         QTest::newRow("a digit and Enter jumps")
             << QList<int>{Qt::Key_3, Qt::Key_Return}
-            << QStringList{command(K::NumberTyped, 0, "3"), command(K::GoToItem, 3, "")};
+            << QStringList{command(K::NumberTyped, 0, "3"), command(K::GoToItem, "3", "")};
         QTest::newRow("digits and keypad Enter jump, the wait between them changes nothing")
             << QList<int>{Qt::Key_1, Qt::Key_2, wait, Qt::Key_Enter | keypad}
             << QStringList{command(K::NumberTyped, 0, "1"), command(K::NumberTyped, 0, "12"), command(K::None, 0, "12"),
-                           command(K::GoToItem, 12, "")};
+                           command(K::GoToItem, "12", "")};
         QTest::newRow("6 to 9 and 0 never choose")
             << QList<int>{Qt::Key_7, wait} << QStringList{command(K::NumberTyped, 0, "7"), command(K::None, 0, "7")};
         QTest::newRow("Backspace and Esc correct the number")
@@ -867,11 +867,19 @@ private slots:
         QTest::newRow("a command drops the number")
             << QList<int>{Qt::Key_9, Qt::Key_B, Qt::Key_Return}
             << QStringList{command(K::NumberTyped, 0, "9"), command(K::ChooseOption, 1, ""), command(K::None, 0, "")};
-        QTest::newRow("at most four digits")
-            << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}
-            << QStringList{command(K::NumberTyped, 0, "1"), command(K::NumberTyped, 0, "12"),
-                           command(K::NumberTyped, 0, "123"), command(K::NumberTyped, 0, "1234"),
-                           command(K::NumberTyped, 0, "1234")};
+        QTest::newRow("a sub-question's number takes one point, not first")
+            << QList<int>{Qt::Key_Period, Qt::Key_3, Qt::Key_1,     Qt::Key_Period,
+                          Qt::Key_Period, Qt::Key_2, Qt::Key_Return}
+            << QStringList{command(K::None, 0, ""),           command(K::NumberTyped, 0, "3"),
+                           command(K::NumberTyped, 0, "31"),  command(K::NumberTyped, 0, "31."),
+                           command(K::NumberTyped, 0, "31."), command(K::NumberTyped, 0, "31.2"),
+                           command(K::GoToItem, "31.2", "")};
+        QTest::newRow("at most six characters")
+            << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7}
+            << QStringList{command(K::NumberTyped, 0, "1"),     command(K::NumberTyped, 0, "12"),
+                           command(K::NumberTyped, 0, "123"),   command(K::NumberTyped, 0, "1234"),
+                           command(K::NumberTyped, 0, "12345"), command(K::NumberTyped, 0, "123456"),
+                           command(K::NumberTyped, 0, "123456")};
         QTest::newRow("Ctrl+Enter hands in; other Ctrl keys are not the exam's")
             << QList<int>{Qt::Key_Return | ctrl, Qt::Key_Enter | ctrl | keypad, Qt::Key_A | ctrl, Qt::Key_Right | ctrl}
             << QStringList{command(K::HandIn, 0, ""), command(K::HandIn, 0, ""), command(K::None, 0, ""),
@@ -889,7 +897,8 @@ private slots:
                                          ? examKeys.digitWaitEnded()
                                          : examKeys.press(key & ~int(Qt::KeyboardModifierMask),
                                                           Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
-            given << QStringLiteral("%1:%2:%3").arg(int(c.kind)).arg(c.value).arg(examKeys.typedNumber());
+            const QString value = c.kind == ExamKeyCommand::GoToItem ? c.number : QString::number(c.value);
+            given << QStringLiteral("%1:%2:%3").arg(int(c.kind)).arg(value, examKeys.typedNumber());
         }
         QCOMPARE(given, commands);
     }

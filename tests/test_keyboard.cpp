@@ -78,15 +78,6 @@ void whenShown(const std::function<void(W *)> &steps)
     poll->start(20);
 }
 
-// The surface of a page that takes the keys when the page has the focus.
-QWidget *pageSurface(WebBrowser *page)
-{
-    for (QWidget *w : page->findChildren<QWidget *>())
-        if (w->isVisible() && w->size() == page->size() && w->focusPolicy() != Qt::NoFocus)
-            return w;
-    return nullptr;
-}
-
 }  // namespace
 
 class TestKeyboard : public QObject {
@@ -107,17 +98,13 @@ class TestKeyboard : public QObject {
 
     static WebBrowser *page(ExamWindow *exam) { return test::child<WebBrowser>(exam, "questionPage"); }
 
-    // An exam on page 1, shown and active, with the focus in its page.
+    // An exam on page 1, shown and active; it opens with the focus in its page.
     ExamWindow *examWithFocusInPage()
     {
         ExamWindow *exam = startExam(*dm_, TitleLevel::AssociateSenior);
         if (!exam || !page(exam)->waitUntilLoaded(20000) || !activated(exam))
             return nullptr;
-        QWidget *surface = pageSurface(page(exam));
-        if (!surface)
-            return nullptr;
-        surface->setFocus();
-        return exam;
+        return page(exam)->isAncestorOf(QApplication::focusWidget()) ? exam : nullptr;
     }
 
     // Waits until item `item` is on show and its page has loaded.
@@ -241,8 +228,21 @@ private slots:
         QVERIFY(showing(exam, 4));
         for (Qt::Key key : {Qt::Key_9, Qt::Key_9, Qt::Key_Return})
             press(exam, key);
-        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("本试卷共8题，没有第99题。"));
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("本试卷没有第99题。"));
         QCOMPARE(exam->session().currentItem(), 4);
+
+        // With item 4 answered, the shared stems open: a sub-question by the
+        // number on its button.
+        press(exam, Qt::Key_A);
+        QTRY_COMPARE(stored(4).second, QStringLiteral("A"));
+        press(exam, Qt::Key_C);
+        QTRY_COMPARE(stored(4).second, QStringLiteral("AC"));
+        const QString subNumber = exam->navigationButton(6)->text();
+        QVERIFY2(subNumber.contains(u'.'), qPrintable(subNumber));
+        for (QChar c : subNumber)
+            press(exam, c == u'.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue()));
+        press(exam, Qt::Key_Return);
+        QVERIFY(showing(exam, 6));
 
         DialogAutomation::queueAnswer(2);  // 继续答题
         press(exam, Qt::Key_Return, Qt::ControlModifier);
@@ -257,8 +257,12 @@ private slots:
     {
         ExamWindow *exam = examWithFocusInPage();
         QVERIFY(exam);
+        // The page's frame shows where the keys go.
+        QWidget *frame = test::child<QWidget>(exam, "pageFrame");
+        QVERIFY(frame->styleSheet().contains(QStringLiteral("#0066cc")));
         // 上一题 is off on page 1.
         test::child<QWidget>(exam, "nextButton")->setFocus();
+        QVERIFY(!frame->styleSheet().contains(QStringLiteral("#0066cc")));
         QCOMPARE(
             focusWalk(exam, Qt::Key_Tab, 11),
             (QStringList{"calculatorButton", "handInButton", "itemButton1", "itemButton2", "itemButton3", "itemButton4",
@@ -314,9 +318,7 @@ private slots:
     {
         ExamWindow *exam = examWithFocusInPage();
         QVERIFY(exam);
-        press(exam, Qt::Key_Tab);  // out of the page: 上一题 …
-        while (focusName() != QLatin1String("calculatorButton"))
-            press(exam, Qt::Key_Tab);
+        test::child<QWidget>(exam, "calculatorButton")->setFocus();
         press(exam, Qt::Key_Space);
         QPointer<CalculatorWindow> calculator;
         QTRY_VERIFY((calculator = exam->findChild<CalculatorWindow *>()) && calculator->isActiveWindow());
@@ -420,8 +422,13 @@ private slots:
         WebBrowser *questionPage = test::child<WebBrowser>(w, "questionPage");
         press(w, Qt::Key_Tab);
         QVERIFY(questionPage->isAncestorOf(QApplication::focusWidget()));
-        for (int i = 0; i < 20 && questionPage->isAncestorOf(QApplication::focusWidget()); ++i)
+        // The engine moves the focus out of the page after it has walked the
+        // page, in its own time.
+        const auto inPage = [questionPage] { return questionPage->isAncestorOf(QApplication::focusWidget()); };
+        for (int i = 0; i < 20 && inPage(); ++i) {
             press(w, Qt::Key_Tab);
+            (void)QTest::qWaitFor([&inPage] { return !inPage(); }, 300);
+        }
         QCOMPARE(focusName(), QStringLiteral("imageMissingBox"));
         QCOMPARE(focusWalk(w, Qt::Key_Tab, 10),
                  (QStringList{"notInOutlineBox", "notInSubjectBox", "outdatedBox", "typoBox", "explanationOffStemBox",
