@@ -62,6 +62,10 @@ ExamLoginWindow::ExamLoginWindow(DataModule &data)
     resumeButton_->setAccessibleName(QStringLiteral("继续考试"));
     resumeButton_->setFont(tahoma(12));
     resumeButton_->setCursor(Qt::PointingHandCursor);
+    resumeButton_->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #0a3f74; border: 1px solid #8aa4bb;"
+                       " border-radius: 3px; }"
+                       "QPushButton:focus { border: 2px solid #0066cc; }"));
     resumeButton_->setAutoDefault(true);  // Enter presses it when it has the focus
     resumeButton_->hide();
     // Reading order: the number, then the buttons from left to right.
