@@ -63,6 +63,7 @@ DataFileWindow::DataFileWindow(const DataFileLook &look, DataModule &data, std::
 
     QPushButton *okButton = addButton(QStringLiteral("okButton"), QStringLiteral("确定"), look.okButton);
     QPushButton *cancelButton = addButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), look.cancelButton);
+    okButton->setDefault(true);  // Enter confirms; Esc, the dialog's own key, cancels
     connect(browseButton, &QToolButton::clicked, this, guarded([this] { chooseFile(); }));
     connect(okButton, &QPushButton::clicked, this, guarded(std::move(confirm)));
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
@@ -73,7 +74,6 @@ QPushButton *DataFileWindow::addButton(const QString &name, const QString &capti
     auto *b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setAccessibleName(caption);
-    b->setAutoDefault(false);
     b->setGeometry(place);
     return b;
 }

@@ -32,7 +32,6 @@ QChar keyOf(const QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return: return QLatin1Char('=');
-    case Qt::Key_Escape:
     case Qt::Key_Delete: return QLatin1Char('C');
     case Qt::Key_Backspace: return QLatin1Char('\b');
     default: break;
@@ -71,7 +70,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFont(tahoma(24));
     display_->setMinimumHeight(48);
-    display_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #8aa4bb; padding: 0 8px;"));
+    showFocus(false);
     display_->setAccessibleName(QStringLiteral("计算结果"));
     layout->addWidget(display_);
     auto *keys = new QGridLayout;
@@ -101,12 +100,31 @@ void CalculatorWindow::press(QChar key)
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     const QChar key = keyOf(e);
     if (key.isNull()) {
         QWidget::keyPressEvent(e);
         return;
     }
     press(key);
+}
+
+void CalculatorWindow::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange)
+        showFocus(isActiveWindow());
+}
+
+void CalculatorWindow::showFocus(bool focused)
+{
+    display_->setStyleSheet(
+        QStringLiteral("background: white; border: %1; padding: 0 %2px;")
+            .arg(focused ? QStringLiteral("2px solid #0066cc") : QStringLiteral("1px solid #8aa4bb"))
+            .arg(focused ? 7 : 8));
 }
 
 void openCalculator(QWidget *exam)

@@ -18,10 +18,15 @@ public:
     QPushButton *button(QChar key) const;
 
 protected:
+    // Keys of the calculator; Esc closes it.
     void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void press(QChar key);
+    // The display's frame is blue while the calculator takes the keys (it
+    // is the active window: its buttons never take the focus).
+    void showFocus(bool focused);
 
     Calculator calculator_;
     QLabel *display_;

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -82,7 +83,10 @@ void CandidateWindow::buildTitleChoice()
                        " margin-top: 12px; padding-top: 6px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px;"
                        " color: white; background: #0f5fa8; border-radius: 3px; }"
-                       "QRadioButton { color: #0a3f74; font-weight: normal; }"));
+                       "QRadioButton { color: #0a3f74; font-weight: normal; border: 2px solid transparent;"
+                       " border-radius: 3px; padding: 1px 3px; }"
+                       // The chosen title wears the program's blue ring while it has the focus.
+                       "QRadioButton:focus { border-color: #0066cc; }"));
     auto *row = new QHBoxLayout(titleGroup_);
     // A choice's id in the group is the number of its title level.
     const auto choice = [&](const char *name, const char *caption, TitleLevel level) {
@@ -108,6 +112,16 @@ void CandidateWindow::showEvent(QShowEvent *e)
     maximiseOnScreen(this);
     placeControls();
     raise();
+    if (QAbstractButton *chosen = choices_->checkedButton())
+        chosen->setFocus();
+}
+
+void CandidateWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        guard([this] { startChosenExam(); });
+    else
+        QDialog::keyPressEvent(e);
 }
 
 void CandidateWindow::resizeEvent(QResizeEvent *e)

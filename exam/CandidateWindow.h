@@ -31,6 +31,8 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    // Enter starts the exam unless a focused button takes it; Esc is 重新登录.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void buildCard();

@@ -9,6 +9,7 @@
 #include "shell/Frame.h"
 #include "shell/ModalWindow.h"
 #include "shell/PictureButton.h"
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,16 @@ ExamLoginWindow::ExamLoginWindow(DataModule &data)
     resumeButton_->setAccessibleName(QStringLiteral("继续考试"));
     resumeButton_->setFont(tahoma(12));
     resumeButton_->setCursor(Qt::PointingHandCursor);
+    resumeButton_->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #0a3f74; border: 1px solid #8aa4bb;"
+                       " border-radius: 3px; }"
+                       "QPushButton:focus { border: 2px solid #0066cc; }"));
+    resumeButton_->setAutoDefault(true);  // Enter presses it when it has the focus
     resumeButton_->hide();
+    // Reading order: the number, then the buttons from left to right.
+    setTabOrder(admissionNumberEdit_, resumeButton_);
+    setTabOrder(resumeButton_, loginButton_);
+    setTabOrder(loginButton_, leaveButton_);
     connect(resumeButton_, &QPushButton::clicked, this, guarded([this] { resumeAttempt(); }));
     connect(loginButton_, &PictureButton::clicked, this, guarded([this] { openCandidateWindow(); }));
     connect(leaveButton_, &PictureButton::clicked, this, guarded([this] { leave(); }));
@@ -74,6 +84,17 @@ void ExamLoginWindow::showEvent(QShowEvent *e)
     maximiseOnScreen(this);
     guard([this] { updateResumeButton(); });
     placeControls();
+    admissionNumberEdit_->setFocus();
+}
+
+void ExamLoginWindow::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: guard([this] { openCandidateWindow(); }); break;
+    case Qt::Key_Escape: leave(); break;
+    default: QWidget::keyPressEvent(e);
+    }
 }
 
 void ExamLoginWindow::updateResumeButton()

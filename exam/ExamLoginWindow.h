@@ -33,6 +33,8 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    // Enter logs in (登录考场) unless a focused button takes it; Esc leaves.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     // Places the controls from half the window's width.

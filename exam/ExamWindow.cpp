@@ -6,13 +6,16 @@
 #include "shell/Dialogs.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
+#include "shell/KeyHelp.h"
 #include "shell/ModalWindow.h"
 #include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "store/DataModule.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -41,6 +44,9 @@ ButtonFace buttonFace(ButtonColour colour)
     }
     return ButtonFace::Plain;
 }
+
+// Shown beside the clock while an item number is typed.
+QString typedNumber(const QString &number) { return QStringLiteral("转到第%1题（Enter）").arg(number); }
 
 QHBoxLayout *row(QWidget *panel, int left, int right)
 {
@@ -77,6 +83,12 @@ ExamWindow::ExamWindow(DataModule &data, TitleLevel level)
     minuteTimer_->setInterval(ExamClock::kTickMs);
     connect(minuteTimer_, &QTimer::timeout, this, guarded([this] { minutePassed(); }));
     minuteTimer_->start();
+    digitWait_ = new QTimer(this);
+    digitWait_->setSingleShot(true);
+    digitWait_->setInterval(ExamKeys::kDigitWaitMs);
+    connect(digitWait_, &QTimer::timeout, this, guarded([this] { runKeyCommand(keys_.digitWaitEnded()); }));
+    qApp->installEventFilter(this);
+    showKeysOnF1(this, examKeyList());
     maximiseOnScreen(this);
 }
 
@@ -133,10 +145,18 @@ QWidget *ExamWindow::buildPagePanel(QWidget *parent)
     auto *panel = new QWidget(parent);
     stretchedBackground(panel, QStringLiteral("pagePanel"), QStringLiteral("ExamPaper.jpg"));
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(20, 12, 20, 12);
-    questionPage_ = new WebBrowser(panel);
+    layout->setContentsMargins(18, 10, 18, 10);
+    pageFrame_ = new QWidget(panel);
+    pageFrame_->setObjectName(QStringLiteral("pageFrame"));
+    pageFrame_->setAttribute(Qt::WA_StyledBackground);
+    auto *frame = new QVBoxLayout(pageFrame_);
+    frame->setContentsMargins(2, 2, 2, 2);
+    questionPage_ = new WebBrowser(pageFrame_);
     questionPage_->setObjectName(QStringLiteral("questionPage"));
-    layout->addWidget(questionPage_);
+    frame->addWidget(questionPage_);
+    layout->addWidget(pageFrame_);
+    showPageFocus(nullptr);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showPageFocus(now); });
     connect(questionPage_, &WebBrowser::beforeNavigate, this, [this](const QUrl &url, bool *cancel) {
         *cancel = true;
         guard([&] { recordAnswerLink(url); });
@@ -192,6 +212,12 @@ QWidget *ExamWindow::buildBottomBar()
     count->addWidget(answeredCountLabel_);
     count->addWidget(itemCountLabel_);
     layout->addLayout(count);
+    layout->addSpacing(16);
+    typedNumberLabel_ = hallText(bar, QString(), 14, true, QStringLiteral("color: #ffd54a;"));
+    typedNumberLabel_->setObjectName(QStringLiteral("typedNumberLabel"));
+    typedNumberLabel_->setMinimumWidth(
+        typedNumberLabel_->fontMetrics().horizontalAdvance(typedNumber(QStringLiteral("888.88"))));
+    layout->addWidget(typedNumberLabel_);
     return bar;
 }
 
@@ -204,6 +230,7 @@ void ExamWindow::buildSidePanel()
     navigationPanel_->setFrameShape(QFrame::NoFrame);
     navigationPanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     navigationPanel_->setWidgetResizable(true);
+    navigationPanel_->setFocusPolicy(Qt::NoFocus);  // its buttons take the focus
     auto *side = new QWidget;
     stretchedBackground(side, QStringLiteral("navigationSheet"), QStringLiteral("ExamSide.jpg"));
     const QString ink = QStringLiteral("color: #2b3a4a;");
@@ -243,6 +270,7 @@ void ExamWindow::buildNavigationButtons(const NavigationPanel &panel)
         b->setFont(tahoma(11));
         b->setGeometry(pb.geometry);
         b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(true);  // Enter presses it too
         setFace(b, ButtonFace::Plain);
         connect(b, &QPushButton::clicked, this, guarded([this, tag = pb.tag] { goToItem(tag); }));
         navigationButtons_ << b;
@@ -275,6 +303,7 @@ bool ExamWindow::showPaper(const std::optional<QString> &page)
     answeredCountLabel_->setText(QString::number(answered));
     answerProgress_->setValue(answered);
     questionPage_->loadPage(*page);
+    focusPage();  // the keys work at once, and Tab starts from the page
     updateNavigation();
     return true;
 }
@@ -425,6 +454,85 @@ void ExamWindow::timeUp()
     minuteTimer_->stop();
     minutesLeftLabel_->setText(QStringLiteral("0"));
     handIn();
+}
+
+bool ExamWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(e);
+    const ExamKeyCommand command = keys_.press(key->key(), key->modifiers());
+    if (command.kind == ExamKeyCommand::None)
+        return false;
+    guard([&] { runKeyCommand(command); });
+    return true;
+}
+
+void ExamWindow::runKeyCommand(const ExamKeyCommand &command)
+{
+    showTypedNumber();
+    switch (command.kind) {
+    case ExamKeyCommand::ChooseOption: chooseOption(QChar(u'A' + command.value)); break;
+    case ExamKeyCommand::PreviousItem: showPreviousItem(); break;
+    case ExamKeyCommand::NextItem: showNextItem(); break;
+    case ExamKeyCommand::HandIn: askToHandIn(); break;
+    case ExamKeyCommand::GoToItem: jumpToItem(command.number); break;
+    case ExamKeyCommand::NumberTyped:
+        if (!keys_.typedNumber().isEmpty())
+            digitWait_->start();
+        break;
+    case ExamKeyCommand::None: break;
+    }
+}
+
+void ExamWindow::showTypedNumber()
+{
+    const QString &number = keys_.typedNumber();
+    typedNumberLabel_->setText(number.isEmpty() ? QString() : typedNumber(number));
+    if (number.isEmpty())
+        digitWait_->stop();
+}
+
+void ExamWindow::jumpToItem(const QString &number)
+{
+    const auto shows = [&number](const QPushButton *b) { return b->text() == number; };
+    const auto heads = [group = number + QLatin1Char('.')](const QPushButton *b) {
+        return b->text().startsWith(group);
+    };
+    auto found = std::find_if(navigationButtons_.cbegin(), navigationButtons_.cend(), shows);
+    if (found == navigationButtons_.cend())
+        found = std::find_if(navigationButtons_.cbegin(), navigationButtons_.cend(), heads);
+    if (found == navigationButtons_.cend()) {
+        showInfo(QStringLiteral("本试卷没有第%1题。").arg(number));
+        return;
+    }
+    goToItem(int(found - navigationButtons_.cbegin()) + 1);
+}
+
+// The page's surface, which the web view makes with its first page.
+void ExamWindow::focusPage()
+{
+    for (QWidget *w : questionPage_->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus();
+            return;
+        }
+}
+
+void ExamWindow::showPageFocus(QWidget *focused)
+{
+    const bool inPage = focused && questionPage_->isAncestorOf(focused);
+    pageFrame_->setStyleSheet(QStringLiteral("#pageFrame { border: 2px solid %1; }")
+                                  .arg(inPage ? QStringLiteral("#0066cc") : QStringLiteral("transparent")));
+}
+
+void ExamWindow::chooseOption(QChar letter)
+{
+    questionPage_->runScript(
+        QStringLiteral("for (const o of document.getElementsByName('answer_%1'))"
+                       " if (o.value.toUpperCase() == '%2' && !o.disabled) { o.focus(); o.click(); }")
+            .arg(session_.currentItem())
+            .arg(letter));
 }
 
 ExamWindow *startExam(DataModule &data, TitleLevel level)

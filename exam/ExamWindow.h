@@ -1,5 +1,6 @@
 #pragma once
 #include "exam/ExamClock.h"
+#include "exam/ExamKeys.h"
 #include "exam/ExamSession.h"
 #include <QWidget>
 #include <memory>
@@ -42,6 +43,14 @@ public:
     void showNextItem();
     void showPreviousItem();
     void goToItem(int tag);
+    // A number typed and Enter: the item whose button shows that number (a
+    // group's number is its first sub-question), or a message when the paper
+    // has none.
+    void jumpToItem(const QString &number);
+    // A–E: clicks the option of the item on show with that letter, as the
+    // candidate's click does (a check box toggles; a read-only item does not
+    // change).
+    void chooseOption(QChar letter);
     // 计算器.
     void openCalculator();
     // 交卷: asks first, with the items unanswered and the minutes left; a
@@ -57,6 +66,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // The exam's keys, wherever the focus is in this window, the page included.
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     QWidget *buildTitleBar();
@@ -74,11 +85,18 @@ private:
     void recordAnswerLink(const QUrl &url);
     void showReview();
     void timeUp();
+    void runKeyCommand(const ExamKeyCommand &command);
+    // The item number being typed, beside the clock.
+    void showTypedNumber();
+    void focusPage();
+    // The page's frame is blue while the page has the focus.
+    void showPageFocus(QWidget *focused);
 
     ExamSession session_;
     ExamClock clock_;
     std::unique_ptr<ScoreWindow> score_;
     WebBrowser *questionPage_ = nullptr;
+    QWidget *pageFrame_ = nullptr;
     QScrollArea *navigationPanel_ = nullptr;
     QLabel *greenLegend_ = nullptr, *redLegend_ = nullptr;  // 已答 and 在答, after hand-in 正确 and 错误
     QWidget *buttonArea_ = nullptr;                         // the part titles and navigation buttons
@@ -88,7 +106,10 @@ private:
     QLabel *answeredCountLabel_ = nullptr, *itemCountLabel_ = nullptr;
     QProgressBar *answerProgress_ = nullptr;
     QTimer *minuteTimer_ = nullptr;  // one tick a minute
-    bool leaving_ = false;           // closing without asking
+    ExamKeys keys_;
+    QTimer *digitWait_ = nullptr;  // a single digit typed alone chooses its option
+    QLabel *typedNumberLabel_ = nullptr;
+    bool leaving_ = false;  // closing without asking
 };
 
 // 开始考试: a new exam window for `level`, filling the screen, then the two

@@ -53,6 +53,13 @@ FeedbackWindow::FeedbackWindow(DataModule &data, const QuestionRef &question, QW
         box->setGeometry(checkBoxPlace(int(i)));
         errorKindBoxes_[i] = box;
     }
+    // Reading order: the boxes (left column, then right), the remark, 确定, 取消.
+    QWidget *previous = errorKindBoxes_.back();
+    for (const char *name : {"textEdit", "okButton", "cancelButton"}) {
+        QWidget *next = findChild<QWidget *>(QLatin1String(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 // An earlier report only when exactly one exists; otherwise all clear.

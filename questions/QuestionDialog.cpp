@@ -58,6 +58,8 @@ QuestionDialog::QuestionDialog(const QuestionDialogLook &look, DataModule &data,
 
     QPushButton *okButton = addButton(QStringLiteral("okButton"), QStringLiteral("确定"), 787);
     QPushButton *cancelButton = addButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), 891);
+    // Enter confirms, unless the edit box takes it for a new line; Esc cancels.
+    okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, guarded([this] { store(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this] { cancel(); }));
     runOnFirstShow(this, [this] { showQuestion(); });
@@ -69,7 +71,6 @@ QPushButton *QuestionDialog::addButton(const QString &name, const QString &capti
     b->setObjectName(name);
     b->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
     b->setFont(tahoma(14));
-    b->setAutoDefault(false);  // Enter belongs to the edit box
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QLatin1String(kButtonStyle));
     return b;

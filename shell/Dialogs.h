@@ -8,8 +8,8 @@ namespace lc {
 
 // A message with one button in the application's message box.
 void showInfo(const QString &text);
-// A confirmation: 1 for 是 or Enter, 2 for 取消, the close button, or a box
-// that could not be shown.
+// A confirmation: 1 for 是 or Enter, 2 for 取消, Esc, the close button, or a
+// box that could not be shown.
 int askOkCancel(const QString &text);
 // A button of askChoice: its caption and the picture that shows it.
 struct Choice {

@@ -30,12 +30,14 @@ QString keyList()
 
 }  // namespace
 
-void showKeysOnF1(QWidget *window)
+void showKeysOnF1(QWidget *window) { showKeysOnF1(window, keyList()); }
+
+void showKeysOnF1(QWidget *window, const QString &keys)
 {
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, window,
-                     guarded([] { showPlainMessage(keyList(), QStringLiteral("键盘操作")); }));
+                     guarded([keys] { showPlainMessage(keys, QStringLiteral("键盘操作")); }));
 }
 
 }  // namespace lc

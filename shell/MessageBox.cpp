@@ -211,7 +211,6 @@ void MessageBox::nameChoices(const QString &yesWord, const QString &yesPicture, 
     yesButton_->setAccessibleName(yesWord);
     cancelButton_->load(programFile(QStringLiteral("Images/") + cancelPicture));
     cancelButton_->setAccessibleName(cancelWord);
-    escapeCancels_ = true;
 }
 
 int MessageBox::yesResult() const { return kLooks[kind_].yesResult; }
@@ -256,9 +255,9 @@ void MessageBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_Escape) {
-        if (escapeCancels_)
+        if (closeButton_->isEnabled())  // a yes/no question has no way out but its answers
             done(CancelResult);
-        return;  // otherwise only the buttons close the box
+        return;
     }
     QDialog::keyPressEvent(e);
 }

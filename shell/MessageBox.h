@@ -14,15 +14,16 @@ class MessageBox : public QDialog {
     Q_OBJECT
 public:
     enum Kind { Info, Warning, Error, OkCancel, YesNo, YesNoCancel };
-    // The results of 否 and 取消 (and the close picture); 是 and Enter give
-    // 6 in the yes/no kinds, 1 in the others.
+    // The results of 否 and 取消 (and the close picture, and Esc in every
+    // kind but YesNo, which has no close picture); 是 and Enter give 6 in the
+    // yes/no kinds, 1 in the others.
     enum Result { NoResult = 7, CancelResult = 2 };
 
     // `caption` replaces the kind's caption when given.
     MessageBox(Kind kind, const QString &text, QWidget *parent = nullptr, const QString &caption = {});
 
     // Gives 是 and 取消 other words, each shown on its picture and as its
-    // accessible name; Esc then chooses 取消's place too.
+    // accessible name.
     void nameChoices(const QString &yesWord, const QString &yesPicture, const QString &cancelWord,
                      const QString &cancelPicture);
 
@@ -54,7 +55,6 @@ private:
     QVariantAnimation *fade_;
     qreal opacity_ = 1.0;
     bool closing_ = false;
-    bool escapeCancels_ = false;
 };
 
 }  // namespace lc

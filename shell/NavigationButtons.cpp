@@ -18,6 +18,7 @@ void colourNavigationButtons(QWidget *panel)
                                         "QPushButton[face=\"1\"] { background: %1; border: 1px solid #004d00; }"
                                         "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }"
                                         "QPushButton[current=\"true\"] { border: 2px solid black; font-weight: bold; }"
+                                        // The focused button wears the program's blue ring over any face.
                                         "QPushButton:focus { border: 2px solid #0066cc; }")
                              .arg(QLatin1String(kGreen), QLatin1String(kRed)));
 }

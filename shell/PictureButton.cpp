@@ -138,6 +138,9 @@ void PictureButton::paintEvent(QPaintEvent *e)
     painter.setPen(QPen(focusRingColour(), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    // A white line inside keeps the ring clear on the blue pictures too.
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
 }
 
 }  // namespace lc

@@ -3,8 +3,12 @@
 
 namespace lc::test {
 
-BrowserStandIn::BrowserStandIn(const QStringList &schemes) : schemes_(schemes)
+// The program runs the desktop's opener itself when the PATH has one; with
+// the PATH pointing at an empty folder it hands addresses to Qt's handlers,
+// which the stand-in holds.
+BrowserStandIn::BrowserStandIn(const QStringList &schemes) : schemes_(schemes), path_(qgetenv("PATH"))
 {
+    qputenv("PATH", noOpener_.path().toUtf8());
     for (const QString &scheme : schemes_)
         QDesktopServices::setUrlHandler(scheme, this, "open");
 }
@@ -13,6 +17,7 @@ BrowserStandIn::~BrowserStandIn()
 {
     for (const QString &scheme : schemes_)
         QDesktopServices::unsetUrlHandler(scheme);
+    qputenv("PATH", path_);
 }
 
 void BrowserStandIn::open(const QUrl &url) { opened << url.toString(); }

@@ -1,11 +1,12 @@
 // The mock exam without its windows: paper assembly and numbering, the
 // navigation panel, the exam page, the part rules, answering, the clock,
-// hand-in and scoring, on a small bank built here.
+// hand-in and scoring, on a small bank built here; the exam window's keys.
 #include "DoomedChild.h"
 #include "ExamBank.h"
 #include "TestFolder.h"
 #include "exam/ExamAttempt.h"
 #include "exam/ExamClock.h"
+#include "exam/ExamKeys.h"
 #include "exam/ExamSession.h"
 #include "render/ExamPage.h"
 #include "store/DataModule.h"
@@ -825,6 +826,81 @@ private slots:
         QFETCH(QString, address);
         QFETCH(int, item);
         QCOMPARE(answerLinkItem(QUrl(address)).value_or(0), item);
+    }
+
+    // Keys typed in the exam window, one after another (a "~" stands for the
+    // wait that lets a lone digit stand), and the commands they give, with
+    // the number typed after each.
+    void examKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("commands");
+        using K = ExamKeyCommand;
+        const int wait = -1, ctrl = int(Qt::ControlModifier), keypad = int(Qt::KeypadModifier);
+        const auto command = [](K::Kind kind, const QVariant &value, const QString &typed) {
+            return QStringLiteral("%1:%2:%3").arg(int(kind)).arg(value.toString(), typed);
+        };
+        QTest::newRow("letters choose at once")
+            << QList<int>{Qt::Key_A, Qt::Key_E, Qt::Key_F}
+            << QStringList{command(K::ChooseOption, 0, ""), command(K::ChooseOption, 4, ""), command(K::None, 0, "")};
+        QTest::newRow("paging") << QList<int>{Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_PageDown}
+                                << QStringList{command(K::PreviousItem, 0, ""), command(K::PreviousItem, 0, ""),
+                                               command(K::NextItem, 0, ""), command(K::NextItem, 0, "")};
+        QTest::newRow("a lone digit chooses after the wait")
+            << QList<int>{Qt::Key_3, wait}
+            << QStringList{command(K::NumberTyped, 0, "3"), command(K::ChooseOption, 2, "")};
+        QTest::newRow("a digit and Enter jumps")
+            << QList<int>{Qt::Key_3, Qt::Key_Return}
+            << QStringList{command(K::NumberTyped, 0, "3"), command(K::GoToItem, "3", "")};
+        QTest::newRow("digits and keypad Enter jump, the wait between them changes nothing")
+            << QList<int>{Qt::Key_1, Qt::Key_2, wait, Qt::Key_Enter | keypad}
+            << QStringList{command(K::NumberTyped, 0, "1"), command(K::NumberTyped, 0, "12"), command(K::None, 0, "12"),
+                           command(K::GoToItem, "12", "")};
+        QTest::newRow("6 to 9 and 0 never choose")
+            << QList<int>{Qt::Key_7, wait} << QStringList{command(K::NumberTyped, 0, "7"), command(K::None, 0, "7")};
+        QTest::newRow("Backspace and Esc correct the number")
+            << QList<int>{Qt::Key_4, Qt::Key_2, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Escape}
+            << QStringList{command(K::NumberTyped, 0, "4"), command(K::NumberTyped, 0, "42"),
+                           command(K::NumberTyped, 0, "4"), command(K::NumberTyped, 0, ""), command(K::None, 0, "")};
+        QTest::newRow("Enter without a number is the focused button's")
+            << QList<int>{Qt::Key_Return} << QStringList{command(K::None, 0, "")};
+        QTest::newRow("a command drops the number")
+            << QList<int>{Qt::Key_9, Qt::Key_B, Qt::Key_Return}
+            << QStringList{command(K::NumberTyped, 0, "9"), command(K::ChooseOption, 1, ""), command(K::None, 0, "")};
+        QTest::newRow("a sub-question's number takes one point, not first")
+            << QList<int>{Qt::Key_Period, Qt::Key_3, Qt::Key_1,     Qt::Key_Period,
+                          Qt::Key_Period, Qt::Key_2, Qt::Key_Return}
+            << QStringList{command(K::None, 0, ""),           command(K::NumberTyped, 0, "3"),
+                           command(K::NumberTyped, 0, "31"),  command(K::NumberTyped, 0, "31."),
+                           command(K::NumberTyped, 0, "31."), command(K::NumberTyped, 0, "31.2"),
+                           command(K::GoToItem, "31.2", "")};
+        QTest::newRow("at most six characters")
+            << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7}
+            << QStringList{command(K::NumberTyped, 0, "1"),     command(K::NumberTyped, 0, "12"),
+                           command(K::NumberTyped, 0, "123"),   command(K::NumberTyped, 0, "1234"),
+                           command(K::NumberTyped, 0, "12345"), command(K::NumberTyped, 0, "123456"),
+                           command(K::NumberTyped, 0, "123456")};
+        QTest::newRow("Ctrl+Enter hands in; other Ctrl keys are not the exam's")
+            << QList<int>{Qt::Key_Return | ctrl, Qt::Key_Enter | ctrl | keypad, Qt::Key_A | ctrl, Qt::Key_Right | ctrl}
+            << QStringList{command(K::HandIn, 0, ""), command(K::HandIn, 0, ""), command(K::None, 0, ""),
+                           command(K::None, 0, "")};
+    }
+
+    void examKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, commands);
+        ExamKeys examKeys;
+        QStringList given;
+        for (int key : keys) {
+            const ExamKeyCommand c = key == -1
+                                         ? examKeys.digitWaitEnded()
+                                         : examKeys.press(key & ~int(Qt::KeyboardModifierMask),
+                                                          Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+            const QString value = c.kind == ExamKeyCommand::GoToItem ? c.number : QString::number(c.value);
+            given << QStringLiteral("%1:%2:%3").arg(int(c.kind)).arg(value, examKeys.typedNumber());
+        }
+        QCOMPARE(given, commands);
     }
 };
 

@@ -605,7 +605,7 @@ private slots:
         QTest::keyClicks(&w, "12+3");
         QTest::keyClick(&w, Qt::Key_Return);
         QCOMPARE(display->text(), QStringLiteral("15"));
-        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(&w, Qt::Key_Delete);
         QCOMPARE(display->text(), QStringLiteral("0"));
         for (char key : {'7', '*', '6', '='})
             w.button(QLatin1Char(key))->click();

@@ -104,6 +104,7 @@ private slots:
             QTest::addRow("是, %s", when) << "yes" << after << 1;
             QTest::addRow("Enter, %s", when) << "enter" << after << 1;
             QTest::addRow("取消, %s", when) << "cancel" << after << 2;
+            QTest::addRow("Esc, %s", when) << "escape" << after << 2;
             QTest::addRow("close picture, %s", when) << "close" << after << 2;
         }
     }
@@ -126,8 +127,8 @@ private slots:
                 QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
                 QVERIFY(fade);
             }
-            if (action == "enter")
-                QTest::keyClick(box, Qt::Key_Return);
+            if (action == "enter" || action == "escape")
+                QTest::keyClick(box, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
             else
                 click(boxButton(box, action == "yes"      ? "yesButton"
                                      : action == "cancel" ? "cancelButton"
@@ -213,6 +214,19 @@ private slots:
         QCOMPARE(box.size(), QSize(477, 292));
         boxButton(&box, "yesButton")->click();
         QCOMPARE(box.result(), yesReturn);
+    }
+
+    // Esc does what the close picture does, in every kind that has one; a
+    // yes/no question waits for its answer.
+    void escapeIsTheClosePicture()
+    {
+        for (int kind = MessageBox::Info; kind <= MessageBox::YesNoCancel; ++kind) {
+            MessageBox box(MessageBox::Kind(kind), QStringLiteral("文本"));
+            box.setAttribute(Qt::WA_DeleteOnClose, false);
+            box.show();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            QCOMPARE(box.result(), kind == MessageBox::YesNo ? 0 : int(MessageBox::CancelResult));
+        }
     }
 
     // The text stays on the light body, above the dark band of the buttons,

@@ -489,6 +489,48 @@ private slots:
         const QString said = DialogAutomation::shown().first();
         QVERIFY2(said.startsWith("无法打开这个地址") && said.endsWith("中打开：\n" + builtIn), qPrintable(said));
     }
+
+    // A desktop whose opener runs but finds no program for the address
+    // (xdg-open ends with status 3, as for xmpp: without a chat client) says
+    // so and shows the address; an opener that succeeds shows nothing. The
+    // opener gets the address either way.
+    void openerThatFailsShowsTheAddress_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("no handler") << 3;
+        QTest::newRow("opened") << 0;
+    }
+    void openerThatFailsShowsTheAddress()
+    {
+        QFETCH(int, status);
+        QTemporaryDir desktop;
+        const QString got = desktop.filePath("got");
+        const QString opener = desktop.filePath("xdg-open");
+        // Only the shell's own commands: the PATH holds nothing else.
+        writeFile(opener,
+                  QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1'\nexit %2\n").arg(got).arg(status).toUtf8());
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", desktop.path().toUtf8());
+        auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        Installation install(QDate::currentDate());
+        MainWindow main(*install.dm);
+        QTest::mouseClick(main.findChild<PictureButton *>("supportChatButton"), Qt::LeftButton);
+        const QString address = QStringLiteral("xmpp:support@lanchuan.example?message");
+        const auto given = [&got] {
+            QFile file(got);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_COMPARE(given(), address);
+        if (status == 0) {
+            QTest::qWait(500);  // time for a box that must not come
+            QCOMPARE(DialogAutomation::shown(), QStringList());
+            return;
+        }
+        QTRY_COMPARE(DialogAutomation::shown().size(), 1);
+        const QString said = DialogAutomation::shown().first();
+        QVERIFY2(said.startsWith("无法打开这个地址") && said.endsWith("中打开：\n" + address), qPrintable(said));
+    }
 };
 
 LC_WEB_TEST_MAIN(TestUpdate)
