@@ -47,6 +47,7 @@ ExamDateWindow::ExamDateWindow(DataModule &data, QWidget *parent)
     dateEdit_->setGeometry(8, 21, 180, 21);
     QPushButton *okButton = addButton(QStringLiteral("okButton"), QStringLiteral("确定"), 216);
     QPushButton *cancelButton = addButton(QStringLiteral("cancelButton"), QStringLiteral("取消"), 306);
+    okButton->setDefault(true);  // Enter in the date box confirms
     connect(okButton, &QPushButton::clicked, this, guarded([this] { store(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this] { cancel(); }));
 }
@@ -56,7 +57,6 @@ QPushButton *ExamDateWindow::addButton(const QString &name, const QString &capti
     auto *b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setAccessibleName(caption);
-    b->setAutoDefault(false);
     b->setGeometry(left, 19, 75, 25);
     return b;
 }

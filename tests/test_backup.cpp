@@ -762,15 +762,17 @@ private slots:
     {
         QTest::addColumn<int>("daysAhead");
         QTest::addColumn<QString>("countdown");
-        QTest::newRow("today") << 0 << "0";
-        QTest::newRow("yesterday") << -1 << "-1";
-        QTest::newRow("long past") << -2366 << "-2366";
-        QTest::newRow("years away") << 3651 << "3651";
+        QTest::addColumn<bool>("byEnter");  // confirmed by Enter in the date box, else by a click on 确定
+        QTest::newRow("today") << 0 << "0" << false;
+        QTest::newRow("yesterday") << -1 << "-1" << false;
+        QTest::newRow("long past") << -2366 << "-2366" << false;
+        QTest::newRow("years away, by Enter") << 3651 << "3651" << true;
     }
     void examDateWindowSetsTheCountdown()
     {
         QFETCH(int, daysAhead);
         QFETCH(QString, countdown);
+        QFETCH(bool, byEnter);
         Bank b;
         MainWindow main(*b.dm);
         ExamDateWindow &window = *test::windowOfType<ExamDateWindow>();
@@ -784,7 +786,10 @@ private slots:
                 dateEdit->calendarWidget()->setSelectedDate(chosen);
                 emit dateEdit->calendarWidget()->clicked(chosen);
                 QCOMPARE(dateEdit->date(), chosen);
-                QTest::mouseClick(test::child<QPushButton>(&window, "okButton"), Qt::LeftButton);
+                if (byEnter)
+                    QTest::keyClick(dateEdit, Qt::Key_Return);
+                else
+                    QTest::mouseClick(test::child<QPushButton>(&window, "okButton"), Qt::LeftButton);
                 QCOMPARE(test::child<QLabel>(&main, "countdownLabel")->text(), countdown);  // before the window closes
             },
             [&] { main.setExamDate(); });
