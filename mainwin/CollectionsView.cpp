@@ -53,11 +53,9 @@ CollectionsView::CollectionsView(DataModule &data, QWidget *parent)
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(0);
-    sideLayout->addWidget(buildPrintBar());
     sideLayout->addWidget(page_, 1);
+    sideLayout->addWidget(buildPrintBar());  // after the page, in reading order too
     layTreeAndView(this, tree_, side);
-    setTabOrder(tree_, wholeCollectionBox_);
-    setTabOrder(printButton_, page_);
     connect(tree_, &QTreeWidget::itemClicked, this, guarded([this] { showSelectedChapter(); }));
     openOnEnter(tree_, guarded([this] { showSelectedChapter(); }));
     connect(page_, &WebBrowser::beforeNavigate, this,

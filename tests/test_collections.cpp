@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -135,6 +136,17 @@ class TestCollections : public QObject {
             ->runScript(QStringLiteral("document.getElementById('%1').click();").arg(id));
     }
 
+    // The names of the controls the next `count` presses of Tab reach.
+    static QStringList focusWalk(MainWindow &main, int count)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(main.windowHandle(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    }
+
     qint64 count(const QString &sql) { return dm_->scratch.open(sql).asInt(0); }
 
     // The nodes of a collection's tree, by id.
@@ -209,11 +221,13 @@ private slots:
         QCOMPARE(DialogAutomation::shown(), messages);
     }
 
-    // The text of a PDF file as pdftotext reads it, without white space.
+    // The text of a PDF file as pdftotext reads it, without white space. The
+    // browser stand-in hides PATH, so the tool is looked for where Debian puts it.
     static QString pdfText(const QString &file)
     {
         QProcess reader;
-        reader.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin")}),
+                     {file, QStringLiteral("-")});
         if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
             return QStringLiteral("<pdftotext failed>");
         return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
@@ -313,7 +327,7 @@ private slots:
     }
 
     // Without a mouse: Tab goes from the tree into the page and on out of it
-    // to the title bar, Shift+Tab back; in the page the letters choose and
+    // to the printout bar below it and the title bar, Shift+Tab back; in the page the letters choose and
     // Shift+C uncollects through the page's link, as a click does.
     void collectionPageByKeyboard()
     {
@@ -349,8 +363,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_VERIFY(!inPage() || activeElement() != before);
         }
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("minimizeButton"));
-        QTest::keyClick(main.windowHandle(), Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("wholeCollectionBox"));
+        QCOMPARE(focusWalk(main, 3), (QStringList{"exportPdfButton", "printButton", "minimizeButton"}));
+        for (int i = 0; i < 4; ++i)  // 打印, 导出PDF, 整个收藏, the page
+            QTest::keyClick(main.windowHandle(), Qt::Key_Backtab);
         QTRY_VERIFY(inPage());
     }
 
