@@ -21,6 +21,16 @@ int roundedHalfEven(int numerator, int denominator)
     return quotient;
 }
 
+// The bank kind of the items of a paper part, by their working-table kind.
+QuestionKind bankKindOf(int realTypeId)
+{
+    switch (PaperRowKind(realTypeId)) {
+    case PaperRowKind::SingleChoice: return QuestionKind::SingleChoice;
+    case PaperRowKind::MultipleChoice: return QuestionKind::MultipleChoice;
+    default: return QuestionKind::CaseAnalysis;
+    }
+}
+
 }  // namespace
 
 int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previousCents)
@@ -45,6 +55,7 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
     Query(db).exec(QStringLiteral("delete from TBL_KNOWLEDGE_SCORE"));
     Query items(db), write(db);
     QVector<ScoreRow> rows;
+    QVector<ExamItemAnswer> answered;
     int cents = 0;
     for (const PaperPart &part : paper.parts) {
         ScoreRow row{part.subjectTypeId, part.title};
@@ -54,10 +65,14 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
              !items.eof(); items.next()) {
             ++row.problemTotal;
             const QString state = items.asString(0);
-            if (state == QLatin1String("1"))
+            const QuestionRef question{items.asInt(1), bankKindOf(part.realTypeId), items.asInt(2)};
+            if (state == QLatin1String("1")) {
                 ++row.rightTotal;
-            else if (state == QLatin1String("2"))
+                answered << ExamItemAnswer{question, true};
+            } else if (state == QLatin1String("2")) {
                 collectWrongAnswer(dm, items.asInt(1), part.subjectTypeId, items.asInt(2));
+                answered << ExamItemAnswer{question, false};
+            }
         }
         // A part without items has no score; the parts after it still do.
         if (row.problemTotal == 0)
@@ -73,7 +88,7 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
             {row.subjectTypeId, row.title, row.problemTotal, row.rightTotal, row.scoreTotal, row.score, row.accuracy});
         rows << row;
     }
-    recordExam(dm, QDateTime::currentDateTime(), paper.level, rows);
+    recordExam(dm, QDateTime::currentDateTime(), paper.level, rows, answered);
     discardAttempt(db);
     tx.commit();
     return rows;

@@ -22,8 +22,8 @@ int accuracyPercent(int right, int items);
 // Scores the paper in the working table: in one transaction the score table
 // is emptied and gets a row per part that has items, every item answered
 // wrongly is added to the wrong-answer collection (once per question, with its
-// chapter chain), the exam joins the study record and its stored attempt
-// ends (nothing is left to resume). On failure the
+// chapter chain), the exam and each answered item join the study record,
+// and its stored attempt ends (nothing is left to resume). On failure the
 // transaction is rolled back, the previous score table stays, and DbError is
 // thrown.
 QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper);

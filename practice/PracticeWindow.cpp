@@ -39,8 +39,9 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QStr
 }  // namespace
 
 PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
-                               const QVector<QuestionRef> &questions)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter_(chapter), questions_(questions), data_(data)
+                               const QVector<QuestionRef> &questions, const QStringList &notes)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter_(chapter), questions_(questions), notes_(notes),
+      data_(data)
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -170,6 +171,8 @@ void PracticeWindow::buildNavigationButtonsUpTo(int n)
         b->setGeometry(navigationPlaces_.at(i));
         setFace(b, ButtonFace::Plain);
         b->setCursor(Qt::PointingHandCursor);
+        if (i < notes_.size())
+            b->setToolTip(notes_.at(i));
         connect(b, &QPushButton::clicked, this, guarded([this, i] { goToQuestion(i + 1); }));
         b->show();
         navigation_ << b;

@@ -24,9 +24,11 @@ class PracticeWindow : public QWidget {
 public:
     // Opens on `chapter`; `statusText` is the question-count text of the
     // main window's status bar. Given `questions`, the window shows those
-    // instead, numbered in list order, under the chapter's title.
+    // instead, numbered in list order, under the chapter's title; the
+    // number button of each tells its `notes` entry on hover (where a
+    // mistake to re-test was made).
     PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
-                   const QVector<QuestionRef> &questions = {});
+                   const QVector<QuestionRef> &questions = {}, const QStringList &notes = {});
 
     const ChapterRow &chapter() const { return chapter_; }
     const QVector<QuestionRef> &questions() const { return questions_; }
@@ -60,6 +62,7 @@ private:
 
     const ChapterRow chapter_;
     const QVector<QuestionRef> questions_;
+    const QStringList notes_;
     DataModule &data_;
     PracticeRecord record_;
 

@@ -1,0 +1,252 @@
+#include "study/ScoreForecast.h"
+#include "store/DataModule.h"
+#include <algorithm>
+#include <cmath>
+
+namespace lc {
+
+namespace {
+
+// The spread of a candidate's accuracy between the chapters of one kind of
+// question (about 10 points) and between the kinds (about 8 points).
+constexpr double kChapterSpread = 0.10;
+constexpr double kKindSpread = 0.08;
+// The normal quantile of 90 %: the band leaves 10 % out on either side.
+constexpr double kBandZ = 1.2815515655446004;
+
+// A share estimated from `right` of `answers`, drawn towards `prior`, around
+// which such shares spread by `spread`: a beta prior worth
+// prior * (1 - prior) / spread² - 1 answers. Its mean, its posterior
+// variance, and the weight of the prior in the mean.
+struct Estimate {
+    double mean, variance, priorWeight;
+};
+Estimate estimate(int right, int answers, double prior, double spread)
+{
+    const double weight = std::max(2.0, prior * (1 - prior) / (spread * spread) - 1);
+    const double mean = (right + weight * prior) / (answers + weight);
+    return {mean, mean * (1 - mean) / (answers + weight + 1), weight / (answers + weight)};
+}
+
+struct Chapter {
+    qint64 treeId;
+    Estimate ability;
+    double remembered;  // the share of its questions recalled on the exam day
+    double right() const { return remembered + (1 - remembered) * ability.mean; }
+};
+
+// The first answers of a group of chapters, and how unevenly they fall on
+// its parts (the sum of the squared answers of each part).
+struct Totals {
+    int answers = 0, right = 0;
+    double squares = 0;
+    void add(int partAnswers, int partRight)
+    {
+        answers += partAnswers;
+        right += partRight;
+        squares += double(partAnswers) * partAnswers;
+    }
+    // The accuracy of the group, drawn towards `prior`: its parts differ by
+    // `partSpread`, so the parts that happen to hold the answers add to
+    // what the pooled accuracy does not know.
+    Estimate pooled(double prior, double spread, double partSpread) const
+    {
+        Estimate e = estimate(right, answers, prior, spread);
+        if (answers > 0)
+            e.variance += partSpread * partSpread * squares / (double(answers) * answers);
+        return e;
+    }
+};
+
+}  // namespace
+
+ScoreForecast forecastScore(const QVector<ForecastPart> &paper, const Evidence &evidence)
+{
+    if (paper.isEmpty())
+        return {false, 0};
+    QHash<int, Totals> kinds;  // by kind code
+    for (const ForecastPart &part : paper)
+        kinds.insert(code(part.kind), {});
+    Totals all;
+    for (const ChapterEvidence &c : evidence)
+        if (const auto k = kinds.find(code(c.kind)); k != kinds.end()) {
+            k->add(c.firstAnswers, c.firstRight);
+            all.answers += c.firstAnswers;
+            all.right += c.firstRight;
+        }
+    for (const Totals &k : kinds)
+        all.squares += double(k.answers) * k.answers;
+    if (all.answers < kForecastAnswers)
+        return {false, kForecastAnswers - all.answers};
+
+    const Estimate overall = all.pooled(0.5, std::sqrt(1.0 / 12), kKindSpread);  // a uniform prior
+    QHash<int, Estimate> kindAbility;
+    for (auto k = kinds.cbegin(); k != kinds.cend(); ++k)
+        kindAbility.insert(k.key(), k->pooled(overall.mean, kKindSpread, kChapterSpread));
+    QHash<qint64, Chapter> chapters;
+    for (auto c = evidence.cbegin(); c != evidence.cend(); ++c)
+        if (kinds.contains(code(c->kind)))
+            chapters.insert(c.key(),
+                            {c.key(),
+                             estimate(c->firstRight, c->firstAnswers, kindAbility[code(c->kind)].mean, kChapterSpread),
+                             c->bankQuestions > 0 ? std::min(1.0, c->recalled / c->bankQuestions) : 0.0});
+
+    double points = 0, expected = 0, luck = 0;
+    QHash<qint64, double> gain;  // points won per unit of a chapter's ability
+    for (const ForecastPart &part : paper) {
+        double p = 0, p2 = 0;
+        for (auto s = part.chapterShare.cbegin(); s != part.chapterShare.cend(); ++s) {
+            const Chapter &c = chapters[s.key()];
+            p += s.value() * c.right();
+            p2 += s.value() * c.right() * c.right();
+            gain[s.key()] += part.points * s.value() * (1 - c.remembered);
+        }
+        const double perItem = part.items > 0 ? part.points / part.items : 0;
+        points += part.points;
+        expected += part.points * p;
+        luck += part.items * perItem * perItem * (p * (1 - p) + (part.itemsPerDraw - 1) * (p2 - p * p));
+    }
+    if (points <= 0)
+        return {false, 0};
+
+    double estimates = 0, overallGain = 0;
+    QHash<int, double> kindGain;
+    for (auto g = gain.cbegin(); g != gain.cend(); ++g) {
+        const Chapter &c = chapters[g.key()];
+        estimates += g.value() * g.value() * c.ability.variance;
+        kindGain[code(evidence[g.key()].kind)] += g.value() * c.ability.priorWeight;
+    }
+    for (auto k = kindGain.cbegin(); k != kindGain.cend(); ++k) {
+        const Estimate &kind = kindAbility[k.key()];
+        estimates += k.value() * k.value() * kind.variance;
+        overallGain += k.value() * kind.priorWeight;
+    }
+    estimates += overallGain * overallGain * overall.variance;
+
+    const double mean = 100 * expected / points, spread = 100 * std::sqrt(luck + estimates) / points;
+    return {true, 0, mean, std::max(0.0, mean - kBandZ * spread), std::min(100.0, mean + kBandZ * spread)};
+}
+
+void addAnswers(Evidence &evidence, const QVector<QuestionMemory> &memories, const QDate &examDay)
+{
+    for (const QuestionMemory &m : memories) {
+        const auto c = evidence.find(m.question.treeId);
+        if (c == evidence.end() || c->kind != m.question.kind)
+            continue;
+        ++c->firstAnswers;
+        c->firstRight += int(m.firstRight);
+        c->recalled += m.state.recall(std::max(examDay, m.state.lastAnswer));
+    }
+}
+
+namespace {
+
+// A draw of the mock paper (the exam's paper assembly): `count` questions of
+// a kind, or `count` stems of the case-analysis table with their
+// sub-questions (stemType 0: shared stems, 1: cases).
+struct PaperDraw {
+    QuestionKind kind;
+    int stemType;  // -1: plain questions
+    int count;
+    double pointsPerItem;  // plain questions
+    double points;         // stems: the part's points, shared by its items
+};
+
+const QVector<PaperDraw> &drawsOf(TitleLevel level)
+{
+    static const QVector<PaperDraw> associateSenior{{QuestionKind::SingleChoice, -1, 20, 1, 0},
+                                                    {QuestionKind::MultipleChoice, -1, 10, 2, 0},
+                                                    {QuestionKind::CaseAnalysis, 0, 8, 0, 24},
+                                                    {QuestionKind::CaseAnalysis, 1, 8, 0, 36}};
+    static const QVector<PaperDraw> senior{{QuestionKind::MultipleChoice, -1, 25, 2, 0},
+                                           {QuestionKind::CaseAnalysis, 1, 10, 0, 50}};
+    return level == TitleLevel::AssociateSenior ? associateSenior : senior;
+}
+
+// The questions of each chapter of a plain kind.
+QHash<qint64, double> chapterCounts(Connection &db, QuestionKind kind)
+{
+    QHash<qint64, double> counts;
+    Query q(db);
+    for (q.open(QStringLiteral("select TREE_ID, count(*) from %1 group by TREE_ID").arg(questionTables(kind).levels));
+         !q.eof(); q.next())
+        counts.insert(q.asInt(0), double(q.asInt(1)));
+    return counts;
+}
+
+// The stems with sub-questions of each chapter, by stem type, and their sub-questions.
+struct StemCounts {
+    QHash<qint64, double> stems[2], subs[2];
+};
+StemCounts stemCounts(Connection &db)
+{
+    StemCounts counts;
+    Query q(db);
+    for (q.open(QStringLiteral("select s.TREE_ID, s.level_type, count(distinct s.LEVEL_ID), count(*) from %1 s "
+                               "join %1 q on q.UPPER_LEVEL_ID = s.LEVEL_ID where s.UPPER_LEVEL_ID = -1 "
+                               "and s.level_type in (0, 1) group by 1, 2")
+                    .arg(questionTables(QuestionKind::CaseAnalysis).levels));
+         !q.eof(); q.next()) {
+        const int type = int(q.asInt(1));
+        counts.stems[type].insert(q.asInt(0), double(q.asInt(2)));
+        counts.subs[type].insert(q.asInt(0), double(q.asInt(3)));
+    }
+    return counts;
+}
+
+double total(const QHash<qint64, double> &counts)
+{
+    double sum = 0;
+    for (const double n : counts)
+        sum += n;
+    return sum;
+}
+
+ForecastPart partOf(const PaperDraw &draw, const QHash<qint64, double> &draws, const QHash<qint64, double> &items)
+{
+    ForecastPart part;
+    part.kind = draw.kind;
+    const double available = total(draws), drawn = std::min<double>(draw.count, available);
+    for (auto c = draws.cbegin(); c != draws.cend(); ++c)
+        part.chapterShare.insert(c.key(), c.value() / available);
+    part.itemsPerDraw = draw.stemType < 0 ? 1 : total(items) / available;
+    part.items = drawn * part.itemsPerDraw;
+    part.points = draw.stemType < 0 ? draw.pointsPerItem * part.items : draw.points;
+    return part;
+}
+
+}  // namespace
+
+BankPaper bankPaper(DataModule &dm, TitleLevel level)
+{
+    BankPaper paper;
+    const StemCounts stems = stemCounts(dm.connection);
+    for (const int type : {0, 1})
+        for (auto c = stems.subs[type].cbegin(); c != stems.subs[type].cend(); ++c) {
+            ChapterEvidence &chapter = paper.chapters[c.key()];
+            chapter.kind = QuestionKind::CaseAnalysis;
+            chapter.bankQuestions += int(c.value());
+        }
+    for (const PaperDraw &draw : drawsOf(level)) {
+        if (draw.stemType >= 0) {
+            if (!stems.stems[draw.stemType].isEmpty())
+                paper.parts << partOf(draw, stems.stems[draw.stemType], stems.subs[draw.stemType]);
+            continue;
+        }
+        const QHash<qint64, double> counts = chapterCounts(dm.connection, draw.kind);
+        for (auto c = counts.cbegin(); c != counts.cend(); ++c)
+            paper.chapters[c.key()] = {draw.kind, int(c.value())};
+        if (!counts.isEmpty())
+            paper.parts << partOf(draw, counts, counts);
+    }
+    return paper;
+}
+
+TitleLevel forecastLevel(DataModule &dm)
+{
+    Query q(dm.connection);
+    q.open(QStringLiteral("select TITLE_LEVEL from study_exam order by HANDED_IN_AT desc, ID desc limit 1"));
+    return q.eof() ? TitleLevel::AssociateSenior : titleLevel(int(q.asInt(0)));
+}
+
+}  // namespace lc
