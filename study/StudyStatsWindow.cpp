@@ -413,8 +413,8 @@ void StudyStatsWindow::showLists()
     retestButton_->setEnabled(!retest_.isEmpty());
     retestLabel_->setText(retest_.isEmpty()
                               ? QStringLiteral("没有待重练的错题。答错的题会留在这里，直到在两个不同的日子都答对。")
-                              : QStringLiteral("待重练的错题 <b>%1</b> 题（练习 %2 题，模拟考试 %3 题），"
-                                               "最早答错的在前；在两个不同的日子都答对后移出。")
+                              : QStringLiteral("待重练的错题 <b>%1</b> 题（练习 %2，模拟考试 %3），最早答错的在前；"
+                                               "在两个不同的日子都答对后移出。")
                                     .arg(retest_.size())
                                     .arg(retest_.size() - examMistakes_)
                                     .arg(examMistakes_));
