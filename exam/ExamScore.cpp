@@ -2,6 +2,7 @@
 #include "exam/ExamAttempt.h"
 #include "store/Collections.h"
 #include "store/DataModule.h"
+#include "study/PaperComposition.h"
 #include "study/StudyRecord.h"
 #include <QRegularExpression>
 
@@ -37,12 +38,9 @@ int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previ
 {
     if (items <= 0)
         return previousCents;
-    switch (subjectTypeId) {
-    case 1: return 100;
-    case 2: return 200;
-    case 3: return roundedHalfUp(2400, items);
-    case 7: return roundedHalfUp(level == TitleLevel::AssociateSenior ? 3600 : 5000, items);
-    }
+    for (const PaperDraw &draw : paperDraws(level))
+        if (draw.subjectTypeId == subjectTypeId)
+            return draw.stemType < 0 ? draw.pointsCents : roundedHalfUp(draw.pointsCents, items);
     return previousCents;
 }
 

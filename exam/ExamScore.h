@@ -11,7 +11,8 @@ class DataModule;
 // Points per item of a part, in hundredths: 1 for single choice, 2 for
 // multiple choice, 24/n for shared stems, 36/n (associate senior) or 50/n
 // (senior) for cases, n being the part's items, to two decimals with a half
-// rounding away from zero. Another part kind keeps `previousCents`, the
+// rounding away from zero (the paper's composition, paperDraws()). Another
+// part kind, or one the level's paper has not, keeps `previousCents`, the
 // points of the part scored before it.
 int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previousCents);
 

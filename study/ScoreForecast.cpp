@@ -1,5 +1,6 @@
 #include "study/ScoreForecast.h"
 #include "store/DataModule.h"
+#include "study/PaperComposition.h"
 #include <algorithm>
 #include <cmath>
 
@@ -141,28 +142,6 @@ void addAnswers(Evidence &evidence, const QVector<QuestionMemory> &memories, con
 
 namespace {
 
-// A draw of the mock paper (the exam's paper assembly): `count` questions of
-// a kind, or `count` stems of the case-analysis table with their
-// sub-questions (stemType 0: shared stems, 1: cases).
-struct PaperDraw {
-    QuestionKind kind;
-    int stemType;  // -1: plain questions
-    int count;
-    double pointsPerItem;  // plain questions
-    double points;         // stems: the part's points, shared by its items
-};
-
-const QVector<PaperDraw> &drawsOf(TitleLevel level)
-{
-    static const QVector<PaperDraw> associateSenior{{QuestionKind::SingleChoice, -1, 20, 1, 0},
-                                                    {QuestionKind::MultipleChoice, -1, 10, 2, 0},
-                                                    {QuestionKind::CaseAnalysis, 0, 8, 0, 24},
-                                                    {QuestionKind::CaseAnalysis, 1, 8, 0, 36}};
-    static const QVector<PaperDraw> senior{{QuestionKind::MultipleChoice, -1, 25, 2, 0},
-                                           {QuestionKind::CaseAnalysis, 1, 10, 0, 50}};
-    return level == TitleLevel::AssociateSenior ? associateSenior : senior;
-}
-
 // The questions of each chapter of a plain kind.
 QHash<qint64, double> chapterCounts(Connection &db, QuestionKind kind)
 {
@@ -211,7 +190,7 @@ ForecastPart partOf(const PaperDraw &draw, const QHash<qint64, double> &draws, c
         part.chapterShare.insert(c.key(), c.value() / available);
     part.itemsPerDraw = draw.stemType < 0 ? 1 : total(items) / available;
     part.items = drawn * part.itemsPerDraw;
-    part.points = draw.stemType < 0 ? draw.pointsPerItem * part.items : draw.points;
+    part.points = (draw.stemType < 0 ? draw.pointsCents * part.items : draw.pointsCents) / 100.0;
     return part;
 }
 
@@ -227,7 +206,7 @@ BankPaper bankPaper(DataModule &dm, TitleLevel level)
             chapter.kind = QuestionKind::CaseAnalysis;
             chapter.bankQuestions += int(c.value());
         }
-    for (const PaperDraw &draw : drawsOf(level)) {
+    for (const PaperDraw &draw : paperDraws(level)) {
         if (draw.stemType >= 0) {
             if (!stems.stems[draw.stemType].isEmpty())
                 paper.parts << partOf(draw, stems.stems[draw.stemType], stems.subs[draw.stemType]);
