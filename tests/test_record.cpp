@@ -7,10 +7,12 @@
 #include "WebTestMain.h"
 #include "backup/DataBackup.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/ChapterList.h"
 #include "mainwin/MainWindow.h"
 #include "practice/PracticeWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
+#include "shell/QueryGrid.h"
 #include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
 #include "study/ExamDate.h"
@@ -598,6 +600,36 @@ private slots:
         review->close();
         stats->close();
         QTRY_VERIFY(stats.isNull());
+    }
+
+    // The question bank's grid shows each chapter's answered questions out
+    // of its total, and its accuracy once it has 5 answers; answers given in
+    // a practice page show when the main window is active again.
+    void questionBankGridShowsProgress()
+    {
+        folder_->linkImages();
+        MainWindow main(*dm_);
+        main.show();
+        main.openQuestionBank();
+        const QAbstractItemModel *grid = test::child<QueryGrid>(&main, "chapterGrid")->model();
+        QCOMPARE(grid->headerData(3, Qt::Horizontal).toString(), QStringLiteral("已练"));
+        QCOMPARE(grid->headerData(4, Qt::Horizontal).toString(), QStringLiteral("正确率"));
+        const auto progress = [&] {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&main, &activate);
+            return grid->index(0, 3).data().toString() + " " + grid->index(0, 4).data().toString();
+        };
+        QCOMPARE(grid->index(0, 1).data().toString(), QStringLiteral("单选章"));
+        QCOMPARE(progress(), QStringLiteral("0/6 "));
+        const std::unique_ptr<PracticeWindow> window = openWindow(chapterRow(*dm_, treeOf("单选章")));
+        QVERIFY(window);
+        for (int i = 1; i <= 4; ++i)
+            click(*window, questionOf(QuestionKind::SingleChoice, QStringLiteral("单%1").arg(i)), i == 1 ? "A" : "B");
+        QTRY_COMPARE(number("select count(*) from study_answer"), 4);
+        QCOMPARE(progress(), QStringLiteral("4/6 "));
+        click(*window, questionOf(QuestionKind::SingleChoice, "单5"), "B");
+        QTRY_COMPARE(number("select count(*) from study_answer"), 5);
+        QCOMPARE(progress(), QStringLiteral("5/6 80%"));
     }
 
     void emptyRecordSaysWhatToDo()
