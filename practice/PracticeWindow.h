@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Domain.h"
 #include "study/StudyRecord.h"
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 
@@ -37,7 +38,8 @@ public:
     // the chapter has no such question. The buttons are built in batches
     // once the page is on its way; asking for one builds it at once.
     QPushButton *navigationButton(int n);
-    // The number of questions whose navigation button is still uncoloured.
+    // The number of questions not yet answered in this window (their button
+    // plain, or in the lighter colour of an earlier answer).
     int unansweredCount() const;
 
     // Maximises the window, or brings it back to its size, and swaps the
@@ -73,6 +75,7 @@ private:
     QWidget *navigationPanel_ = nullptr;
     QVector<QRect> navigationPlaces_;    // where the button of question n goes, at n - 1
     QVector<QPushButton *> navigation_;  // the buttons built so far, question n at n - 1
+    QHash<int, bool> earlier_;           // the record's last verdict before this window, by number
     QLabel *questionCountLabel_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "mainwin/MainWindow.h"
 #include "practice/PracticeWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
 #include "store/DataModule.h"
@@ -630,6 +631,46 @@ private slots:
         click(*window, questionOf(QuestionKind::SingleChoice, "单5"), "B");
         QTRY_COMPARE(number("select count(*) from study_answer"), 5);
         QCOMPARE(progress(), QStringLiteral("5/6 80%"));
+    }
+
+    // A practice window marks the questions answered before it opened in
+    // the lighter colour of their last verdict; its counts are those of the
+    // window, and an answer in it takes the full colour.
+    void panelMarksEarlierAnswers()
+    {
+        folder_->linkImages();
+        const QDateTime before = QDateTime::currentDateTime().addDays(-2);
+        const QuestionRef one = questionOf(QuestionKind::SingleChoice, "单1"),
+                          two = questionOf(QuestionKind::SingleChoice, "单2"),
+                          sub = questionOf(QuestionKind::CaseAnalysis, "问二");
+        answer(one, false, before);
+        answer(one, true, before.addSecs(60));  // its last verdict
+        answer(two, false, before);
+        answer(sub, true, before);
+        std::unique_ptr<PracticeWindow> chapter = openWindow(chapterRow(*dm_, treeOf("单选章")));
+        QVERIFY(chapter);
+        const auto faces = [](PracticeWindow &w, int count) {
+            QList<int> list;
+            for (int n = 1; n <= count; ++n)
+                list << int(faceOf(w.navigationButton(n)));
+            return list;
+        };
+        const int plain = int(ButtonFace::Plain), right = int(ButtonFace::EarlierRight),
+                  wrong = int(ButtonFace::EarlierWrong);
+        QCOMPARE(faces(*chapter, 3), (QList<int>{right, wrong, plain}));
+        QCOMPARE(chapter->unansweredCount(), 6);
+        QCOMPARE(labelText(*chapter, "answeredLabel"), QStringLiteral("已完成： 0 题"));
+        click(*chapter, two, "B");
+        QTRY_COMPARE(faceOf(chapter->navigationButton(2)), ButtonFace::Green);
+        QCOMPARE(chapter->unansweredCount(), 5);
+        // A list numbers its questions in order; the case chapter's second
+        // sub-question is number 2 of its page.
+        std::unique_ptr<PracticeWindow> list = openWindow({0, "错题重练", std::nullopt, 2}, {sub, one});
+        QVERIFY(list);
+        QCOMPARE(faces(*list, 2), (QList<int>{right, right}));
+        std::unique_ptr<PracticeWindow> cases = openWindow(chapterRow(*dm_, treeOf("病例章")));
+        QVERIFY(cases);
+        QCOMPARE(faces(*cases, 2), (QList<int>{plain, right}));
     }
 
     void emptyRecordSaysWhatToDo()
