@@ -1,7 +1,8 @@
 // The study record at 100,000 recorded answers and 200 recorded exams on a
 // generated bank of 100,000 questions: the 学习统计 window opened until every
 // chart has been drawn (with the reviews due and the score forecast), beside
-// reading its figures without the window; and
+// reading its figures without the window; the question bank's chapter list
+// with its progress columns; and
 // recording one answer in a practice window, a new row beside the update of
 // the row of a question answered again at once, and beside the new row's
 // statement without its commit to disk.
@@ -9,6 +10,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_record
 #include "GeneratedFolder.h"
 #include "Timing.h"
+#include "mainwin/ChapterList.h"
 #include "store/DataModule.h"
 #include "study/Reviews.h"
 #include "study/ScoreForecast.h"
@@ -131,6 +133,17 @@ int main(int argc, char **argv)
     };
     for (const auto &r : reads)
         std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
+    // The question bank's chapter list of the set of an answered question,
+    // with its progress columns, beside reading the list again alone.
+    const qint64 questionSet =
+        lc::Query(dm.connection)
+            .open(QStringLiteral("select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"),
+                  {questions.first().treeId})
+            .asInt(0);
+    const double listMs = medianOf(9, [&] { lc::rebuildChapterList(dm, questionSet); });
+    std::printf("  %-46s median %7.2f ms (%d chapters)\n", "chapter list with 已练 and 正确率", listMs,
+                dm.chapterList.recordCount());
+    std::printf("  %-46s median %7.2f ms\n", "its progress read again", medianOf(9, [&] { dm.chapterList.open(); }));
     const std::vector<double> medians = bench::interleavedMedianMs({[&] {
                                                                         auto *window = new lc::StudyStatsWindow(dm);
                                                                         window->show();

@@ -40,7 +40,8 @@ double initialDifficulty(int g) { return w[4] - std::exp(w[5] * (g - 1)) + 1; }
 
 double nextDifficulty(double d, Rating g)
 {
-    return clampedDifficulty(w[7] * initialDifficulty(Easy) + (1 - w[7]) * (d - w[6] * (g - 3)));
+    static const double easy = initialDifficulty(Easy);
+    return clampedDifficulty(w[7] * easy + (1 - w[7]) * (d - w[6] * (g - 3)));
 }
 
 double recallStability(double d, double s, double r)
@@ -62,7 +63,8 @@ double sameDayStability(double s, Rating g) { return s * std::exp(w[17] * (g - 3
 double MemoryState::recall(const QDate &day) const
 {
     const double t = std::max<qint64>(0, lastAnswer.daysTo(day));
-    return std::pow(1 + kFactor * t / stability, kDecay);
+    static_assert(kDecay == -0.5);  // the power as a square root, several times faster
+    return 1 / std::sqrt(1 + kFactor * t / stability);
 }
 
 QDate MemoryState::due() const { return lastAnswer.addDays(reviewInterval(stability)); }

@@ -21,7 +21,7 @@ QDate dayOf(QByteArrayView at) { return QDate(digits(at, 0, 4), digits(at, 5, 2)
 
 void markMistake(QuestionMemory &m, QByteArrayView at, qint64 row, qint64 tree)
 {
-    m.lastMistakeAt = QString::fromLatin1(at);
+    m.lastMistakeAt = timeKey(at);
     m.lastMistakeRow = row;
     m.lastMistakeTree = tree;
     m.rightDaysSinceMistake = 0;
@@ -36,15 +36,33 @@ void addAnswer(QuestionMemory &m, bool right, const QDate &day, QByteArrayView a
     ++m.answers;
     if (!right)
         markMistake(m, at, row, tree);
-    else if (!m.lastMistakeAt.isEmpty() && m.rightDaysSinceMistake < 2 && (newDay || m.rightDaysSinceMistake == 0))
+    else if (m.lastMistakeAt != 0 && m.rightDaysSinceMistake < 2 && (newDay || m.rightDaysSinceMistake == 0))
         ++m.rightDaysSinceMistake;
 }
 
 }  // namespace
 
-QDateTime recordedTime(QByteArrayView at)
+qint64 timeKey(QByteArrayView at)
 {
-    return QDateTime(dayOf(at), QTime(digits(at, 11, 2), digits(at, 14, 2), digits(at, 17, 2), digits(at, 20, 3)));
+    qint64 key = 0;
+    for (const char c : at)
+        if (c >= '0' && c <= '9')
+            key = 10 * key + (c - '0');
+    return key;
+}
+
+QDateTime timeOfKey(qint64 key)
+{
+    const auto take = [&key](int digits) {
+        int divisor = 1;
+        for (int i = 0; i < digits; ++i)
+            divisor *= 10;
+        const int part = int(key % divisor);
+        key /= divisor;
+        return part;
+    };
+    const int ms = take(3), second = take(2), minute = take(2), hour = take(2), day = take(2), month = take(2);
+    return QDateTime(QDate(int(key), month, day), QTime(hour, minute, second, ms));
 }
 
 QVector<QuestionMemory> questionMemories(DataModule &dm)

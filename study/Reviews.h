@@ -19,15 +19,17 @@ struct QuestionMemory {
     MemoryState state;
     int answers = 0;
     bool firstRight = false;  // the first answer ever given to it
-    // Its last mistake, if any: the time as recorded, the row and its
-    // chapter, and the days with a right answer since (counted up to 2).
-    QString lastMistakeAt;
+    // Its last mistake, if any: its time (timeKey(), 0 for none), the row
+    // and its chapter, and the days with a right answer since (counted up to 2).
+    qint64 lastMistakeAt = 0;
     qint64 lastMistakeRow = 0, lastMistakeTree = 0;
     int rightDaysSinceMistake = 0;
 };
 
-// A time as the record stores it ("yyyy-MM-dd HH:mm:ss.zzz"), read back.
-QDateTime recordedTime(QByteArrayView at);
+// A time as the record stores it ("yyyy-MM-dd HH:mm:ss.zzz") as the number
+// its digits make, which sorts as the text does; and the time of such a number.
+qint64 timeKey(QByteArrayView at);
+QDateTime timeOfKey(qint64 key);
 
 // Every answered question, its answers taken in the order given: one pass
 // over the record.

@@ -124,13 +124,11 @@ QVector<RetestQuestion> retestQuestions(DataModule &dm, const QVector<QuestionMe
     // day or none, with the row of that mistake.
     QVector<const QuestionMemory *> listed;
     for (const QuestionMemory &m : memories)
-        if (!m.lastMistakeAt.isEmpty() && m.rightDaysSinceMistake < 2)
+        if (m.lastMistakeAt != 0 && m.rightDaysSinceMistake < 2)
             listed << &m;
     std::sort(listed.begin(), listed.end(), [](const QuestionMemory *a, const QuestionMemory *b) {
-        if (const int order = a->lastMistakeAt.compare(b->lastMistakeAt))
-            return order < 0;
-        return std::pair(code(a->question.kind), a->question.levelId)
-               < std::pair(code(b->question.kind), b->question.levelId);
+        return std::tuple(a->lastMistakeAt, code(a->question.kind), a->question.levelId)
+               < std::tuple(b->lastMistakeAt, code(b->question.kind), b->question.levelId);
     });
     // The title level of the exam of each answer that came from one.
     QHash<qint64, TitleLevel> fromExam;
@@ -141,9 +139,8 @@ QVector<RetestQuestion> retestQuestions(DataModule &dm, const QVector<QuestionMe
     QVector<RetestQuestion> questions;
     questions.reserve(listed.size());
     for (const QuestionMemory *m : listed) {
-        RetestQuestion r{{m->question.levelId, m->question.kind, m->lastMistakeTree},
-                         recordedTime(m->lastMistakeAt.toLatin1()),
-                         std::nullopt};
+        RetestQuestion r{
+            {m->question.levelId, m->question.kind, m->lastMistakeTree}, timeOfKey(m->lastMistakeAt), std::nullopt};
         if (const auto exam = fromExam.constFind(m->lastMistakeRow); exam != fromExam.cend())
             r.examLevel = *exam;
         questions << r;
