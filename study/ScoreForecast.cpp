@@ -30,9 +30,9 @@ Estimate estimate(int right, int answers, double prior, double spread)
 }
 
 struct Chapter {
-    qint64 treeId;
-    Estimate ability;
-    double remembered;  // the share of its questions recalled on the exam day
+    qint64 treeId = 0;
+    Estimate ability{};
+    double remembered = 0;  // the share of its questions recalled on the exam day
     double right() const { return remembered + (1 - remembered) * ability.mean; }
 };
 
@@ -59,13 +59,18 @@ struct Totals {
     }
 };
 
-}  // namespace
+// What the answers say of the candidate: their accuracy overall, in each
+// kind of question on the paper and in each of its chapters.
+struct Abilities {
+    int answers = 0;  // first answers to questions of the paper's kinds
+    Estimate overall{};
+    QHash<int, Estimate> kinds;  // by kind code
+    QHash<qint64, Chapter> chapters;
+};
 
-ScoreForecast forecastScore(const QVector<ForecastPart> &paper, const Evidence &evidence)
+Abilities abilitiesOf(const QVector<ForecastPart> &paper, const Evidence &evidence)
 {
-    if (paper.isEmpty())
-        return {false, 0};
-    QHash<int, Totals> kinds;  // by kind code
+    QHash<int, Totals> kinds;
     for (const ForecastPart &part : paper)
         kinds.insert(code(part.kind), {});
     Totals all;
@@ -77,27 +82,59 @@ ScoreForecast forecastScore(const QVector<ForecastPart> &paper, const Evidence &
         }
     for (const Totals &k : kinds)
         all.squares += double(k.answers) * k.answers;
-    if (all.answers < kForecastAnswers)
-        return {false, kForecastAnswers - all.answers};
-
-    const Estimate overall = all.pooled(0.5, std::sqrt(1.0 / 12), kKindSpread);  // a uniform prior
-    QHash<int, Estimate> kindAbility;
+    Abilities a;
+    a.answers = all.answers;
+    a.overall = all.pooled(0.5, std::sqrt(1.0 / 12), kKindSpread);  // a uniform prior
     for (auto k = kinds.cbegin(); k != kinds.cend(); ++k)
-        kindAbility.insert(k.key(), k->pooled(overall.mean, kKindSpread, kChapterSpread));
-    QHash<qint64, Chapter> chapters;
+        a.kinds.insert(k.key(), k->pooled(a.overall.mean, kKindSpread, kChapterSpread));
     for (auto c = evidence.cbegin(); c != evidence.cend(); ++c)
         if (kinds.contains(code(c->kind)))
-            chapters.insert(c.key(),
-                            {c.key(),
-                             estimate(c->firstRight, c->firstAnswers, kindAbility[code(c->kind)].mean, kChapterSpread),
-                             c->bankQuestions > 0 ? std::min(1.0, c->recalled / c->bankQuestions) : 0.0});
+            a.chapters.insert(c.key(),
+                              {c.key(),
+                               estimate(c->firstRight, c->firstAnswers, a.kinds[code(c->kind)].mean, kChapterSpread),
+                               c->bankQuestions > 0 ? std::min(1.0, c->recalled / c->bankQuestions) : 0.0});
+    return a;
+}
 
+// The variance of the expected points that comes from the estimates, given
+// the points each chapter's ability wins per unit (`gain`): each chapter's
+// own, and through the prior of its kind and the overall prior, shared.
+double estimateVariance(const Abilities &a, const QHash<qint64, double> &gain, const Evidence &evidence)
+{
+    double variance = 0, overallGain = 0;
+    QHash<int, double> kindGain;
+    for (auto g = gain.cbegin(); g != gain.cend(); ++g) {
+        const Chapter &c = a.chapters[g.key()];
+        variance += g.value() * g.value() * c.ability.variance;
+        kindGain[code(evidence[g.key()].kind)] += g.value() * c.ability.priorWeight;
+    }
+    for (auto k = kindGain.cbegin(); k != kindGain.cend(); ++k) {
+        const Estimate &kind = a.kinds[k.key()];
+        variance += k.value() * k.value() * kind.variance;
+        overallGain += k.value() * kind.priorWeight;
+    }
+    return variance + overallGain * overallGain * a.overall.variance;
+}
+
+}  // namespace
+
+ScoreForecast forecastScore(const QVector<ForecastPart> &paper, const Evidence &evidence)
+{
+    if (paper.isEmpty())
+        return {false, 0};
+    const Abilities abilities = abilitiesOf(paper, evidence);
+    if (abilities.answers < kForecastAnswers)
+        return {false, kForecastAnswers - abilities.answers};
+
+    // The expected points of each part, and the spread of its items' luck:
+    // each item right with the chance of its chapter, the sub-questions of
+    // a stem from one chapter.
     double points = 0, expected = 0, luck = 0;
-    QHash<qint64, double> gain;  // points won per unit of a chapter's ability
+    QHash<qint64, double> gain;
     for (const ForecastPart &part : paper) {
         double p = 0, p2 = 0;
         for (auto s = part.chapterShare.cbegin(); s != part.chapterShare.cend(); ++s) {
-            const Chapter &c = chapters[s.key()];
+            const Chapter &c = abilities.chapters[s.key()];
             p += s.value() * c.right();
             p2 += s.value() * c.right() * c.right();
             gain[s.key()] += part.points * s.value() * (1 - c.remembered);
@@ -109,22 +146,8 @@ ScoreForecast forecastScore(const QVector<ForecastPart> &paper, const Evidence &
     }
     if (points <= 0)
         return {false, 0};
-
-    double estimates = 0, overallGain = 0;
-    QHash<int, double> kindGain;
-    for (auto g = gain.cbegin(); g != gain.cend(); ++g) {
-        const Chapter &c = chapters[g.key()];
-        estimates += g.value() * g.value() * c.ability.variance;
-        kindGain[code(evidence[g.key()].kind)] += g.value() * c.ability.priorWeight;
-    }
-    for (auto k = kindGain.cbegin(); k != kindGain.cend(); ++k) {
-        const Estimate &kind = kindAbility[k.key()];
-        estimates += k.value() * k.value() * kind.variance;
-        overallGain += k.value() * kind.priorWeight;
-    }
-    estimates += overallGain * overallGain * overall.variance;
-
-    const double mean = 100 * expected / points, spread = 100 * std::sqrt(luck + estimates) / points;
+    const double mean = 100 * expected / points;
+    const double spread = 100 * std::sqrt(luck + estimateVariance(abilities, gain, evidence)) / points;
     return {true, 0, mean, std::max(0.0, mean - kBandZ * spread), std::min(100.0, mean + kBandZ * spread)};
 }
 
