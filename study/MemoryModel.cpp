@@ -52,11 +52,17 @@ double recallStability(double d, double s, double r)
 
 double lapseStability(double d, double s, double r)
 {
+    static const double cap = 1 / std::exp(w[17] * w[18]);
     const double after = w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1) * std::exp(w[14] * (1 - r));
-    return std::min(after, s / std::exp(w[17] * w[18]));
+    return std::min(after, s * cap);
 }
 
-double sameDayStability(double s, Rating g) { return s * std::exp(w[17] * (g - 3 + w[18])); }
+// The program rates Again or Good only.
+double sameDayStability(double s, Rating g)
+{
+    static const double again = std::exp(w[17] * (Again - 3 + w[18])), good = std::exp(w[17] * (Good - 3 + w[18]));
+    return s * (g == Again ? again : good);
+}
 
 }  // namespace
 
