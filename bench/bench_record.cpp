@@ -1,6 +1,8 @@
 // The study record at 100,000 recorded answers and 200 recorded exams on a
 // generated bank of 100,000 questions: the 学习统计 window opened until every
-// chart has been drawn, beside reading its figures without the window; and
+// chart has been drawn (with the reviews due and the score forecast), beside
+// reading its figures without the window; the question bank's chapter list
+// with its progress columns; and
 // recording one answer in a practice window, a new row beside the update of
 // the row of a question answered again at once, and beside the new row's
 // statement without its commit to disk.
@@ -8,7 +10,10 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_record
 #include "GeneratedFolder.h"
 #include "Timing.h"
+#include "mainwin/ChapterList.h"
 #include "store/DataModule.h"
+#include "study/Reviews.h"
+#include "study/ScoreForecast.h"
 #include "study/StudyRecord.h"
 #include "study/StudyStats.h"
 #include "study/StudyStatsWindow.h"
@@ -79,9 +84,14 @@ void readFigures(lc::DataModule &dm)
     lc::recordStamp(dm);
     lc::answersPerDay(dm, now.date());
     lc::chapterAccuracy(dm);
-    lc::retestQuestions(dm);
+    const QVector<lc::QuestionMemory> memories = lc::questionMemories(dm);
+    lc::retestQuestions(dm, memories);
+    lc::dueReviews(memories, now.date());
     lc::examResults(dm);
-    lc::studyPlan(dm, now);
+    const lc::StudyPlan plan = lc::studyPlan(dm, now);
+    lc::BankPaper paper = lc::bankPaper(dm, lc::forecastLevel(dm));
+    lc::addAnswers(paper.chapters, memories, plan.examDay.isValid() ? plan.examDay : now.date());
+    lc::forecastScore(paper.parts, paper.chapters);
 }
 
 }  // namespace
@@ -108,12 +118,32 @@ int main(int argc, char **argv)
     } reads[] = {
         {"answers per day", [&] { lc::answersPerDay(dm, now.date()); }},
         {"accuracy per chapter", [&] { lc::chapterAccuracy(dm); }},
-        {"re-test list", [&] { lc::retestQuestions(dm); }},
+        {"re-test list (with the memory pass)", [&] { lc::retestQuestions(dm); }},
         {"exam scores", [&] { lc::examResults(dm); }},
         {"study plan", [&] { lc::studyPlan(dm, now); }},
+        {"memory of every answered question", [&] { lc::questionMemories(dm); }},
+        {"reviews due today", [&] { lc::dueReviews(lc::questionMemories(dm), now.date()); }},
+        {"the paper's composition from the bank", [&] { lc::bankPaper(dm, lc::forecastLevel(dm)); }},
+        {"forecast (memory, paper and estimate)",
+         [&] {
+             lc::BankPaper paper = lc::bankPaper(dm, lc::forecastLevel(dm));
+             lc::addAnswers(paper.chapters, lc::questionMemories(dm), now.date().addDays(30));
+             lc::forecastScore(paper.parts, paper.chapters);
+         }},
     };
     for (const auto &r : reads)
         std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
+    // The question bank's chapter list of the set of an answered question,
+    // with its progress columns, beside reading the list again alone.
+    const qint64 questionSet =
+        lc::Query(dm.connection)
+            .open(QStringLiteral("select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"),
+                  {questions.first().treeId})
+            .asInt(0);
+    const double listMs = medianOf(9, [&] { lc::rebuildChapterList(dm, questionSet); });
+    std::printf("  %-46s median %7.2f ms (%d chapters)\n", "chapter list with 已练 and 正确率", listMs,
+                dm.chapterList.recordCount());
+    std::printf("  %-46s median %7.2f ms\n", "its progress read again", medianOf(9, [&] { dm.chapterList.open(); }));
     const std::vector<double> medians = bench::interleavedMedianMs({[&] {
                                                                         auto *window = new lc::StudyStatsWindow(dm);
                                                                         window->show();

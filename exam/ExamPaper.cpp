@@ -1,6 +1,7 @@
 #include "exam/ExamPaper.h"
 #include "base/Kinds.h"
 #include "store/DataModule.h"
+#include "study/PaperComposition.h"
 #include <QHash>
 
 namespace lc {
@@ -13,13 +14,28 @@ struct Draw {
     int count;
 };
 
+// The working-table kind of the rows a draw copies.
+PaperRowKind rowKindOf(const PaperDraw &d)
+{
+    if (d.stemType == 0)
+        return PaperRowKind::SharedStem;
+    if (d.stemType == 1)
+        return PaperRowKind::CaseStem;
+    return d.kind == QuestionKind::SingleChoice ? PaperRowKind::SingleChoice : PaperRowKind::MultipleChoice;
+}
+
+QVector<Draw> drawsFor(TitleLevel level)
+{
+    QVector<Draw> draws;
+    for (const PaperDraw &d : paperDraws(level))
+        draws << Draw{rowKindOf(d), d.count};
+    return draws;
+}
+
 const QVector<Draw> &drawsOf(TitleLevel level)
 {
-    static const QVector<Draw> associateSenior{{PaperRowKind::SingleChoice, 20},
-                                               {PaperRowKind::MultipleChoice, 10},
-                                               {PaperRowKind::SharedStem, 8},
-                                               {PaperRowKind::CaseStem, 8}};
-    static const QVector<Draw> senior{{PaperRowKind::MultipleChoice, 25}, {PaperRowKind::CaseStem, 10}};
+    static const QVector<Draw> associateSenior = drawsFor(TitleLevel::AssociateSenior);
+    static const QVector<Draw> senior = drawsFor(TitleLevel::Senior);
     return level == TitleLevel::AssociateSenior ? associateSenior : senior;
 }
 

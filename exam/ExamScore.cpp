@@ -2,6 +2,7 @@
 #include "exam/ExamAttempt.h"
 #include "store/Collections.h"
 #include "store/DataModule.h"
+#include "study/PaperComposition.h"
 #include "study/StudyRecord.h"
 #include <QRegularExpression>
 
@@ -21,18 +22,25 @@ int roundedHalfEven(int numerator, int denominator)
     return quotient;
 }
 
+// The bank kind of the items of a paper part, by their working-table kind.
+QuestionKind bankKindOf(int realTypeId)
+{
+    switch (PaperRowKind(realTypeId)) {
+    case PaperRowKind::SingleChoice: return QuestionKind::SingleChoice;
+    case PaperRowKind::MultipleChoice: return QuestionKind::MultipleChoice;
+    default: return QuestionKind::CaseAnalysis;
+    }
+}
+
 }  // namespace
 
 int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previousCents)
 {
     if (items <= 0)
         return previousCents;
-    switch (subjectTypeId) {
-    case 1: return 100;
-    case 2: return 200;
-    case 3: return roundedHalfUp(2400, items);
-    case 7: return roundedHalfUp(level == TitleLevel::AssociateSenior ? 3600 : 5000, items);
-    }
+    for (const PaperDraw &draw : paperDraws(level))
+        if (draw.subjectTypeId == subjectTypeId)
+            return draw.stemType < 0 ? draw.pointsCents : roundedHalfUp(draw.pointsCents, items);
     return previousCents;
 }
 
@@ -45,6 +53,7 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
     Query(db).exec(QStringLiteral("delete from TBL_KNOWLEDGE_SCORE"));
     Query items(db), write(db);
     QVector<ScoreRow> rows;
+    QVector<ExamItemAnswer> answered;
     int cents = 0;
     for (const PaperPart &part : paper.parts) {
         ScoreRow row{part.subjectTypeId, part.title};
@@ -54,10 +63,14 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
              !items.eof(); items.next()) {
             ++row.problemTotal;
             const QString state = items.asString(0);
-            if (state == QLatin1String("1"))
+            const QuestionRef question{items.asInt(1), bankKindOf(part.realTypeId), items.asInt(2)};
+            if (state == QLatin1String("1")) {
                 ++row.rightTotal;
-            else if (state == QLatin1String("2"))
+                answered << ExamItemAnswer{question, true};
+            } else if (state == QLatin1String("2")) {
                 collectWrongAnswer(dm, items.asInt(1), part.subjectTypeId, items.asInt(2));
+                answered << ExamItemAnswer{question, false};
+            }
         }
         // A part without items has no score; the parts after it still do.
         if (row.problemTotal == 0)
@@ -73,7 +86,7 @@ QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper)
             {row.subjectTypeId, row.title, row.problemTotal, row.rightTotal, row.scoreTotal, row.score, row.accuracy});
         rows << row;
     }
-    recordExam(dm, QDateTime::currentDateTime(), paper.level, rows);
+    recordExam(dm, QDateTime::currentDateTime(), paper.level, rows, answered);
     discardAttempt(db);
     tx.commit();
     return rows;

@@ -11,7 +11,8 @@ class DataModule;
 // Points per item of a part, in hundredths: 1 for single choice, 2 for
 // multiple choice, 24/n for shared stems, 36/n (associate senior) or 50/n
 // (senior) for cases, n being the part's items, to two decimals with a half
-// rounding away from zero. Another part kind keeps `previousCents`, the
+// rounding away from zero (the paper's composition, paperDraws()). Another
+// part kind, or one the level's paper has not, keeps `previousCents`, the
 // points of the part scored before it.
 int pointsPerItemCents(int subjectTypeId, int items, TitleLevel level, int previousCents);
 
@@ -22,8 +23,8 @@ int accuracyPercent(int right, int items);
 // Scores the paper in the working table: in one transaction the score table
 // is emptied and gets a row per part that has items, every item answered
 // wrongly is added to the wrong-answer collection (once per question, with its
-// chapter chain), the exam joins the study record and its stored attempt
-// ends (nothing is left to resume). On failure the
+// chapter chain), the exam and each answered item join the study record,
+// and its stored attempt ends (nothing is left to resume). On failure the
 // transaction is rolled back, the previous score table stays, and DbError is
 // thrown.
 QVector<ScoreRow> scorePaper(DataModule &dm, const ExamPaper &paper);

@@ -14,7 +14,7 @@ void writeChapterList(DataModule &dm, qint64 questionSetId)
     chapters.open(QStringLiteral("select ORDERNUMBER,tree_id,tree_title,level_type from ICOM_QUESTION_TREE_TABLE a "
                                  "where a.ico_tree_id=? order by ORDERNUMBER"),
                   {questionSetId});
-    Query &list = dm.chapterList;
+    Query list(dm.connection);
     list.open(QStringLiteral("select * from tbl_temp_threetree order by ORDERNUMBER"));
     int n = 0;
     for (chapters.first(); !chapters.eof(); chapters.next()) {

@@ -293,9 +293,10 @@ void MainWindow::openMockExam()
     examLogin_->activateWindow();
 }
 
-void MainWindow::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions)
+void MainWindow::openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions,
+                              const QStringList &notes)
 {
-    auto *window = new PracticeWindow(data_, chapter, statusPanels_[0]->text(), questions);
+    auto *window = new PracticeWindow(data_, chapter, statusPanels_[0]->text(), questions, notes);
     cascadeOverOthers(window);
     window->show();
 }
@@ -307,8 +308,12 @@ void MainWindow::openStudyStats()
         connect(studyStats_, &StudyStatsWindow::chapterChosen, this,
                 guarded([this](qint64 treeId) { openPractice(chapterRow(data_, treeId)); }));
         connect(studyStats_, &StudyStatsWindow::retestChosen, this,
+                guarded([this](const QVector<QuestionRef> &questions, const QStringList &sources) {
+                    openPractice({0, QStringLiteral("错题重练"), std::nullopt, questions.size()}, questions, sources);
+                }));
+        connect(studyStats_, &StudyStatsWindow::reviewChosen, this,
                 guarded([this](const QVector<QuestionRef> &questions) {
-                    openPractice({0, QStringLiteral("错题重练"), std::nullopt, questions.size()}, questions);
+                    openPractice({0, QStringLiteral("今日复习"), std::nullopt, questions.size()}, questions);
                 }));
     }
     studyStats_->show();

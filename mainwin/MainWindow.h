@@ -71,7 +71,8 @@ public:
 
     // A practice window on a chapter, or on a list of questions under the
     // chapter's title.
-    void openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {});
+    void openPractice(const ChapterRow &chapter, const QVector<QuestionRef> &questions = {},
+                      const QStringList &notes = {});
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -7,6 +7,7 @@
 #include "shell/QueryGrid.h"
 #include "store/DataModule.h"
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 
 namespace lc {
@@ -18,8 +19,10 @@ QueryGrid *chapterGrid(DataModule &data)
     auto *grid =
         new QueryGrid([&data]() { return &data.chapterList; },
                       {{QStringLiteral("chapters"), QStringLiteral("章节"), 88, Qt::AlignLeft},
-                       {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 548, Qt::AlignLeft, Qt::AlignHCenter},
-                       {QStringLiteral("problem_count"), QStringLiteral("总题数"), 110, Qt::AlignHCenter}});
+                       {QStringLiteral("TREE_TITLE"), QStringLiteral("标题"), 388, Qt::AlignLeft, Qt::AlignHCenter},
+                       {QStringLiteral("problem_count"), QStringLiteral("总题数"), 90, Qt::AlignHCenter},
+                       {QStringLiteral("practised"), QStringLiteral("已练"), 90, Qt::AlignHCenter},
+                       {QStringLiteral("accuracy"), QStringLiteral("正确率"), 90, Qt::AlignHCenter}});
     grid->setObjectName(QStringLiteral("chapterGrid"));
     grid->setFont(tahoma(13));
     grid->horizontalHeader()->setFont(tahoma(16));
@@ -45,6 +48,24 @@ QuestionBankView::QuestionBankView(DataModule &data, QWidget *parent)
     connect(chapters_, &QTableView::doubleClicked, this, guarded([this] { openCurrentChapter(); }));
     openOnEnter(tree_, guarded([this] { listSelectedSet(); }));
     openOnEnter(chapters_, guarded([this] { openCurrentChapter(); }));
+}
+
+bool QuestionBankView::event(QEvent *e)
+{
+    // Back from a practice window (the window passes its activation on to
+    // its visible children): its answers show in the progress columns.
+    if (e->type() == QEvent::WindowActivate && data_.chapterList.active())
+        guard([this] { showProgress(); });
+    return QWidget::event(e);
+}
+
+void QuestionBankView::showProgress()
+{
+    const int row = chapters_->currentIndex().row();
+    data_.chapterList.open();
+    chapters_->refresh();
+    if (row >= 0 && row < chapters_->model()->rowCount())
+        chapters_->selectRow(row);
 }
 
 void QuestionBankView::open()

@@ -9,7 +9,9 @@ class DataTree;
 class QueryGrid;
 
 // 考试题库: the question sets as a tree; a set lists its chapters with their
-// question counts, and a chapter is opened for practice from the list.
+// question counts and the candidate's progress in each (read again whenever
+// the window becomes active), and a chapter is opened for practice from the
+// list.
 class QuestionBankView : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +26,12 @@ signals:
     // A double click (or Enter) on a chapter of the list.
     void practiceRequested(const ChapterRow &chapter);
 
+protected:
+    bool event(QEvent *e) override;
+
 private:
     void listSelectedSet();
+    void showProgress();
     void openCurrentChapter();
 
     DataModule &data_;

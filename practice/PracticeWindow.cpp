@@ -13,6 +13,7 @@
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DataModule.h"
+#include "study/EarlierAnswers.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kWidth = 1050, kHeight = 712;
 constexpr int kButtonsAtTheLatestMs = 3000;
 constexpr int kPanelColumns = 6;  // as navigationButtons() lays them out
+// The legend row of the earlier answers' colours, above the buttons.
+constexpr int kEarlierLegend = 22;
 
 QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QString &style, int pixels = 12)
 {
@@ -41,8 +44,9 @@ QLabel *label(QWidget *parent, const QString &text, const QPoint &at, const QStr
 }  // namespace
 
 PracticeWindow::PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
-                               const QVector<QuestionRef> &questions)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter_(chapter), questions_(questions), data_(data)
+                               const QVector<QuestionRef> &questions, const QStringList &notes)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), chapter_(chapter), questions_(questions), notes_(notes),
+      data_(data)
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -114,8 +118,13 @@ QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
     label(side, QStringLiteral("错误"), {103, 78}, {});
     faceSwatch(side, ButtonFace::Plain, {136, 76});
     label(side, QStringLiteral("未答"), {167, 78}, {});
-    side->setMinimumSize(220, 100);
+    faceSwatch(side, ButtonFace::EarlierRight, {8, 98});
+    label(side, QStringLiteral("以前答对"), {39, 100}, {});
+    faceSwatch(side, ButtonFace::EarlierWrong, {104, 98});
+    label(side, QStringLiteral("以前答错"), {135, 100}, {});
+    side->setMinimumSize(220, 100 + kEarlierLegend);
     navigationPanel_ = new QWidget(side);
+    navigationPanel_->move(0, kEarlierLegend);
     navigationPanel_->setObjectName(QStringLiteral("navigationPanel"));
     colourNavigationButtons(navigationPanel_);
     panelKeys_ = new GridKeys(
@@ -138,6 +147,7 @@ void PracticeWindow::loadQuestions()
     unansweredLabel_->setText(QStringLiteral("未完成：%1题").arg(chapter_.problemCount));
     for (QLabel *l : {answeredLabel_, unansweredLabel_, totalLabel_})
         l->setFixedWidth(131);
+    earlier_ = earlierVerdicts(data_, chapter_, questions_);
     layOutNavigationPanel();
     if (questions_.isEmpty() && !chapter_.kind) {
         buildNavigationBatch();
@@ -156,7 +166,7 @@ void PracticeWindow::layOutNavigationPanel()
     navigationPlaces_ = navigationButtons(int(chapter_.problemCount));
     const int bottom = navigationPlaces_.isEmpty() ? 100 : navigationPlaces_.last().bottom() + 10;
     navigationPanel_->resize(220, bottom);
-    navigationPanel_->parentWidget()->setMinimumHeight(bottom);
+    navigationPanel_->parentWidget()->setMinimumHeight(kEarlierLegend + bottom);
 }
 
 void PracticeWindow::buildNavigationBatch()
@@ -176,8 +186,13 @@ void PracticeWindow::buildNavigationButtonsUpTo(int n)
         auto *b = new QPushButton(QString::number(i + 1), navigationPanel_);
         b->setObjectName(QStringLiteral("navigationButton%1").arg(i + 1));
         b->setGeometry(navigationPlaces_.at(i));
-        setFace(b, ButtonFace::Plain);
+        const auto earlier = earlier_.constFind(i + 1);
+        setFace(b, earlier == earlier_.cend() ? ButtonFace::Plain
+                   : *earlier                 ? ButtonFace::EarlierRight
+                                              : ButtonFace::EarlierWrong);
         b->setCursor(Qt::PointingHandCursor);
+        if (i < notes_.size())
+            b->setToolTip(notes_.at(i));
         connect(b, &QPushButton::clicked, this, guarded([this, i] { goToQuestion(i + 1); }));
         panelKeys_->add(b, i);
         b->show();
@@ -237,8 +252,9 @@ void PracticeWindow::recordAnswer(int number, qint64 levelId)
 int PracticeWindow::unansweredCount() const
 {
     // A button not yet built belongs to a question not yet answered.
-    const auto answered = std::count_if(navigation_.cbegin(), navigation_.cend(),
-                                        [](const QPushButton *button) { return faceOf(button) != ButtonFace::Plain; });
+    const auto answered = std::count_if(navigation_.cbegin(), navigation_.cend(), [](const QPushButton *button) {
+        return faceOf(button) == ButtonFace::Green || faceOf(button) == ButtonFace::Red;
+    });
     return int(navigationPlaces_.size() - answered);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Domain.h"
 #include "study/StudyRecord.h"
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 
@@ -25,9 +26,11 @@ class PracticeWindow : public QWidget {
 public:
     // Opens on `chapter`; `statusText` is the question-count text of the
     // main window's status bar. Given `questions`, the window shows those
-    // instead, numbered in list order, under the chapter's title.
+    // instead, numbered in list order, under the chapter's title; the
+    // number button of each tells its `notes` entry on hover (where a
+    // mistake to re-test was made).
     PracticeWindow(DataModule &data, const ChapterRow &chapter, const QString &statusText,
-                   const QVector<QuestionRef> &questions = {});
+                   const QVector<QuestionRef> &questions = {}, const QStringList &notes = {});
 
     const ChapterRow &chapter() const { return chapter_; }
     const QVector<QuestionRef> &questions() const { return questions_; }
@@ -36,7 +39,8 @@ public:
     // the chapter has no such question. The buttons are built in batches
     // once the page is on its way; asking for one builds it at once.
     QPushButton *navigationButton(int n);
-    // The number of questions whose navigation button is still uncoloured.
+    // The number of questions not yet answered in this window (their button
+    // plain, or in the lighter colour of an earlier answer).
     int unansweredCount() const;
 
     // Maximises the window, or brings it back to its size, and swaps the
@@ -62,6 +66,7 @@ private:
 
     const ChapterRow chapter_;
     const QVector<QuestionRef> questions_;
+    const QStringList notes_;
     DataModule &data_;
     PracticeRecord record_;
 
@@ -75,6 +80,7 @@ private:
     int currentNumber_ = 0;              // the question framed on the panel, 0 for none
     QVector<QRect> navigationPlaces_;    // where the button of question n goes, at n - 1
     QVector<QPushButton *> navigation_;  // the buttons built so far, question n at n - 1
+    QHash<int, bool> earlier_;           // the record's last verdict before this window, by number
     QLabel *questionCountLabel_ = nullptr;
 };
 

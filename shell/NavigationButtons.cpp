@@ -9,18 +9,34 @@ namespace lc {
 namespace {
 
 const char kGreen[] = "rgb(0,128,0)", kRed[] = "rgb(255,0,0)";
+const char kLightGreen[] = "rgb(178,222,178)", kLightRed[] = "rgb(255,184,184)";
+
+QString colourOf(ButtonFace face)
+{
+    switch (face) {
+    case ButtonFace::Green: return QLatin1String(kGreen);
+    case ButtonFace::Red: return QLatin1String(kRed);
+    case ButtonFace::EarlierRight: return QLatin1String(kLightGreen);
+    case ButtonFace::EarlierWrong: return QLatin1String(kLightRed);
+    case ButtonFace::Plain: break;
+    }
+    return QApplication::palette().color(QPalette::Button).name();
+}
 
 }  // namespace
 
 void colourNavigationButtons(QWidget *panel)
 {
-    panel->setStyleSheet(QStringLiteral("QPushButton { color: black; }"
-                                        "QPushButton[face=\"1\"] { background: %1; border: 1px solid #004d00; }"
-                                        "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }"
-                                        "QPushButton[current=\"true\"] { border: 2px solid black; font-weight: bold; }"
-                                        // The focused button wears the program's blue ring over any face.
-                                        "QPushButton:focus { border: 2px solid #0066cc; }")
-                             .arg(QLatin1String(kGreen), QLatin1String(kRed)));
+    panel->setStyleSheet(
+        QStringLiteral("QPushButton { color: black; }"
+                       "QPushButton[face=\"1\"] { background: %1; border: 1px solid #004d00; }"
+                       "QPushButton[face=\"2\"] { background: %2; border: 1px solid #990000; }"
+                       "QPushButton[face=\"3\"] { background: %3; border: 1px solid #6fae6f; }"
+                       "QPushButton[face=\"4\"] { background: %4; border: 1px solid #e07c7c; }"
+                       "QPushButton[current=\"true\"] { border: 2px solid black; font-weight: bold; }"
+                       // The focused button wears the program's blue ring over any face.
+                       "QPushButton:focus { border: 2px solid #0066cc; }")
+            .arg(QLatin1String(kGreen), QLatin1String(kRed), QLatin1String(kLightGreen), QLatin1String(kLightRed)));
 }
 
 void setFace(QPushButton *button, ButtonFace face)
@@ -46,9 +62,7 @@ ButtonFace faceOf(const QPushButton *button) { return ButtonFace(button->propert
 
 QWidget *faceSwatch(QWidget *parent, ButtonFace face, const QPoint &at)
 {
-    const QString colour = face == ButtonFace::Green ? QLatin1String(kGreen)
-                           : face == ButtonFace::Red ? QLatin1String(kRed)
-                                                     : QApplication::palette().color(QPalette::Button).name();
+    const QString colour = colourOf(face);
     auto *w = new QWidget(parent);
     w->setGeometry(QRect(at, QSize(25, 17)));
     w->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #8aa4bb;").arg(colour));

@@ -37,7 +37,17 @@ public:
                                    "union\n"
                                    "select * from ICOM_QUESTION_TREE_TABLE where ico_tree_id in (select tree_id from "
                                    "ICOM_QUESTION_TREE_TABLE where ico_tree_id =-1)) order by ORDERNUMBER")};
-    Query chapterList{connection, QStringLiteral("select * from tbl_temp_threetree order by ORDERNUMBER")};
+    // The chapters of the listed question set with the candidate's progress
+    // from the study record: "answered/total" questions, and the share
+    // answered right once 5 answers have been given.
+    Query chapterList{
+        connection,
+        QStringLiteral("select t.*, ifnull(p.answered, 0) || '/' || t.problem_count practised, "
+                       "case when p.answers >= 5 then ((200 * p.rights + p.answers) / (2 * p.answers)) || '%' end "
+                       "accuracy from tbl_temp_threetree t left join (select TREE_ID, count(distinct LEVEL_ID) "
+                       "answered, count(*) answers, sum(IF_RIGHT) rights from study_answer where TREE_ID in "
+                       "(select TREE_ID from tbl_temp_threetree) group by TREE_ID) p on p.TREE_ID = t.TREE_ID "
+                       "order by t.ORDERNUMBER")};
     Query collectionTree{connection, QStringLiteral("select * from COLLECT_TREE")};
     Query examScores{connection, QStringLiteral("select * from TBL_KNOWLEDGE_SCORE")};
     Query scratch{connection};

@@ -20,6 +20,8 @@ create table if not exists study_exam_part (
   EXAM_ID integer not null, SUBJECT_TYPE_ID integer, SUBJECT_TYPE_TITLE text, PROBLEM_TOTAL integer,
   RIGHT_TOTAL integer, SCORE_TOTAL real, SCORE real);
 create index if not exists IX_STUDY_EXAM_PART on study_exam_part (EXAM_ID);
+create table if not exists study_exam_answer (
+  ANSWER_ID integer primary key, EXAM_ID integer not null);
 create table if not exists exam_attempt (
   ID integer primary key check (ID = 1), TITLE_LEVEL integer not null, SHORTENED integer not null,
   ITEMS integer not null, MINUTES_USED integer not null, PAGE integer not null, MULTIPLE_SHOWN integer not null,

@@ -23,7 +23,8 @@ void PracticeRecord::answered(DataModule &dm, const QuestionRef &question, bool 
     lastRow_ = db.lastInsertId();
 }
 
-void recordExam(DataModule &dm, const QDateTime &handedIn, TitleLevel level, const QVector<ScoreRow> &parts)
+void recordExam(DataModule &dm, const QDateTime &handedIn, TitleLevel level, const QVector<ScoreRow> &parts,
+                const QVector<ExamItemAnswer> &items)
 {
     Connection &db = dm.connection;
     Query write(db);
@@ -35,6 +36,14 @@ void recordExam(DataModule &dm, const QDateTime &handedIn, TitleLevel level, con
             QStringLiteral("insert into study_exam_part (EXAM_ID, SUBJECT_TYPE_ID, SUBJECT_TYPE_TITLE, "
                            "PROBLEM_TOTAL, RIGHT_TOTAL, SCORE_TOTAL, SCORE) values (?, ?, ?, ?, ?, ?, ?)"),
             {exam, part.subjectTypeId, part.title, part.problemTotal, part.rightTotal, part.scoreTotal, part.score});
+    for (const ExamItemAnswer &item : items) {
+        const QuestionRef &q = item.question;
+        write.exec(QStringLiteral("insert into study_answer (LEVEL_ID, LEVEL_TYPE, TREE_ID, IF_RIGHT, ANSWERED_AT) "
+                                  "values (?, ?, ?, ?, ?)"),
+                   {q.levelId, code(q.kind), q.treeId, int(item.right), recordTime(handedIn)});
+        write.exec(QStringLiteral("insert into study_exam_answer (ANSWER_ID, EXAM_ID) values (?, ?)"),
+                   {db.lastInsertId(), exam});
+    }
 }
 
 }  // namespace lc

@@ -9,7 +9,9 @@ namespace lc {
 class DataModule;
 
 // Writing the study record: the answers given in practice windows
-// (study_answer) and the handed-in mock exams (study_exam, study_exam_part).
+// (study_answer) and the handed-in mock exams (study_exam, study_exam_part,
+// and each answered item in study_answer, linked to its exam by
+// study_exam_answer).
 // Database errors throw DbError.
 
 // A time as the record stores it: local, "yyyy-MM-dd HH:mm:ss.zzz", so that
@@ -31,9 +33,16 @@ private:
     qint64 lastRow_ = 0;
 };
 
-// Records a handed-in exam and the score of each of its parts. Runs in the
-// caller's transaction when there is one, so that the hand-in and its record
-// are stored together.
-void recordExam(DataModule &dm, const QDateTime &handedIn, TitleLevel level, const QVector<ScoreRow> &parts);
+// An answered item of a mock exam.
+struct ExamItemAnswer {
+    QuestionRef question;
+    bool right = false;
+};
+
+// Records a handed-in exam, the score of each of its parts and each of its
+// answered items. Runs in the caller's transaction when there is one, so
+// that the hand-in and its record are stored together.
+void recordExam(DataModule &dm, const QDateTime &handedIn, TitleLevel level, const QVector<ScoreRow> &parts,
+                const QVector<ExamItemAnswer> &items = {});
 
 }  // namespace lc

@@ -1,6 +1,7 @@
 #include "study/StudyStats.h"
 #include "store/BankCounts.h"
 #include "store/DataModule.h"
+#include "store/RowCursor.h"
 #include "study/ExamDate.h"
 #include "study/StudyRecord.h"
 
@@ -108,26 +109,61 @@ qint64 unansweredQuestionCount(DataModule &dm)
     return bankCounts(dm.connection).checked - answeredInBank;
 }
 
-QVector<QuestionRef> retestQuestions(DataModule &dm)
+QString RetestQuestion::source() const
 {
-    QVector<QuestionRef> questions;
-    Query q(dm.connection);
-    // The last mistake of each question (its row's chapter with it); the
-    // question stays while its right answers after that mistake fall on one
-    // day or none.
-    for (q.open(QStringLiteral(
-             "select w.LEVEL_ID, w.LEVEL_TYPE, w.TREE_ID from "
-             "(select LEVEL_ID, LEVEL_TYPE, TREE_ID, max(ANSWERED_AT) last_wrong from study_answer "
-             "where IF_RIGHT = 0 group by LEVEL_ID, LEVEL_TYPE) w "
-             "where ifnull((select min(substr(r.ANSWERED_AT, 1, 10)) < max(substr(r.ANSWERED_AT, 1, 10)) "
-             "from study_answer r where r.LEVEL_ID = w.LEVEL_ID and r.LEVEL_TYPE = w.LEVEL_TYPE "
-             "and r.IF_RIGHT = 1 and r.ANSWERED_AT > w.last_wrong), 0) = 0 "
-             "order by w.last_wrong, w.LEVEL_TYPE, w.LEVEL_ID"));
-         !q.eof(); q.next()) {
-        if (const std::optional<QuestionKind> kind = questionKind(q.asInt(1)))
-            questions << QuestionRef{q.asInt(0), *kind, q.asInt(2)};
+    const QString day = mistakeAt.date().toString(QStringLiteral("yyyy年M月d日"));
+    return examLevel ? QStringLiteral("模拟考试 %1（%2）").arg(day, titleLevelName(*examLevel))
+                     : QStringLiteral("练习 %1").arg(day);
+}
+
+QVector<RetestQuestion> retestQuestions(DataModule &dm) { return retestQuestions(dm, questionMemories(dm)); }
+
+QVector<RetestQuestion> retestQuestions(DataModule &dm, const QVector<QuestionMemory> &memories)
+{
+    // The questions whose right answers since their last mistake fall on one
+    // day or none, with the row of that mistake.
+    QVector<const QuestionMemory *> listed;
+    for (const QuestionMemory &m : memories)
+        if (m.lastMistakeAt != 0 && m.rightDaysSinceMistake < 2)
+            listed << &m;
+    std::sort(listed.begin(), listed.end(), [](const QuestionMemory *a, const QuestionMemory *b) {
+        return std::tuple(a->lastMistakeAt, code(a->question.kind), a->question.levelId)
+               < std::tuple(b->lastMistakeAt, code(b->question.kind), b->question.levelId);
+    });
+    // The title level of the exam of each answer that came from one.
+    QHash<qint64, TitleLevel> fromExam;
+    for (RowCursor row(dm.connection, QStringLiteral("select x.ANSWER_ID, e.TITLE_LEVEL from study_exam_answer x "
+                                                     "join study_exam e on e.ID = x.EXAM_ID"));
+         row.next();)
+        fromExam.insert(row.integer(0), titleLevel(int(row.integer(1))));
+    QVector<RetestQuestion> questions;
+    questions.reserve(listed.size());
+    for (const QuestionMemory *m : listed) {
+        RetestQuestion r{
+            {m->question.levelId, m->question.kind, m->lastMistakeTree}, timeOfKey(m->lastMistakeAt), std::nullopt};
+        if (const auto exam = fromExam.constFind(m->lastMistakeRow); exam != fromExam.cend())
+            r.examLevel = *exam;
+        questions << r;
     }
     return questions;
+}
+
+QVector<QuestionRef> questionsOf(const QVector<RetestQuestion> &list)
+{
+    QVector<QuestionRef> questions;
+    questions.reserve(list.size());
+    for (const RetestQuestion &r : list)
+        questions << r.question;
+    return questions;
+}
+
+QStringList sourcesOf(const QVector<RetestQuestion> &list)
+{
+    QStringList sources;
+    sources.reserve(list.size());
+    for (const RetestQuestion &r : list)
+        sources << r.source();
+    return sources;
 }
 
 RecordStamp recordStamp(DataModule &dm)

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Domain.h"
+#include "study/Reviews.h"
 #include <QDateTime>
 #include <QVector>
 #include <optional>
@@ -66,9 +67,24 @@ StudyPlan studyPlan(DataModule &dm, const QDateTime &now);
 // sub-questions) that have never been answered.
 qint64 unansweredQuestionCount(DataModule &dm);
 
-// 错题重练: the questions answered wrongly that have not yet been answered
-// right on two different days since their last mistake, oldest mistake first.
-QVector<QuestionRef> retestQuestions(DataModule &dm);
+// A question of 错题重练, and where its last mistake was made: in a practice
+// window or in a mock exam.
+struct RetestQuestion {
+    QuestionRef question;
+    QDateTime mistakeAt;
+    std::optional<TitleLevel> examLevel;  // the mock exam's level; none for practice
+    // "练习 12月1日" or "模拟考试 12月1日（副高级职称）".
+    QString source() const;
+};
+// 错题重练: the questions answered wrongly in practice or in a mock exam
+// that have not yet been answered right on two different days since their
+// last mistake, oldest mistake first.
+QVector<RetestQuestion> retestQuestions(DataModule &dm);
+// The same from the questions' memories as read already.
+QVector<RetestQuestion> retestQuestions(DataModule &dm, const QVector<QuestionMemory> &memories);
+// The questions of a re-test list, and their sources.
+QVector<QuestionRef> questionsOf(const QVector<RetestQuestion> &list);
+QStringList sourcesOf(const QVector<RetestQuestion> &list);
 
 // Changes whenever the record does.
 struct RecordStamp {

@@ -5,6 +5,7 @@
 #include "shell/PictureButton.h"
 #include "shell/TitleBar.h"
 #include "store/DataModule.h"
+#include "study/Reviews.h"
 #include "study/StudyCharts.h"
 #include <QEvent>
 #include <QGridLayout>
@@ -213,29 +214,39 @@ QWidget *StudyStatsWindow::buildPlanCard()
     layout->addLayout(tiles);
     planLabel_ = named(wordsLabel(13, QStringLiteral("#2B3A4A")), "planLabel");
     layout->addWidget(planLabel_);
+    forecastLabel_ = named(wordsLabel(13, QStringLiteral("#4A5663")), "forecastLabel");
+    layout->addWidget(forecastLabel_);
     layout->addStretch(1);
     auto *line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: #D3E4F4; border: none;"));
     layout->addWidget(line);
-    auto *retest = new QHBoxLayout;
-    retest->setSpacing(14);
-    retestButton_ = new QPushButton(QStringLiteral("错题重练"));
-    retestButton_->setObjectName(QStringLiteral("retestButton"));
-    retestButton_->setAccessibleName(QStringLiteral("错题重练"));
-    retestButton_->setCursor(Qt::PointingHandCursor);
-    retestButton_->setFont(tahoma(15, true));
-    retestButton_->setFixedSize(150, 38);
-    retestButton_->setStyleSheet(QStringLiteral(
+    layout->addLayout(actionRow(reviewButton_, reviewLabel_, QStringLiteral("今日复习"), "review"));
+    layout->addLayout(actionRow(retestButton_, retestLabel_, QStringLiteral("错题重练"), "retest"));
+    connect(reviewButton_, &QPushButton::clicked, this, guarded([this] { chooseReview(); }));
+    connect(retestButton_, &QPushButton::clicked, this, guarded([this] { chooseRetest(); }));
+    return plan;
+}
+
+QHBoxLayout *StudyStatsWindow::actionRow(QPushButton *&button, QLabel *&words, const QString &caption, const char *name)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(14);
+    button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
+    button->setAccessibleName(caption);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(tahoma(15, true));
+    button->setFixedSize(150, 38);
+    button->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; background: #21AFF3; border: 1px solid #0F99DB; border-radius: 4px; }"
         "QPushButton:hover { background: #4EBFF5; }"
         "QPushButton:disabled { color: #F4F9FE; background: #A9C6DE; border-color: #A9C6DE; }"));
-    connect(retestButton_, &QPushButton::clicked, this, guarded([this] { chooseRetest(); }));
-    retest->addWidget(retestButton_, 0, Qt::AlignVCenter);
-    retestLabel_ = named(wordsLabel(13, QStringLiteral("#4A5663")), "retestLabel");
-    retest->addWidget(retestLabel_, 1);
-    layout->addLayout(retest);
-    return plan;
+    row->addWidget(button, 0, Qt::AlignVCenter);
+    words = wordsLabel(13, QStringLiteral("#4A5663"));
+    words->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
+    row->addWidget(words, 1);
+    return row;
 }
 
 void StudyStatsWindow::loadRecord()
@@ -247,11 +258,23 @@ void StudyStatsWindow::loadRecord()
     const QVector<ChapterAccuracy> chapters = chapterAccuracy(dm);
     chapterTotal_ = int(chapters.size());
     chapters_ = chapters.mid(0, kChapterBars);
-    retest_ = retestQuestions(dm);
+    const QVector<QuestionMemory> memories = questionMemories(dm);
+    const QVector<RetestQuestion> retest = retestQuestions(dm, memories);
+    retest_ = questionsOf(retest);
+    retestSources_ = sourcesOf(retest);
+    examMistakes_ = int(
+        std::count_if(retest.cbegin(), retest.cend(), [](const RetestQuestion &r) { return r.examLevel.has_value(); }));
+    reviews_ = dueReviews(memories, now.date());
     showDays(days, !shown_.answers.startsWith(QLatin1String("0 ")));
     showChapters();
     showExams(examResults(dm));
-    showPlan(studyPlan(dm, now));
+    const StudyPlan plan = studyPlan(dm, now);
+    showPlan(plan);
+    showLists();
+    const TitleLevel level = forecastLevel(dm);
+    BankPaper paper = bankPaper(dm, level);
+    addAnswers(paper.chapters, memories, plan.state == StudyPlan::Ahead ? plan.examDay : now.date());
+    showForecast(forecastScore(paper.parts, paper.chapters), level, plan);
 }
 
 bool StudyStatsWindow::event(QEvent *e)
@@ -358,18 +381,55 @@ void StudyStatsWindow::showPlan(const StudyPlan &plan)
                                 : QStringLiteral("考试日期 %1。题库中的题都已做过，可以多练错题和模拟考试。").arg(day));
         break;
     }
+}
+
+void StudyStatsWindow::showForecast(const ScoreForecast &forecast, TitleLevel level, const StudyPlan &plan)
+{
+    if (!forecast.ready) {
+        forecastLabel_->setText(
+            forecast.answersNeeded > 0
+                ? QStringLiteral("<b>预计得分</b>：再做 %1 道新题后显示（按各章节的正确率估算考试得分）。")
+                      .arg(forecast.answersNeeded)
+                : QStringLiteral("<b>预计得分</b>：题库中没有可组成模拟试卷的试题。"));
+        return;
+    }
+    const auto percent = [](double p) { return QString::number(qRound(p)); };
+    const QString day = plan.state == StudyPlan::Ahead ? QStringLiteral("考试当天") : QStringLiteral("今天");
+    forecastLabel_->setText(
+        QStringLiteral("<span style=\"font-size:16px; font-weight:bold; color:#0F5FA8\">预计得分 %1%（%2%–%3%）</span>"
+                       "<br>%4按%5试卷估算，有八成把握落在括号内。")
+            .arg(percent(forecast.expected), percent(forecast.low), percent(forecast.high), day,
+                 titleLevelName(level)));
+}
+
+void StudyStatsWindow::showLists()
+{
+    reviewButton_->setEnabled(!reviews_.isEmpty());
+    reviewLabel_->setText(reviews_.isEmpty()
+                              ? QStringLiteral("今天没有到期的复习题。做过的题会按记忆规律安排复习日期。")
+                              : QStringLiteral("今天到期复习 <b>%1</b> 题，最该复习的在前；"
+                                               "答题后重新安排下次复习。")
+                                    .arg(reviews_.size()));
     retestButton_->setEnabled(!retest_.isEmpty());
     retestLabel_->setText(retest_.isEmpty()
                               ? QStringLiteral("没有待重练的错题。答错的题会留在这里，直到在两个不同的日子都答对。")
-                              : QStringLiteral("待重练的错题 <b>%1</b> 题，最早答错的在前；"
+                              : QStringLiteral("待重练的错题 <b>%1</b> 题（练习 %2，模拟考试 %3），最早答错的在前；"
                                                "在两个不同的日子都答对后移出。")
-                                    .arg(retest_.size()));
+                                    .arg(retest_.size())
+                                    .arg(retest_.size() - examMistakes_)
+                                    .arg(examMistakes_));
+}
+
+void StudyStatsWindow::chooseReview()
+{
+    if (!reviews_.isEmpty())
+        emit reviewChosen(reviews_);
 }
 
 void StudyStatsWindow::chooseRetest()
 {
     if (!retest_.isEmpty())
-        emit retestChosen(retest_);
+        emit retestChosen(retest_, retestSources_);
 }
 
 void StudyStatsWindow::chooseChapter(int index)

@@ -10,6 +10,7 @@
 #include "exam/ExamSession.h"
 #include "render/ExamPage.h"
 #include "store/DataModule.h"
+#include "study/StudyStats.h"
 #include <QRegularExpression>
 #include <QtTest>
 #include <memory>
@@ -732,6 +733,14 @@ private slots:
                        "study_exam_part where EXAM_ID=(select max(ID) from study_exam) order by rowid)"),
                  QStringLiteral("1|单选题|20|20|20.0|20.0;2|多选题|10|2|20.0|4.0;"
                                 "3|共用题干单选题|28|0|24.08|0.0;7|案例分析题|32|20|36.16|22.6"));
+        // and with each answered item, by its question's kind; the open ones stay out.
+        QCOMPARE(field("select group_concat(n, ';') from (select a.LEVEL_TYPE || ':' || sum(a.IF_RIGHT) || '/' || "
+                       "count(*) n from study_answer a join study_exam_answer x on x.ANSWER_ID = a.ID "
+                       "where x.EXAM_ID = (select max(ID) from study_exam) group by a.LEVEL_TYPE order by 1)"),
+                 QStringLiteral("1:20/20;2:2/2;3:20/32"));
+        QCOMPARE(count("select count(*) from study_answer"), qint64(54));
+        QCOMPARE(retestQuestions(*dm_).size(), 12);
+        QCOMPARE(retestQuestions(*dm_).first().source().left(4), QStringLiteral("模拟考试"));
     }
 
     // A question answered wrongly in two exams is collected once, with one

@@ -7,13 +7,17 @@
 #include "WebTestMain.h"
 #include "backup/DataBackup.h"
 #include "browser/WebBrowser.h"
+#include "mainwin/ChapterList.h"
 #include "mainwin/MainWindow.h"
 #include "practice/PracticeWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/NavigationButtons.h"
 #include "shell/PictureButton.h"
+#include "shell/QueryGrid.h"
 #include "store/DataModule.h"
 #include "store/DatabaseCopy.h"
 #include "study/ExamDate.h"
+#include "study/Reviews.h"
 #include "study/StudyCharts.h"
 #include "study/StudyRecord.h"
 #include "study/StudyStats.h"
@@ -70,7 +74,7 @@ QList<QJsonObject> fixtureBanks()
                         {"sets", QJsonArray{QJsonObject{{"title", "练习"}, {"chapters", chapters}}}}}};
 }
 
-const QStringList kRecordTables{"study_answer", "study_exam", "study_exam_part"};
+const QStringList kRecordTables{"study_answer", "study_exam", "study_exam_part", "study_exam_answer"};
 
 }  // namespace
 
@@ -281,7 +285,7 @@ private slots:
             const QStringList parts = a.split(' ');
             answer(q, parts[0] == "R", QDateTime(start.addDays(parts[1].toInt()), QTime::fromString(parts[2])));
         }
-        QCOMPARE(retestQuestions(*dm_).contains(q), listed);
+        QCOMPARE(questionsOf(retestQuestions(*dm_)).contains(q), listed);
     }
 
     void retestListsTheOldestMistakeFirst()
@@ -294,7 +298,61 @@ private slots:
         answer(b, false, day);
         answer(c, false, day.addDays(-3));
         answer(c, false, day.addDays(2));  // its last mistake is the newest
-        QCOMPARE(retestQuestions(*dm_), (QVector<QuestionRef>{b, a, c}));
+        QCOMPARE(questionsOf(retestQuestions(*dm_)), (QVector<QuestionRef>{b, a, c}));
+    }
+
+    // A mock exam's answered items join the record one by one, linked to
+    // their exam: its mistakes are re-tested beside those of practice, each
+    // with where it was made, and leave the list by the same rule.
+    void examMistakesAreRetestedWithTheirSource()
+    {
+        const QuestionRef a = questionOf(QuestionKind::SingleChoice, "单1"),
+                          b = questionOf(QuestionKind::CaseAnalysis, "问一"),
+                          c = questionOf(QuestionKind::MultipleChoice, "多1");
+        const QDateTime day(QDate(2024, 5, 1), QTime(9, 0));
+        answer(a, false, day);
+        recordExam(*dm_, day.addDays(1), TitleLevel::AssociateSenior, {ScoreRow{7, "案例分析题", 2, 1, 2, 1, 50}},
+                   {{b, false}, {c, true}});
+        QCOMPARE(recorded(), row(a, false) + " " + row(b, false) + " " + row(c, true));
+        QCOMPARE(field("select group_concat(x.EXAM_ID || ':' || a.LEVEL_ID) from study_exam_answer x "
+                       "join study_answer a on a.ID = x.ANSWER_ID"),
+                 QStringLiteral("1:%1,1:%2").arg(b.levelId).arg(c.levelId));
+        QVector<RetestQuestion> list = retestQuestions(*dm_);
+        QCOMPARE(questionsOf(list), (QVector<QuestionRef>{a, b}));
+        QCOMPARE(sourcesOf(list), (QStringList{"练习 2024年5月1日", "模拟考试 2024年5月2日（副高级职称）"}));
+        answer(b, true, day.addDays(2));
+        answer(b, true, day.addDays(3));
+        QCOMPARE(questionsOf(retestQuestions(*dm_)), QVector<QuestionRef>{a});
+    }
+
+    // The memory model reads each question's answers in order, by day: the
+    // questions whose review is due come most overdue first, and a question
+    // answered today is not due.
+    void reviewsComeMostOverdueFirst()
+    {
+        const QDate today(2024, 5, 20);
+        const QTime nine(9, 0);
+        const QuestionRef a = questionOf(QuestionKind::SingleChoice, "单1"),
+                          b = questionOf(QuestionKind::CaseAnalysis, "问一"),
+                          c = questionOf(QuestionKind::SingleChoice, "单2"),
+                          d = questionOf(QuestionKind::MultipleChoice, "多1");
+        answer(a, true, QDateTime(today.addDays(-10), nine));  // interval 3: due 7 days ago
+        answer(b, false, QDateTime(today.addDays(-3), nine));  // interval 1: due 2 days ago
+        answer(c, true, QDateTime(today, nine));               // due in 3 days
+        answer(d, true, QDateTime(today.addDays(-20), nine));  // 3 days, then 11: due 6 days ago
+        answer(d, true, QDateTime(today.addDays(-17), nine));
+        const QVector<QuestionMemory> memories = questionMemories(*dm_);
+        QCOMPARE(memories.size(), 4);
+        const auto memoryOf = [&](const QuestionRef &q) {
+            return *std::find_if(memories.cbegin(), memories.cend(),
+                                 [&](const QuestionMemory &m) { return m.question == q; });
+        };
+        QCOMPARE(memoryOf(d).answers, 2);
+        QCOMPARE(memoryOf(d).state.lastAnswer, today.addDays(-17));
+        QVERIFY(qAbs(memoryOf(d).state.stability - 10.738926) < 1e-5);
+        QVERIFY(!memoryOf(b).firstRight);
+        QCOMPARE(dueReviews(memories, today), (QVector<QuestionRef>{a, d, b}));
+        QCOMPARE(dueReviews(memories, today.addDays(-8)), QVector<QuestionRef>{});
     }
 
     void studyPlan_data()
@@ -392,7 +450,8 @@ private slots:
         {
             Connection db;
             db.open(DataModule::databasePath());
-            db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part;"
+            db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part; "
+                       "drop table study_exam_answer;"
                        "insert into tbl_collect (LEVEL_ID, LEVEL_TYPE, TREE_ID, FUNCTION_TYPE) values (7, 1, 2, 1)");
         }
         const auto schema = [this] {
@@ -432,14 +491,15 @@ private slots:
         QCOMPARE(recorded(), row(q, false));
         QCOMPARE(field("select SUBJECT_TYPE_TITLE || RIGHT_TOTAL || '/' || SCORE from study_exam_part"),
                  QStringLiteral("单选题15/15.0"));
-        QCOMPARE(retestQuestions(*dm_), QVector<QuestionRef>{q});
+        QCOMPARE(questionsOf(retestQuestions(*dm_)), QVector<QuestionRef>{q});
 
         const QString older = folder_->path(defaultBackupName(QDate(2024, 4, 1)));
         takeBackup(*dm_, older);
         {
             Connection db;
             db.open(older);
-            db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part");
+            db.execute("drop table study_answer; drop table study_exam; drop table study_exam_part; "
+                       "drop table study_exam_answer");
         }
         requireQuestionDatabase(older);
         restoreBackup(*dm_, older);
@@ -507,6 +567,112 @@ private slots:
         QTRY_VERIFY(stats.isNull());
     }
 
+    // 今日复习 opens a practice window on the questions due, the most
+    // overdue first; an answer there reschedules the question, and the
+    // window counts it no more.
+    void reviewButtonOpensTheDueQuestions()
+    {
+        folder_->linkImages();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QuestionRef a = questionOf(QuestionKind::SingleChoice, "单1"),
+                          b = questionOf(QuestionKind::SingleChoice, "单2");
+        answer(a, true, now.addDays(-9));
+        answer(b, true, now.addDays(-10));
+        MainWindow main(*dm_);
+        main.show();
+        main.openStudyStats();
+        QPointer<StudyStatsWindow> stats = main.findChild<StudyStatsWindow *>();
+        QVERIFY(stats && stats->isVisible());
+        auto *reviewButton = test::child<QPushButton>(stats, "reviewButton");
+        QCOMPARE(reviewButton->accessibleName(), QStringLiteral("今日复习"));
+        QVERIFY(reviewButton->isEnabled());
+        QVERIFY(test::child<QLabel>(stats, "reviewLabel")->text().contains(QStringLiteral("<b>2</b>")));
+        QTest::mouseClick(reviewButton, Qt::LeftButton);
+        QPointer<PracticeWindow> review = test::windowOfType<PracticeWindow>();
+        QVERIFY(review && review->isVisible());
+        QCOMPARE(labelText(*review, "titleLabel"), QStringLiteral("今日复习"));
+        QCOMPARE(review->questions(), (QVector<QuestionRef>{b, a}));
+        QVERIFY(questionPage(*review)->waitUntilLoaded(20000));
+        click(*review, b, "B");
+        QTRY_COMPARE(number("select count(*) from study_answer"), 3);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(stats, &activate);
+        QCOMPARE(stats->reviewList(), QVector<QuestionRef>{a});
+        review->close();
+        stats->close();
+        QTRY_VERIFY(stats.isNull());
+    }
+
+    // The question bank's grid shows each chapter's answered questions out
+    // of its total, and its accuracy once it has 5 answers; answers given in
+    // a practice page show when the main window is active again.
+    void questionBankGridShowsProgress()
+    {
+        folder_->linkImages();
+        MainWindow main(*dm_);
+        main.show();
+        main.openQuestionBank();
+        const QAbstractItemModel *grid = test::child<QueryGrid>(&main, "chapterGrid")->model();
+        QCOMPARE(grid->headerData(3, Qt::Horizontal).toString(), QStringLiteral("已练"));
+        QCOMPARE(grid->headerData(4, Qt::Horizontal).toString(), QStringLiteral("正确率"));
+        const auto progress = [&] {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&main, &activate);
+            return grid->index(0, 3).data().toString() + " " + grid->index(0, 4).data().toString();
+        };
+        QCOMPARE(grid->index(0, 1).data().toString(), QStringLiteral("单选章"));
+        QCOMPARE(progress(), QStringLiteral("0/6 "));
+        const std::unique_ptr<PracticeWindow> window = openWindow(chapterRow(*dm_, treeOf("单选章")));
+        QVERIFY(window);
+        for (int i = 1; i <= 4; ++i)
+            click(*window, questionOf(QuestionKind::SingleChoice, QStringLiteral("单%1").arg(i)), i == 1 ? "A" : "B");
+        QTRY_COMPARE(number("select count(*) from study_answer"), 4);
+        QCOMPARE(progress(), QStringLiteral("4/6 "));
+        click(*window, questionOf(QuestionKind::SingleChoice, "单5"), "B");
+        QTRY_COMPARE(number("select count(*) from study_answer"), 5);
+        QCOMPARE(progress(), QStringLiteral("5/6 80%"));
+    }
+
+    // A practice window marks the questions answered before it opened in
+    // the lighter colour of their last verdict; its counts are those of the
+    // window, and an answer in it takes the full colour.
+    void panelMarksEarlierAnswers()
+    {
+        folder_->linkImages();
+        const QDateTime before = QDateTime::currentDateTime().addDays(-2);
+        const QuestionRef one = questionOf(QuestionKind::SingleChoice, "单1"),
+                          two = questionOf(QuestionKind::SingleChoice, "单2"),
+                          sub = questionOf(QuestionKind::CaseAnalysis, "问二");
+        answer(one, false, before);
+        answer(one, true, before.addSecs(60));  // its last verdict
+        answer(two, false, before);
+        answer(sub, true, before);
+        std::unique_ptr<PracticeWindow> chapter = openWindow(chapterRow(*dm_, treeOf("单选章")));
+        QVERIFY(chapter);
+        const auto faces = [](PracticeWindow &w, int count) {
+            QList<int> list;
+            for (int n = 1; n <= count; ++n)
+                list << int(faceOf(w.navigationButton(n)));
+            return list;
+        };
+        const int plain = int(ButtonFace::Plain), right = int(ButtonFace::EarlierRight),
+                  wrong = int(ButtonFace::EarlierWrong);
+        QCOMPARE(faces(*chapter, 3), (QList<int>{right, wrong, plain}));
+        QCOMPARE(chapter->unansweredCount(), 6);
+        QCOMPARE(labelText(*chapter, "answeredLabel"), QStringLiteral("已完成： 0 题"));
+        click(*chapter, two, "B");
+        QTRY_COMPARE(faceOf(chapter->navigationButton(2)), ButtonFace::Green);
+        QCOMPARE(chapter->unansweredCount(), 5);
+        // A list numbers its questions in order; the case chapter's second
+        // sub-question is number 2 of its page.
+        std::unique_ptr<PracticeWindow> list = openWindow({0, "错题重练", std::nullopt, 2}, {sub, one});
+        QVERIFY(list);
+        QCOMPARE(faces(*list, 2), (QList<int>{right, right}));
+        std::unique_ptr<PracticeWindow> cases = openWindow(chapterRow(*dm_, treeOf("病例章")));
+        QVERIFY(cases);
+        QCOMPARE(faces(*cases, 2), (QList<int>{plain, right}));
+    }
+
     void emptyRecordSaysWhatToDo()
     {
         folder_->linkImages();
@@ -522,6 +688,8 @@ private slots:
                  test::child<QLabel>(&stats, "examEmptyLabel"));
         QVERIFY(test::child<QLabel>(&stats, "planLabel")->text().contains(QStringLiteral("还没有设置考试日期")));
         QVERIFY(!test::child<QPushButton>(&stats, "retestButton")->isEnabled());
+        QVERIFY(!test::child<QPushButton>(&stats, "reviewButton")->isEnabled());
+        QVERIFY(test::child<QLabel>(&stats, "forecastLabel")->text().contains(QStringLiteral("再做 30 道新题")));
         for (const char *name : {"minimizeButton", "maximizeButton", "closeButton"})
             QVERIFY(!test::child<PictureButton>(&stats, name)->accessibleName().isEmpty());
     }
