@@ -13,13 +13,11 @@
 #include "shell/EnterOpens.h"
 #include "shell/ErrorGuard.h"
 #include "shell/ExternalLink.h"
+#include "shell/PrintFlow.h"
 #include "store/DataModule.h"
 #include <QCheckBox>
 #include <QDate>
-#include <QDir>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -151,26 +149,15 @@ void CollectionsView::exportPdf()
     if (printout.fragment.isEmpty())
         return;
     const QString name = collectionName(*collection_) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString file = chooseSaveFile(this, QStringLiteral("PDF 文件 (*.pdf)"), name + QStringLiteral(".pdf"));
-    if (file.isEmpty())
-        return;
-    if (writePrintoutPdf(printout, file))
-        showInfo(QStringLiteral("已导出到 ") + QDir::toNativeSeparators(file));
-    else
-        showInfo(QStringLiteral("导出失败：无法写入 ") + QDir::toNativeSeparators(file));
+    exportPdfWith(this, name + QStringLiteral(".pdf"),
+                  [&printout](const QString &file) { return writePrintoutPdf(printout, file); });
 }
 
 void CollectionsView::print()
 {
     const Printout printout = this->printout();
-    if (printout.fragment.isEmpty())
-        return;
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!printPrintout(printout, &printer))
-        showInfo(QStringLiteral("打印失败，请检查打印机。"));
+    if (!printout.fragment.isEmpty())
+        printWith(this, [&printout](QPrinter *printer) { return printPrintout(printout, printer); });
 }
 
 void CollectionsView::handleNavigation(const QUrl &url, bool *cancel)

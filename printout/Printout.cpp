@@ -1,6 +1,8 @@
 #include "printout/Printout.h"
+#include "render/PracticePage.h"
 #include "render/QuestionPages.h"
 #include "store/DataModule.h"
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -66,31 +68,74 @@ const QString kPrintStyle =
                    ".printRecord{margin:4px 0 0 0;padding:4px 8px;background:#f4f4f4;white-space:pre-wrap}"
                    "@media print{.wk,div[id^=point_]{break-inside:avoid}}</style>");
 
-}  // namespace
+// A chapter's part of the printout: its title, then its page fragment.
+struct Section {
+    ChapterRow chapter;
+    QString fragment;
+};
 
-Printout buildPrintout(DataModule &dm, CollectionKind collection, const QString &heading,
-                       const QList<ChapterRow> &chapters)
+Printout assemble(DataModule &dm, const QString &heading, const QList<Section> &sections)
 {
     Printout printout;
     QJsonObject records;
     QString body;
-    for (const ChapterRow &chapter : chapters) {
-        if (!chapter.kind)
-            continue;
-        const std::optional<QString> page =
-            collectionFragment(dm, *chapter.kind, QString::number(chapter.treeId), collection);
-        if (!page)
-            continue;
-        body += QStringLiteral("<section data-kind=\"%1\"><h2>").arg(code(*chapter.kind))
-                + chapter.title.toHtmlEscaped() + QStringLiteral("</h2>") + *page + QStringLiteral("</section>");
-        addAnswerRecords(dm, chapter, records);
-        addNotes(dm, chapter, records);
+    for (const Section &section : sections) {
+        body += QStringLiteral("<section data-kind=\"%1\"><h2>").arg(code(*section.chapter.kind))
+                + section.chapter.title.toHtmlEscaped() + QStringLiteral("</h2>") + section.fragment
+                + QStringLiteral("</section>");
+        addAnswerRecords(dm, section.chapter, records);
+        addNotes(dm, section.chapter, records);
     }
     if (body.isEmpty())
         return printout;
     printout.fragment = kPrintStyle + QStringLiteral("<h1>") + heading.toHtmlEscaped() + QStringLiteral("</h1>") + body;
     printout.revealScript = revealScript(records);
     return printout;
+}
+
+QString chapterTitle(DataModule &dm, qint64 treeId)
+{
+    Query q(dm.connection);
+    q.open(QStringLiteral("select TREE_TITLE from ICOM_QUESTION_TREE_TABLE where TREE_ID = ?"), {treeId});
+    return q.isEmpty() ? QString() : q.asString(0);
+}
+
+}  // namespace
+
+Printout buildPrintout(DataModule &dm, CollectionKind collection, const QString &heading,
+                       const QList<ChapterRow> &chapters)
+{
+    QList<Section> sections;
+    for (const ChapterRow &chapter : chapters) {
+        if (!chapter.kind)
+            continue;
+        if (const std::optional<QString> page =
+                collectionFragment(dm, *chapter.kind, QString::number(chapter.treeId), collection))
+            sections.append({chapter, *page});
+    }
+    return assemble(dm, heading, sections);
+}
+
+Printout buildQuestionListPrintout(DataModule &dm, const QString &heading, const QVector<QuestionRef> &questions)
+{
+    QList<QVector<QuestionRef>> groups;  // by chapter and kind, in the order they first come
+    QHash<QPair<qint64, int>, qsizetype> groupOf;
+    for (const QuestionRef &q : questions) {
+        const QPair<qint64, int> key{q.treeId, code(q.kind)};
+        if (!groupOf.contains(key)) {
+            groupOf.insert(key, groups.size());
+            groups.append(QVector<QuestionRef>());
+        }
+        groups[groupOf.value(key)].append(q);
+    }
+    QList<Section> sections;
+    for (const QVector<QuestionRef> &group : groups) {
+        const QString page = questionListFragment(dm, group);
+        const QuestionRef &first = group.first();
+        if (!page.isEmpty())
+            sections.append({ChapterRow{first.treeId, chapterTitle(dm, first.treeId), first.kind, 0}, page});
+    }
+    return assemble(dm, heading, sections);
 }
 
 }  // namespace lc

@@ -2,6 +2,7 @@
 #include "base/Domain.h"
 #include <QList>
 #include <QString>
+#include <QVector>
 
 namespace lc {
 
@@ -23,5 +24,10 @@ struct Printout {
 // gives an empty fragment.
 Printout buildPrintout(DataModule &dm, CollectionKind collection, const QString &heading,
                        const QList<ChapterRow> &chapters);
+
+// The same for a list of questions (错题重练): grouped by chapter in the
+// order the chapters first come, each group as the practice page of its
+// questions.
+Printout buildQuestionListPrintout(DataModule &dm, const QString &heading, const QVector<QuestionRef> &questions);
 
 }  // namespace lc

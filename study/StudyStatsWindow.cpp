@@ -1,12 +1,16 @@
 #include "study/StudyStatsWindow.h"
+#include "printout/Printout.h"
+#include "printout/PrintoutOutput.h"
 #include "shell/ErrorGuard.h"
 #include "shell/Frame.h"
 #include "shell/KeyHelp.h"
 #include "shell/PictureButton.h"
+#include "shell/PrintFlow.h"
 #include "shell/TitleBar.h"
 #include "store/DataModule.h"
 #include "study/Reviews.h"
 #include "study/StudyCharts.h"
+#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -222,7 +226,16 @@ QWidget *StudyStatsWindow::buildPlanCard()
     line->setStyleSheet(QStringLiteral("background: #D3E4F4; border: none;"));
     layout->addWidget(line);
     layout->addLayout(actionRow(reviewButton_, reviewLabel_, QStringLiteral("今日复习"), "review"));
-    layout->addLayout(actionRow(retestButton_, retestLabel_, QStringLiteral("错题重练"), "retest"));
+    QHBoxLayout *retestRow = actionRow(retestButton_, retestLabel_, QStringLiteral("错题重练"), "retest");
+    retestPdfButton_ = new QPushButton(QStringLiteral("导出PDF"));
+    retestPdfButton_->setObjectName(QStringLiteral("retestPdfButton"));
+    retestPrintButton_ = new QPushButton(QStringLiteral("打印"));
+    retestPrintButton_->setObjectName(QStringLiteral("retestPrintButton"));
+    for (QPushButton *b : {retestPdfButton_, retestPrintButton_})
+        retestRow->addWidget(b, 0, Qt::AlignVCenter);
+    layout->addLayout(retestRow);
+    connect(retestPdfButton_, &QPushButton::clicked, this, guarded([this] { exportRetest(); }));
+    connect(retestPrintButton_, &QPushButton::clicked, this, guarded([this] { printRetest(); }));
     connect(reviewButton_, &QPushButton::clicked, this, guarded([this] { chooseReview(); }));
     connect(retestButton_, &QPushButton::clicked, this, guarded([this] { chooseRetest(); }));
     return plan;
@@ -410,7 +423,8 @@ void StudyStatsWindow::showLists()
                               : QStringLiteral("今天到期复习 <b>%1</b> 题，最该复习的在前；"
                                                "答题后重新安排下次复习。")
                                     .arg(reviews_.size()));
-    retestButton_->setEnabled(!retest_.isEmpty());
+    for (QPushButton *b : {retestButton_, retestPdfButton_, retestPrintButton_})
+        b->setEnabled(!retest_.isEmpty());
     retestLabel_->setText(retest_.isEmpty()
                               ? QStringLiteral("没有待重练的错题。答错的题会留在这里，直到在两个不同的日子都答对。")
                               : QStringLiteral("待重练的错题 <b>%1</b> 题（练习 %2，模拟考试 %3），最早答错的在前；"
@@ -424,6 +438,19 @@ void StudyStatsWindow::chooseReview()
 {
     if (!reviews_.isEmpty())
         emit reviewChosen(reviews_);
+}
+
+void StudyStatsWindow::exportRetest()
+{
+    const Printout printout = buildQuestionListPrintout(data_, QStringLiteral("错题重练"), retest_);
+    exportPdfWith(this, QStringLiteral("错题重练%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))),
+                  [&printout](const QString &file) { return writePrintoutPdf(printout, file); });
+}
+
+void StudyStatsWindow::printRetest()
+{
+    const Printout printout = buildQuestionListPrintout(data_, QStringLiteral("错题重练"), retest_);
+    printWith(this, [&printout](QPrinter *printer) { return printPrintout(printout, printer); });
 }
 
 void StudyStatsWindow::chooseRetest()

@@ -37,6 +37,10 @@ public:
     void chooseRetest();
     // 今日复习: asks for the questions due in a practice window.
     void chooseReview();
+    // The re-test questions with answers, explanations, notes and record:
+    // into a PDF file the user names (导出PDF), or on a printer (打印).
+    void exportRetest();
+    void printRetest();
     // A chapter's bar: asks for the chapter (index into the weakest first) in
     // a practice window.
     void chooseChapter(int index);
@@ -77,7 +81,7 @@ private:
     QLabel *dayEmptyLabel_, *chapterEmptyLabel_, *examEmptyLabel_;
     QLabel *daysLeftTile_, *unansweredTile_, *perDayTile_;
     QLabel *planLabel_, *forecastLabel_, *reviewLabel_, *retestLabel_;
-    QPushButton *reviewButton_, *retestButton_;
+    QPushButton *reviewButton_, *retestButton_, *retestPdfButton_, *retestPrintButton_;
 
     QVector<ChapterAccuracy> chapters_;  // the weakest, as shown
     int chapterTotal_ = 0;               // chapters with enough answers, shown or not

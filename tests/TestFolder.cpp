@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,6 +58,16 @@ void TestFolder::linkImages() const
 {
     QDir(path()).rmdir(QStringLiteral("Images"));
     QFile::link(qEnvironmentVariable("LC_IMAGES"), path(QStringLiteral("Images")));
+}
+
+QString pdfText(const QString &file)
+{
+    QProcess reader;
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin")}),
+                 {file, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 bool lockHeldBy(const QString &file, qint64 pid)

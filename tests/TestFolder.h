@@ -35,6 +35,10 @@ std::unique_ptr<DataModule> openBuiltDatabase(const TestFolder &folder, const QL
 // `file`. Read from /proc/locks, so looking never takes the lock itself.
 bool lockHeldBy(const QString &file, qint64 pid);
 
+// The text of a PDF file as pdftotext reads it, without white space; the
+// tool is looked for where Debian puts it, as some tests hide PATH.
+QString pdfText(const QString &file);
+
 // Runs `work` in a child process whose files cannot grow past `bytes`, as
 // on a full disk: a write beyond fails. With `killed`, the child is ended by
 // the signal of that limit at the first such write, as if it were killed

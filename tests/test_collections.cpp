@@ -221,18 +221,6 @@ private slots:
         QCOMPARE(DialogAutomation::shown(), messages);
     }
 
-    // The text of a PDF file as pdftotext reads it, without white space. The
-    // browser stand-in hides PATH, so the tool is looked for where Debian puts it.
-    static QString pdfText(const QString &file)
-    {
-        QProcess reader;
-        reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin")}),
-                     {file, QStringLiteral("-")});
-        if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
-            return QStringLiteral("<pdftotext failed>");
-        return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
-    }
-
     // 导出PDF writes the shown chapter, or with 整个收藏 every chapter, with
     // the answers, explanations, the note (as text) and the record, and no
     // buttons; 打印 lays out the same pages for a printer.
@@ -259,7 +247,7 @@ private slots:
         DialogAutomation::queueFile(chapterFile);
         view->exportPdf();
         QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("已导出到 ") + chapterFile);
-        const QString chapterText = pdfText(chapterFile);
+        const QString chapterText = test::pdfText(chapterFile);
         for (const char *expected : {"我的收藏", "单选章", "急性心肌梗死的首选检查", "心电图", "正确答案：A", "解析101",
                                      "我的笔记：记住<b>心电图</b>", "作答记录：答过2次，答对1次，最近一次答对"})
             QVERIFY2(chapterText.contains(QString::fromUtf8(expected)), expected);
@@ -270,7 +258,7 @@ private slots:
         const QString wholeFile = folder_->path("whole.pdf");
         DialogAutomation::queueFile(wholeFile);
         view->exportPdf();
-        const QString wholeText = pdfText(wholeFile);
+        const QString wholeText = test::pdfText(wholeFile);
         QVERIFY(wholeText.contains(QStringLiteral("急性心肌梗死的首选检查")));
         QVERIFY(wholeText.contains(QStringLiteral("心衰的表现有")));
         QVERIFY(wholeText.contains(QStringLiteral("正确答案：AB")));

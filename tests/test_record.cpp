@@ -567,6 +567,25 @@ private slots:
         QTRY_VERIFY(stats.isNull());
     }
 
+    // 错题重练's 导出PDF writes the questions to re-test, by chapter, with
+    // their answers and record.
+    void retestPrintout()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        answer(questionOf(QuestionKind::SingleChoice, "单1"), false, now.addSecs(-60));
+        answer(questionOf(QuestionKind::CaseAnalysis, "问一"), false, now);
+        StudyStatsWindow stats(*dm_);
+        stats.show();
+        const QString file = folder_->path("retest.pdf");
+        DialogAutomation::queueFile(file);
+        test::child<QPushButton>(&stats, "retestPdfButton")->click();
+        QCOMPARE(DialogAutomation::shown().last(), QStringLiteral("已导出到 ") + file);
+        const QString text = test::pdfText(file);
+        for (const char *expected : {"错题重练", "单1", "问一", "正确答案", "作答记录：答过1次，答对0次，最近一次答错"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains(QStringLiteral("单2")));
+    }
+
     // 今日复习 opens a practice window on the questions due, the most
     // overdue first; an answer there reschedules the question, and the
     // window counts it no more.
