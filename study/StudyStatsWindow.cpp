@@ -231,8 +231,13 @@ QWidget *StudyStatsWindow::buildPlanCard()
     retestPdfButton_->setObjectName(QStringLiteral("retestPdfButton"));
     retestPrintButton_ = new QPushButton(QStringLiteral("打印"));
     retestPrintButton_->setObjectName(QStringLiteral("retestPrintButton"));
-    for (QPushButton *b : {retestPdfButton_, retestPrintButton_})
-        retestRow->addWidget(b, 0, Qt::AlignVCenter);
+    auto *printouts = new QVBoxLayout;  // one above the other, to leave the words their width
+    printouts->setSpacing(4);
+    for (QPushButton *b : {retestPdfButton_, retestPrintButton_}) {
+        b->setFixedWidth(76);
+        printouts->addWidget(b);
+    }
+    retestRow->addLayout(printouts);
     layout->addLayout(retestRow);
     connect(retestPdfButton_, &QPushButton::clicked, this, guarded([this] { exportRetest(); }));
     connect(retestPrintButton_, &QPushButton::clicked, this, guarded([this] { printRetest(); }));
