@@ -1,4 +1,5 @@
 #include "ExamBank.h"
+#include "store/DataModule.h"
 #include <QJsonArray>
 
 namespace lc::test {
@@ -47,6 +48,15 @@ QJsonObject examBank(const BankSize &size)
     return {{"title", "内科"},
             {"subject", 1},
             {"sets", QJsonArray{QJsonObject{{"title", "练习"}, {"chapters", chapters}}}}};
+}
+
+QPair<int, QString> storedItem(DataModule &dm, int item)
+{
+    Query q(dm.connection);
+    q.open(QStringLiteral("select IF_TRUE, USER_ANSWER from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7) "
+                          "and LSID=?"),
+           {item});
+    return {int(q.asInt(0)), q.asString(1)};
 }
 
 }  // namespace lc::test

@@ -1,6 +1,12 @@
 #pragma once
 #include <QJsonObject>
+#include <QPair>
+#include <QString>
 #include <QVector>
+
+namespace lc {
+class DataModule;
+}
 
 namespace lc::test {
 
@@ -16,5 +22,9 @@ struct BankSize {
 // (answer AC of five), shared stems with single-answer sub-questions (answer
 // A of five) and cases with sub-questions of several answers (answer BD of six).
 QJsonObject examBank(const BankSize &size);
+
+// The stored state (IF_TRUE) and letters of exam item `item` (its LSID),
+// stems of cases and shared options left out.
+QPair<int, QString> storedItem(DataModule &dm, int item);
 
 }  // namespace lc::test

@@ -62,16 +62,6 @@ class TestExamWindows : public QObject {
 
     qint64 count(const QString &sql) { return Query(dm_->connection).open(sql).asInt(0); }
 
-    // The stored state and letters of an item.
-    QPair<int, QString> stored(int item)
-    {
-        Query q(dm_->connection);
-        q.open(QStringLiteral("select IF_TRUE, USER_ANSWER from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7) "
-                              "and LSID=?"),
-               {item});
-        return {int(q.asInt(0)), q.asString(1)};
-    }
-
     // The page of the item on show.
     static WebBrowser *page(ExamWindow *exam) { return test::child<WebBrowser>(exam, "questionPage"); }
 
@@ -198,12 +188,12 @@ private slots:
         QVERIFY(!previousButton->isEnabled());
         QCOMPARE(face(exam, 1), ButtonFace::Red);
         click(exam, "B");
-        QTRY_COMPARE(stored(1), qMakePair(1, QString("B")));
+        QTRY_COMPARE(test::storedItem(*dm_, 1), qMakePair(1, QString("B")));
         QCOMPARE(face(exam, 1), ButtonFace::Green);
         QCOMPARE(test::child<QLabel>(exam, "answeredCountLabel")->text(), QStringLiteral("1"));
         QCOMPARE(test::child<QProgressBar>(exam, "answerProgress")->value(), 1);
         click(exam, "A");  // answered again: letters and state replaced
-        QTRY_COMPARE(stored(1), qMakePair(2, QString("A")));
+        QTRY_COMPARE(test::storedItem(*dm_, 1), qMakePair(2, QString("A")));
 
         // Part 1 is unfinished: part 2 is refused and the page stays.
         exam->goToItem(3);
@@ -214,7 +204,7 @@ private slots:
         QCOMPARE(face(exam, 2), ButtonFace::Red);
         QVERIFY(previousButton->isEnabled());
         click(exam, "B");
-        QTRY_COMPARE(stored(2).first, 1);
+        QTRY_COMPARE(test::storedItem(*dm_, 2).first, 1);
 
         // Into part 2 with its instructions: A, then C ticked is right;
         // clearing both stores an empty answer, wrong, and the button stays green.
@@ -222,18 +212,18 @@ private slots:
             exam, [&] { exam->showNextItem(); }, 3));
         QCOMPARE(DialogAutomation::shown().last(), kMultipleChoiceInstructions);
         click(exam, "A");
-        QTRY_COMPARE(stored(3), qMakePair(2, QString("A")));
+        QTRY_COMPARE(test::storedItem(*dm_, 3), qMakePair(2, QString("A")));
         click(exam, "C");
-        QTRY_COMPARE(stored(3), qMakePair(1, QString("AC")));
+        QTRY_COMPARE(test::storedItem(*dm_, 3), qMakePair(1, QString("AC")));
         click(exam, "C");
-        QTRY_COMPARE(stored(3), qMakePair(2, QString("A")));
+        QTRY_COMPARE(test::storedItem(*dm_, 3), qMakePair(2, QString("A")));
         click(exam, "A");
-        QTRY_COMPARE(stored(3), qMakePair(2, QString()));
+        QTRY_COMPARE(test::storedItem(*dm_, 3), qMakePair(2, QString()));
         QCOMPARE(face(exam, 3), ButtonFace::Green);
         QVERIFY(moved(
             exam, [&] { exam->showNextItem(); }, 4));
         click(exam, "A");
-        QTRY_COMPARE(stored(4).first, 2);
+        QTRY_COMPARE(test::storedItem(*dm_, 4).first, 2);
 
         // Back into a complete part: the stored choice is ticked again.
         QVERIFY(moved(
@@ -248,7 +238,7 @@ private slots:
                  QStringLiteral("true"));
         click(exam, "B");
         QTest::qWait(200);
-        QCOMPARE(stored(1), qMakePair(2, QString("A")));
+        QCOMPARE(test::storedItem(*dm_, 1), qMakePair(2, QString("A")));
 
         // Part 3 from a navigation button, with its instructions; leaving it
         // unfinished is refused.
@@ -256,13 +246,13 @@ private slots:
             exam, [&] { exam->goToItem(5); }, 5));
         QCOMPARE(DialogAutomation::shown().last(), kSharedStemInstructions);
         click(exam, "A");
-        QTRY_COMPARE(stored(5).first, 1);
+        QTRY_COMPARE(test::storedItem(*dm_, 5).first, 1);
         QVERIFY(moved(
             exam, [&] { exam->showNextItem(); }, 6));
         exam->showNextItem();
         QCOMPARE(DialogAutomation::shown().last(), kPartRefusal);
         click(exam, "B");
-        QTRY_COMPARE(stored(6).first, 2);
+        QTRY_COMPARE(test::storedItem(*dm_, 6).first, 2);
         QVERIFY(moved(
             exam, [&] { exam->showNextItem(); }, 7));
         QCOMPARE(DialogAutomation::shown().last(), caseInstructions(1));  // the small paper holds one case
@@ -270,7 +260,7 @@ private slots:
             exam, [&] { exam->showNextItem(); }, 8));
         QVERIFY(!test::child<PictureButton>(exam, "nextButton")->isEnabled());
         click(exam, "B");  // BD is right; B alone is wrong
-        QTRY_COMPARE(stored(8), qMakePair(2, QString("B")));
+        QTRY_COMPARE(test::storedItem(*dm_, 8), qMakePair(2, QString("B")));
         // No going back inside the cases.
         exam->showPreviousItem();
         QCOMPARE(DialogAutomation::shown().last(), kNoGoingBackInCases);
@@ -325,7 +315,7 @@ private slots:
                 .arg(optionD));
         QCOMPARE(page(exam)->elementAttributeSync(optionD, QStringLiteral("data-ticked")), QStringLiteral("false"));
         QCOMPARE(navigations.size(), 0);
-        QCOMPARE(stored(8), qMakePair(2, QString("B")));
+        QCOMPARE(test::storedItem(*dm_, 8), qMakePair(2, QString("B")));
         QVERIFY(moved(
             exam, [&] { exam->goToItem(2); }, 2));
         QCOMPARE(face(exam, 2), ButtonFace::Green);
@@ -342,7 +332,7 @@ private slots:
         ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
         click(exam, "B");
-        QTRY_COMPARE(stored(1).first, 1);
+        QTRY_COMPARE(test::storedItem(*dm_, 1).first, 1);
         exam->minutePassed();
         const int before = DialogAutomation::shown().size();
         DialogAutomation::queueAnswer(2);  // 继续答题
@@ -375,12 +365,12 @@ private slots:
         exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
         click(exam, "B");
-        QTRY_COMPARE(stored(1).first, 1);
+        QTRY_COMPARE(test::storedItem(*dm_, 1).first, 1);
         closed = exam;
         DialogAutomation::queueAnswer(1);
         QVERIFY(exam->close());
         QTRY_VERIFY(!closed);
-        QCOMPARE(stored(1), qMakePair(1, QString("B")));
+        QCOMPARE(test::storedItem(*dm_, 1), qMakePair(1, QString("B")));
     }
 
     // An exam left with 退出考试: 模拟考试 offers 继续考试 with the minutes
@@ -391,7 +381,7 @@ private slots:
         ExamWindow *exam = startedExam(TitleLevel::AssociateSenior);
         QVERIFY(exam);
         click(exam, "B");
-        QTRY_COMPARE(stored(1).first, 1);
+        QTRY_COMPARE(test::storedItem(*dm_, 1).first, 1);
         QVERIFY(moved(
             exam, [&] { exam->showNextItem(); }, 2));
         exam->minutePassed();
@@ -426,12 +416,12 @@ private slots:
         whileModal([&] { candidate.startChosenExam(); }, [&] { login.openCandidateWindow(); });
         QVERIFY(DialogAutomation::shown().last().contains(QStringLiteral("尚未交卷的考试")));
         QCOMPARE(test::windowOfType<ExamWindow>(), exam);
-        QCOMPARE(stored(1).first, 1);
+        QCOMPARE(test::storedItem(*dm_, 1).first, 1);
         closed = exam;
         DialogAutomation::queueAnswer(1);
         whileModal([&] { candidate.startChosenExam(); }, [&] { login.openCandidateWindow(); });
         QTRY_VERIFY(!closed);
-        QCOMPARE(stored(1).first, 0);
+        QCOMPARE(test::storedItem(*dm_, 1).first, 0);
         login.show();
         QVERIFY(test::child<QPushButton>(&login, "resumeButton")->isVisible());
         QCOMPARE(test::child<QPushButton>(&login, "resumeButton")->text(), QStringLiteral("继续考试（剩余120分钟）"));

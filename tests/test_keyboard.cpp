@@ -86,16 +86,6 @@ class TestKeyboard : public QObject {
     std::unique_ptr<test::TestFolder> folder_;
     std::unique_ptr<DataModule> dm_;
 
-    // The stored state and letters of an exam item.
-    QPair<int, QString> stored(int item)
-    {
-        Query q(dm_->connection);
-        q.open(QStringLiteral("select IF_TRUE, USER_ANSWER from ICOM_Person_Machine where LEVEL_TYPE not in (3, 7) "
-                              "and LSID=?"),
-               {item});
-        return {int(q.asInt(0)), q.asString(1)};
-    }
-
     static WebBrowser *page(ExamWindow *exam) { return test::child<WebBrowser>(exam, "questionPage"); }
 
     // An exam on page 1, shown and active; it opens with the focus in its page.
@@ -192,7 +182,7 @@ private slots:
         ExamWindow *exam = examWithFocusInPage();
         QVERIFY(exam);
         press(exam, Qt::Key_B);
-        QTRY_COMPARE(stored(1), qMakePair(1, QStringLiteral("B")));
+        QTRY_COMPARE(test::storedItem(*dm_, 1), qMakePair(1, QStringLiteral("B")));
         press(exam, Qt::Key_Right);
         QVERIFY(showing(exam, 2));
         press(exam, Qt::Key_PageUp);
@@ -203,7 +193,7 @@ private slots:
         auto *typed = test::child<QLabel>(exam, "typedNumberLabel");
         press(exam, Qt::Key_1);
         QCOMPARE(typed->text(), QStringLiteral("转到第1题（Enter）"));
-        QTRY_COMPARE_WITH_TIMEOUT(stored(2), qMakePair(2, QStringLiteral("A")), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(test::storedItem(*dm_, 2), qMakePair(2, QStringLiteral("A")), 3000);
         QCOMPARE(typed->text(), QString());
 
         // Item 2 is answered: the multiple-choice part opens with its instructions.
@@ -212,9 +202,9 @@ private slots:
         QVERIFY(DialogAutomation::shown().last().startsWith(QStringLiteral("提示：进入此部分")));
         for (Qt::Key key : {Qt::Key_A, Qt::Key_C})
             press(exam, key);
-        QTRY_COMPARE(stored(3), qMakePair(1, QStringLiteral("AC")));
+        QTRY_COMPARE(test::storedItem(*dm_, 3), qMakePair(1, QStringLiteral("AC")));
         press(exam, Qt::Key_C);
-        QTRY_COMPARE(stored(3), qMakePair(2, QStringLiteral("A")));
+        QTRY_COMPARE(test::storedItem(*dm_, 3), qMakePair(2, QStringLiteral("A")));
 
         // Item 4 is open, so the part cannot be left, by number either.
         const int said = DialogAutomation::shown().size();
@@ -234,9 +224,9 @@ private slots:
         // With item 4 answered, the shared stems open: a sub-question by the
         // number on its button.
         press(exam, Qt::Key_A);
-        QTRY_COMPARE(stored(4).second, QStringLiteral("A"));
+        QTRY_COMPARE(test::storedItem(*dm_, 4).second, QStringLiteral("A"));
         press(exam, Qt::Key_C);
-        QTRY_COMPARE(stored(4).second, QStringLiteral("AC"));
+        QTRY_COMPARE(test::storedItem(*dm_, 4).second, QStringLiteral("AC"));
         const QString subNumber = exam->navigationButton(6)->text();
         QVERIFY2(subNumber.contains(u'.'), qPrintable(subNumber));
         for (QChar c : subNumber)
