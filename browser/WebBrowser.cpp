@@ -150,10 +150,15 @@ void WebBrowser::prepareApplication()
     // Drawn in software, the pages and the web engine's compositor need no
     // OpenGL; a drawing chosen through Qt's own variables is kept.
     if (!hasGraphicsDevice() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
-        && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    else
+        // Nothing else draws with OpenGL: without it on X11, Mesa and its
+        // compiler (some 30 MB) are not loaded at all.
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    } else {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     // LocalAccessAllowed lets the pages show pictures from the program folder.
