@@ -3,7 +3,10 @@
 // window, on a generated bank of 100,000 questions; then after a search. The
 // figure is the proportional set size (PSS) of the program and of the web
 // engine's processes it started, beside their private pages. On a display
-// (xvfb-run) the figures are those of a desktop; offscreen they are smaller.
+// (xvfb-run) the figures are those of a desktop without a graphics card (the
+// pages drawn in software); offscreen they are smaller. Pages of the web
+// engine's libraries that other programs map too are shared with them: run
+// it alone for the program's whole figure.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_memory
 #include "browser/WebBrowser.h"

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
@@ -116,6 +118,16 @@ void runOutsideEngine(const QObject *context, std::function<void()> work)
     QTimer::singleShot(1, context, std::move(work));
 }
 
+// A graphics card's device: without one, OpenGL is drawn by the processor
+// (Mesa's llvmpipe), and a web view drawn through it is slower and costs some
+// 30 MB more in this process than one drawn in software.
+bool hasGraphicsDevice()
+{
+    return !QDir(QStringLiteral("/dev/dri"))
+                .entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::System)
+                .isEmpty();
+}
+
 // A text as a JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -130,7 +142,23 @@ void WebBrowser::prepareApplication()
     // Chromium refuses its sandbox for root; the pages are the program's own.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // One renderer process for all the program's pages, however many windows
+    // show them: each process of its own costs some 10 MB.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+    // Drawn in software, the pages and the web engine's compositor need no
+    // OpenGL; a drawing chosen through Qt's own variables is kept.
+    if (!hasGraphicsDevice() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Nothing else draws with OpenGL: without it on X11, Mesa and its
+        // compiler (some 30 MB) are not loaded at all.
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    } else {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     // LocalAccessAllowed lets the pages show pictures from the program folder.

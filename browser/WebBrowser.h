@@ -20,10 +20,11 @@ class WebBrowser : public QWidget {
 
 public:
     // Registers the scheme that serves page texts. Qt WebEngine accepts a
-    // scheme only before the application object exists, and the web views
-    // need the application's shared graphics contexts: call this in main()
-    // (and in a test's main()) before creating the QApplication. Run as
-    // root, it also turns Chromium's sandbox off, which root cannot use.
+    // scheme only before the application object exists, and the way the web
+    // views are drawn (software without a graphics card, else OpenGL with
+    // the application's shared contexts) is chosen then too: call this in
+    // main() (and in a test's main()) before creating the QApplication. Run
+    // as root, it also turns Chromium's sandbox off, which root cannot use.
     static void prepareApplication();
 
     explicit WebBrowser(QWidget *parent = nullptr);

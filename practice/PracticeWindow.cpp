@@ -18,8 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace lc {
 
@@ -150,13 +153,24 @@ void PracticeWindow::loadQuestions()
     earlier_ = earlierVerdicts(data_, chapter_, questions_);
     layOutNavigationPanel();
     if (questions_.isEmpty() && !chapter_.kind) {
-        buildNavigationBatch();
+        startNavigationButtons();
         return;
     }
-    connect(questionPage_, &WebBrowser::documentComplete, this, guarded([this] { buildNavigationBatch(); }),
+    connect(questionPage_, &WebBrowser::documentComplete, this, guarded([this] { startNavigationButtons(); }),
             Qt::SingleShotConnection);
     // A page that fails to load does not keep the panel empty.
-    QTimer::singleShot(kButtonsAtTheLatestMs, this, guarded([this] { buildNavigationBatch(); }));
+    QTimer::singleShot(kButtonsAtTheLatestMs, this, guarded([this] { startNavigationButtons(); }));
+}
+
+void PracticeWindow::startNavigationButtons()
+{
+    if (std::exchange(navigationStarted_, true))
+        return;
+    // Scrolled or enlarged, the panel shows places whose buttons may be missing.
+    QScrollBar *bar = navigationArea_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, guarded([this] { buildNavigationBatch(); }));
+    connect(bar, &QScrollBar::rangeChanged, this, guarded([this] { buildNavigationBatch(); }));
+    buildNavigationBatch();
 }
 
 // Sizes the panel for every button, so that its scroll range is right from
@@ -169,15 +183,30 @@ void PracticeWindow::layOutNavigationPanel()
     navigationPanel_->parentWidget()->setMinimumHeight(kEarlierLegend + bottom);
 }
 
+// Builds the buttons down to a screen below the panel's visible part. A
+// button costs some 10 kB, so those of a large chapter follow as the panel
+// scrolls (or as one is asked for) rather than all at once.
 void PracticeWindow::buildNavigationBatch()
 {
-    if (navigation_.size() == navigationPlaces_.size())
+    const int wanted = navigationButtonsInReach();
+    if (navigation_.size() >= wanted)
         return;
     // About 10 ms of work: clicks and the page are served in between.
     constexpr int kBatch = 60;
-    buildNavigationButtonsUpTo(int(navigation_.size()) + kBatch);
-    if (navigation_.size() < navigationPlaces_.size())
+    buildNavigationButtonsUpTo(std::min(int(navigation_.size()) + kBatch, wanted));
+    if (navigation_.size() < wanted)
         QTimer::singleShot(0, this, guarded([this] { buildNavigationBatch(); }));
+}
+
+// The number of buttons whose places start above the bottom of the panel's
+// visible part plus one more view's height.
+int PracticeWindow::navigationButtonsInReach() const
+{
+    const int viewHeight = navigationArea_->viewport()->height();
+    const int reach = navigationArea_->verticalScrollBar()->value() + 2 * viewHeight - navigationPanel_->y();
+    return int(std::upper_bound(navigationPlaces_.cbegin(), navigationPlaces_.cend(), reach,
+                                [](int y, const QRect &place) { return y < place.top(); })
+               - navigationPlaces_.cbegin());
 }
 
 void PracticeWindow::buildNavigationButtonsUpTo(int n)

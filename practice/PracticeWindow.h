@@ -37,7 +37,8 @@ public:
 
     // The navigation button of question number n (1-based), or null when
     // the chapter has no such question. The buttons are built in batches
-    // once the page is on its way; asking for one builds it at once.
+    // once the page is on its way, those in or near the panel's visible
+    // part; asking for one builds it (and those before it) at once.
     QPushButton *navigationButton(int n);
     // The number of questions not yet answered in this window (their button
     // plain, or in the lighter colour of an earlier answer).
@@ -53,7 +54,9 @@ private:
     void loadQuestions();
     void layOutNavigationPanel();
     // Builds the buttons of the next batch, and schedules the one after.
+    void startNavigationButtons();
     void buildNavigationBatch();
+    int navigationButtonsInReach() const;
     void buildNavigationButtonsUpTo(int n);
     // The page's command links: answers, collecting, notes, error reports.
     void handlePageCommand(const QUrl &url, bool *cancel);
@@ -81,6 +84,7 @@ private:
     QVector<QRect> navigationPlaces_;    // where the button of question n goes, at n - 1
     QVector<QPushButton *> navigation_;  // the buttons built so far, question n at n - 1
     QHash<int, bool> earlier_;           // the record's last verdict before this window, by number
+    bool navigationStarted_ = false;
     QLabel *questionCountLabel_ = nullptr;
 };
 

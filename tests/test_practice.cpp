@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <memory>
 
@@ -383,8 +384,9 @@ private slots:
     }
 
     // The panel of a large chapter: rows one button apart, and every button
-    // can be scrolled to; a jump from the last one lands on its question,
-    // whose answer is checked although it was off screen.
+    // can be scrolled to, built as it comes in sight; a jump from the last
+    // one lands on its question, whose answer is checked although it was off
+    // screen.
     void largeChapterPanelReachesEveryQuestion()
     {
         dm_.reset();
@@ -403,6 +405,13 @@ private slots:
         QVERIFY(w);
         auto *area = test::child<QScrollArea>(w.get(), "navigationArea");
         const QWidget *panel = test::child<QWidget>(w.get(), "navigationPanel");
+        // Only the buttons in or near sight are built; the others follow the scrolling.
+        const auto built = [panel] { return panel->findChildren<QPushButton *>().size(); };
+        QTRY_VERIFY(built() > 0);
+        QTest::qWait(300);
+        QVERIFY2(built() < 400, qPrintable(QString::number(built())));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(panel->findChild<QPushButton *>(QStringLiteral("navigationButton1600")));
         QCOMPARE(w->navigationButton(7)->y() - w->navigationButton(1)->y(), 30);
         for (int n : {1, 7, 800, 1600}) {
             QPushButton *button = w->navigationButton(n);
