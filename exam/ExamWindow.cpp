@@ -45,7 +45,7 @@ ButtonFace buttonFace(ButtonColour colour)
     return ButtonFace::Plain;
 }
 
-// Shown beside the clock while an item number is typed.
+// Shown over the page while an item number is typed.
 QString typedNumber(const QString &number) { return QStringLiteral("转到第%1题（Enter）").arg(number); }
 
 QHBoxLayout *row(QWidget *panel, int left, int right)
@@ -155,6 +155,13 @@ QWidget *ExamWindow::buildPagePanel(QWidget *parent)
     questionPage_->setObjectName(QStringLiteral("questionPage"));
     frame->addWidget(questionPage_);
     layout->addWidget(pageFrame_);
+    // A badge over the page's lower right corner, outside every layout, so
+    // that it never widens the window on a small screen.
+    typedNumberLabel_ = hallText(pageFrame_, QString(), 16, true,
+                                 QStringLiteral("color: #ffd54a; background: #0a3f74; padding: 6px 12px;"
+                                                " border-radius: 4px;"));
+    typedNumberLabel_->setObjectName(QStringLiteral("typedNumberLabel"));
+    typedNumberLabel_->hide();
     showPageFocus(nullptr);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showPageFocus(now); });
     connect(questionPage_, &WebBrowser::beforeNavigate, this, [this](const QUrl &url, bool *cancel) {
@@ -213,11 +220,6 @@ QWidget *ExamWindow::buildBottomBar()
     count->addWidget(itemCountLabel_);
     layout->addLayout(count);
     layout->addSpacing(16);
-    typedNumberLabel_ = hallText(bar, QString(), 14, true, QStringLiteral("color: #ffd54a;"));
-    typedNumberLabel_->setObjectName(QStringLiteral("typedNumberLabel"));
-    typedNumberLabel_->setMinimumWidth(
-        typedNumberLabel_->fontMetrics().horizontalAdvance(typedNumber(QStringLiteral("888.88"))));
-    layout->addWidget(typedNumberLabel_);
     return bar;
 }
 
@@ -489,8 +491,15 @@ void ExamWindow::showTypedNumber()
 {
     const QString &number = keys_.typedNumber();
     typedNumberLabel_->setText(number.isEmpty() ? QString() : typedNumber(number));
-    if (number.isEmpty())
+    typedNumberLabel_->setVisible(!number.isEmpty());
+    if (number.isEmpty()) {
         digitWait_->stop();
+        return;
+    }
+    typedNumberLabel_->adjustSize();
+    typedNumberLabel_->move(pageFrame_->width() - typedNumberLabel_->width() - 24,
+                            pageFrame_->height() - typedNumberLabel_->height() - 16);
+    typedNumberLabel_->raise();
 }
 
 void ExamWindow::jumpToItem(const QString &number)

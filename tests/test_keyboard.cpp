@@ -193,6 +193,9 @@ private slots:
         auto *typed = test::child<QLabel>(exam, "typedNumberLabel");
         press(exam, Qt::Key_1);
         QCOMPARE(typed->text(), QStringLiteral("转到第1题（Enter）"));
+        QVERIFY(typed->isVisible());
+        // The number is a badge over the page: the window still fits a screen 1024 wide.
+        QVERIFY2(exam->minimumSizeHint().width() <= 1024, qPrintable(QString::number(exam->minimumSizeHint().width())));
         QTRY_COMPARE_WITH_TIMEOUT(test::storedItem(*dm_, 2), qMakePair(2, QStringLiteral("A")), 3000);
         QCOMPARE(typed->text(), QString());
 
