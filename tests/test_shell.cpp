@@ -55,6 +55,16 @@ void whenBoxIsUp(const std::function<void(MessageBox *)> &act)
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
 PictureButton *boxButton(const MessageBox *box, const char *name) { return test::child<PictureButton>(box, name); }
+
+// Answers a box as a person does: "enter" or "escape" by key, "yes", "cancel"
+// or "close" by a click on that button.
+void answerBox(MessageBox *box, const QString &action)
+{
+    if (action == "enter" || action == "escape")
+        QTest::keyClick(box, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+    else
+        click(boxButton(box, action == "yes" ? "yesButton" : action == "cancel" ? "cancelButton" : "closeButton"));
+}
 QLabel *boxLabel(const MessageBox *box, const char *name) { return test::child<QLabel>(box, name); }
 
 using test::lockHeldBy;
@@ -127,12 +137,7 @@ private slots:
                 QTRY_VERIFY(!fade || fade->state() == QAbstractAnimation::Stopped);
                 QVERIFY(fade);
             }
-            if (action == "enter" || action == "escape")
-                QTest::keyClick(box, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
-            else
-                click(boxButton(box, action == "yes"      ? "yesButton"
-                                     : action == "cancel" ? "cancelButton"
-                                                          : "closeButton"));
+            answerBox(box, action);
             QVERIFY(box->isVisible());  // fading out
         });
         QCOMPARE(askOkCancel(QStringLiteral("确定退出系统？")), result);
@@ -162,12 +167,7 @@ private slots:
             QCOMPARE(boxButton(box, "yesButton")->accessibleName(), QStringLiteral("确定交卷"));
             QCOMPARE(boxButton(box, "cancelButton")->accessibleName(), QStringLiteral("继续答题"));
             QVERIFY(!boxButton(box, "cancelButton")->pixmap().isNull());
-            if (action == "enter" || action == "escape")
-                QTest::keyClick(box, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
-            else
-                click(boxButton(box, action == "yes"      ? "yesButton"
-                                     : action == "cancel" ? "cancelButton"
-                                                          : "closeButton"));
+            answerBox(box, action);
         });
         QCOMPARE(askChoice(QStringLiteral("确定交卷吗？"),
                            {QStringLiteral("确定交卷"), QStringLiteral("MsgHandIn.png")},
