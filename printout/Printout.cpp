@@ -10,8 +10,18 @@ namespace lc {
 
 namespace {
 
-// "答过 3 次，答对 1 次，最近一次答错" for each answered question of a chapter,
-// keyed "kind:LEVEL_ID" as the page's sections name them.
+// Puts a line under `field` for a question of `chapter`, keyed "kind:LEVEL_ID"
+// as the page's sections name the questions.
+void addLine(QJsonObject &records, const ChapterRow &chapter, const QString &levelId, const QString &field,
+             const QString &line)
+{
+    const QString key = QString::number(code(*chapter.kind)) + QLatin1Char(':') + levelId;
+    QJsonObject entry = records.value(key).toObject();
+    entry.insert(field, line);
+    records.insert(key, entry);
+}
+
+// "答过 3 次，答对 1 次，最近一次答错" for each answered question of a chapter.
 void addAnswerRecords(DataModule &dm, const ChapterRow &chapter, QJsonObject &records)
 {
     Query q(dm.connection);
@@ -20,13 +30,11 @@ void addAnswerRecords(DataModule &dm, const ChapterRow &chapter, QJsonObject &re
                                "printf('%012d', ID)) from study_answer where TREE_ID = ? group by LEVEL_ID"),
                 {chapter.treeId});
          !q.eof(); q.next()) {
-        const QString key = QString::number(code(*chapter.kind)) + QLatin1Char(':') + q.asString(0);
-        QJsonObject entry = records.value(key).toObject();
-        entry.insert(QStringLiteral("record"), QStringLiteral("作答记录：答过 %1 次，答对 %2 次，最近一次答%3")
-                                                   .arg(q.asInt(1))
-                                                   .arg(q.asInt(2))
-                                                   .arg(q.asInt(3) ? QStringLiteral("对") : QStringLiteral("错")));
-        records.insert(key, entry);
+        addLine(records, chapter, q.asString(0), QStringLiteral("record"),
+                QStringLiteral("作答记录：答过 %1 次，答对 %2 次，最近一次答%3")
+                    .arg(q.asInt(1))
+                    .arg(q.asInt(2))
+                    .arg(q.asInt(3) ? QStringLiteral("对") : QStringLiteral("错")));
     }
 }
 
@@ -36,12 +44,8 @@ void addNotes(DataModule &dm, const ChapterRow &chapter, QJsonObject &records)
     for (q.open(QStringLiteral("select LEVEL_ID, notes from tbl_collect where FUNCTION_TYPE = ? and TREE_ID = ? "
                                "and LEVEL_TYPE = ? and notes <> ''"),
                 {code(CollectionKind::Notes), chapter.treeId, code(*chapter.kind)});
-         !q.eof(); q.next()) {
-        const QString key = QString::number(code(*chapter.kind)) + QLatin1Char(':') + q.asString(0);
-        QJsonObject entry = records.value(key).toObject();
-        entry.insert(QStringLiteral("note"), QStringLiteral("我的笔记：") + q.asString(1));
-        records.insert(key, entry);
-    }
+         !q.eof(); q.next())
+        addLine(records, chapter, q.asString(0), QStringLiteral("note"), QStringLiteral("我的笔记：") + q.asString(1));
 }
 
 // Shows every answer block, adds the record after it as text (never as
