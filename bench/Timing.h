@@ -40,9 +40,9 @@ inline void printSpread(const char *what, const std::vector<double> &times)
 }
 
 // Runs the pieces of work in turn, `runs` times over, so that all of them
-// meet the same load of the machine; the median time of each. One warm-up
-// round first fills the page cache and the statement cache.
-inline std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>> &work, int runs = 15)
+// meet the same load of the machine; the times of each. One warm-up round
+// first fills the page cache and the statement cache.
+inline std::vector<std::vector<double>> interleavedTimes(const std::vector<std::function<void()>> &work, int runs = 15)
 {
     for (const auto &w : work)
         w();
@@ -50,8 +50,14 @@ inline std::vector<double> interleavedMedianMs(const std::vector<std::function<v
     for (int run = 0; run < runs; ++run)
         for (size_t i = 0; i < work.size(); ++i)
             times[i].push_back(msOf(work[i]));
+    return times;
+}
+
+// The median time of each piece of work, run as interleavedTimes runs them.
+inline std::vector<double> interleavedMedianMs(const std::vector<std::function<void()>> &work, int runs = 15)
+{
     std::vector<double> medians;
-    for (const auto &t : times)
+    for (const auto &t : interleavedTimes(work, runs))
         medians.push_back(median(t));
     return medians;
 }

@@ -1,17 +1,13 @@
-// The question search and the collections view on a generated bank of
-// 100,000 questions. The search of a three-character phrase over all three
-// kinds with its hits stored, beside the bare LIKE statements as they are
-// usually written (a join of questions and options) and beside the search's
-// own statements alone; then entering a collection of 1,000 collected
-// questions and opening its largest chapter page in the main window, once
-// with a whole chapter of the bank, once with 500 of a 1,000-question chapter.
+// The collections view on a generated bank of 100,000 questions: entering a
+// collection of 1,000 collected questions and opening its largest chapter
+// page in the main window, once with a whole chapter of the bank, once with
+// 500 of a 1,000-question chapter. (The search: bench_search.)
 #include "Timing.h"
 #include "browser/WebBrowser.h"
 #include "lcdb/SyntheticBank.h"
 #include "mainwin/DataTree.h"
 #include "mainwin/MainWindow.h"
 #include "render/QuestionPages.h"
-#include "search/QuestionSearch.h"
 #include "store/Collections.h"
 #include "store/DataModule.h"
 #include <QApplication>
@@ -22,61 +18,7 @@
 
 namespace {
 
-constexpr int kRuns = 15;
 constexpr int kCollected = 1000;
-const QList<lc::QuestionKind> kAllKinds{lc::QuestionKind::SingleChoice, lc::QuestionKind::MultipleChoice,
-                                        lc::QuestionKind::CaseAnalysis};
-
-// A question with its options, each pair once: the statements as one would
-// write them first.
-QString joinedLikeSql(lc::QuestionKind kind)
-{
-    const lc::QuestionTables &t = lc::questionTables(kind);
-    const QString upper = kind == lc::QuestionKind::CaseAnalysis ? QStringLiteral(",a.upper_level_id") : QString();
-    return QStringLiteral("select distinct(a.level_id),a.tree_id") + upper + QStringLiteral(" from ") + t.levels
-           + QStringLiteral(" a,") + t.options
-           + QStringLiteral(
-               " b where a.LEVEL_ID= b.LEVEL_ID and ((a.LEVEL_VALUE like ?) or (b.QUESTION_VALUE like ?))");
-}
-
-// Runs one statement per searchable kind with `values` bound; the rows.
-int runStatements(lc::DataModule &dm, const std::function<QString(lc::QuestionKind)> &sql, const QVariantList &values)
-{
-    int rows = 0;
-    lc::Query q(dm.connection);
-    for (const lc::QuestionKind kind : kAllKinds)
-        rows += q.open(sql(kind), values).recordCount();
-    return rows;
-}
-
-void benchSearch(lc::DataModule &dm, const QString &phrase)
-{
-    const lc::PhraseMatch match(phrase);
-    int joinedRows = 0, ownRows = 0;
-    const QString pattern = QLatin1Char('%') + phrase + QLatin1Char('%');
-    const std::vector<double> ms = bench::interleavedMedianMs(
-        {
-            [&] { lc::searchQuestions(dm, phrase, kAllKinds); },
-            [&] {
-                joinedRows = runStatements(dm, joinedLikeSql, {pattern, pattern});
-            },
-            [&] {
-                ownRows = runStatements(
-                    dm, [&](lc::QuestionKind kind) { return lc::searchHitsSql(kind, match); }, match.values());
-            },
-        },
-        kRuns);
-    const qint64 stored = lc::Query(dm.connection)
-                              .open(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=?"),
-                                    {lc::code(lc::CollectionKind::SearchResults)})
-                              .asInt(0);
-    std::printf("search \"%s\" over all three kinds: %lld hits stored; median of %d runs\n", qPrintable(phrase), stored,
-                kRuns);
-    std::printf("  search, hits and chapter chains stored:  %8.2f ms (target: under 100)\n", ms[0]);
-    std::printf("  bare LIKE statements, joined (%5d rows): %8.2f ms\n", joinedRows, ms[1]);
-    std::printf("  the search's own statements (%5d rows): %8.2f ms\n", ownRows, ms[2]);
-    std::printf("  ratio search / joined LIKE statements:   %8.2f (aim: within 2)\n", ms[0] / ms[1]);
-}
 
 // Replaces the collected questions by kCollected: `largest` of the first
 // chapter, the rest five to a chapter over the single- and multiple-choice
@@ -167,9 +109,6 @@ int main(int argc, char **argv)
 
     lc::DataModule dm;
     dm.connection.open(file);
-    benchSearch(dm, QStringLiteral("心动过"));
-    benchSearch(dm, QStringLiteral("白血病"));
-    benchSearch(dm, QStringLiteral("CT见"));  // an ASCII letter: compared by LIKE
     lc::MainWindow main(dm);
     main.show();
     main.findChild<QTimer *>(QStringLiteral("updateCheckTimer"))->stop();  // no update check

@@ -3,6 +3,7 @@
 #include "store/BankCounts.h"
 #include "store/RecordTables.h"
 #include "store/Schema.h"
+#include "store/SearchIndex.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -472,6 +473,7 @@ void BankBuilder::buildFile(const QString &outFile, const std::function<void(Ban
             builder.createSchema();
             fill(builder);
             lc::storeBankCounts(db);
+            lc::ensureSearchIndex(db);
             tx.commit();
         }
         QFile::remove(outFile);

@@ -6,6 +6,7 @@
 #include "render/QuestionPages.h"
 #include "store/BankCounts.h"
 #include "store/DataModule.h"
+#include "store/SearchIndex.h"
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -37,8 +38,10 @@ int runSql(const QString &file, const QString &sql)
     if (!sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)) {
         q.exec();
         out << q.rowsAffected() << " rows changed\n";
-        // The statement may have changed the questions: their counts follow.
+        // The statement may have changed the questions: their counts and
+        // the search index follow.
         lc::storeBankCounts(db);
+        lc::ensureSearchIndex(db);
         return 0;
     }
     q.open();

@@ -13,17 +13,28 @@ bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Ot
 
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
+    ComparedRows compared = ComparedRows::All;
+    if (!match.bigrams().empty()) {
+        ensureSearchIndex(db, kind);
+        const std::vector<qint64> candidates = indexedQuestions(db, kind, match.bigrams());
+        if (candidates.empty())
+            return;
+        setSearchCandidates(db, candidates);
+        compared = ComparedRows::Candidates;
+    }
     Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, TREE_ID, LEVEL_TYPE, FUNCTION_TYPE) "
                                   "select LEVEL_ID, TREE_ID, %1, %2 from (")
                            .arg(code(kind))
                            .arg(kResults)
-                       + searchHitsSql(kind, match) + QLatin1Char(')'),
+                       + searchHitsSql(kind, match, compared) + QLatin1Char(')'),
                    match.values());
 }
 
+bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }
+
 // A character LIKE does not take as it stands: a wildcard, or an ASCII letter
 // (compared without regard to case).
-bool isLikeSpecial(QChar c) { return c == u'%' || c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isLikeSpecial(QChar c) { return isWildcard(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 // The longest run of the phrase without such characters.
 QString longestPlainPart(const QString &phrase)
@@ -40,6 +51,23 @@ QString longestPlainPart(const QString &phrase)
     return longest.toString();
 }
 
+// The bigrams of the phrase's parts between wildcards, in ascending order.
+std::vector<qint64> literalBigrams(const QString &phrase)
+{
+    std::vector<qint64> bigrams;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= phrase.size(); ++i) {
+        if (i < phrase.size() && !isWildcard(phrase.at(i)))
+            continue;
+        const std::vector<qint64> part = textBigrams(QStringView(phrase).mid(start, i - start));
+        bigrams.insert(bigrams.end(), part.begin(), part.end());
+        start = i + 1;
+    }
+    std::sort(bigrams.begin(), bigrams.end());
+    bigrams.erase(std::unique(bigrams.begin(), bigrams.end()), bigrams.end());
+    return bigrams;
+}
+
 }  // namespace
 
 QString searchPhrase(const QString &typed)
@@ -52,7 +80,9 @@ QString searchPhrase(const QString &typed)
     return typed.mid(begin, end - begin);
 }
 
-PhraseMatch::PhraseMatch(const QString &phrase) : phrase_(phrase), plainPart_(longestPlainPart(phrase)) {}
+PhraseMatch::PhraseMatch(const QString &phrase)
+    : phrase_(phrase), plainPart_(longestPlainPart(phrase)), bigrams_(literalBigrams(phrase))
+{}
 
 QString PhraseMatch::test(const QString &column) const
 {
@@ -73,7 +103,7 @@ QVariantList PhraseMatch::values() const
     return {pattern, plainPart_};
 }
 
-QString searchHitsSql(QuestionKind kind, const PhraseMatch &match)
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match, ComparedRows compared)
 {
     const QuestionTables &tables = questionTables(kind);
     // Sub-questions of a case are stored under their stem.
@@ -81,13 +111,22 @@ QString searchHitsSql(QuestionKind kind, const PhraseMatch &match)
                               ? QStringLiteral("case when a.UPPER_LEVEL_ID is null or a.UPPER_LEVEL_ID=-1 then "
                                                "a.LEVEL_ID else a.UPPER_LEVEL_ID end")
                               : QStringLiteral("a.LEVEL_ID");
+    const QString select =
+        QStringLiteral("select ") + hitId + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ");
+    const QString questionHolds = match.test(QStringLiteral("a.LEVEL_VALUE"))
+                                  + QStringLiteral(" and exists (select 1 from ") + tables.options
+                                  + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)");
+    if (compared == ComparedRows::Candidates)
+        // Candidate by candidate, in their order: its row, then its options.
+        return select + QStringLiteral("temp.search_candidate c cross join ") + tables.levels
+               + QStringLiteral(" a where a.LEVEL_ID=c.LEVEL_ID and ((") + questionHolds
+               + QStringLiteral(") or exists (select 1 from ") + tables.options
+               + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID and ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
+               + QStringLiteral("))");
     // Each text is read once: the question's, then the options' in one pass.
-    return QStringLiteral("select ") + hitId + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ")
-           + tables.levels + QStringLiteral(" a where (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
-           + QStringLiteral(" and exists (select 1 from ") + tables.options
-           + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)) or a.LEVEL_ID in (select b.LEVEL_ID from ")
-           + tables.options + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
-           + QLatin1Char(')');
+    return select + tables.levels + QStringLiteral(" a where (") + questionHolds
+           + QStringLiteral(") or a.LEVEL_ID in (select b.LEVEL_ID from ") + tables.options
+           + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE")) + QLatin1Char(')');
 }
 
 SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds)

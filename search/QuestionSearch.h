@@ -1,8 +1,10 @@
 #pragma once
 #include "base/Kinds.h"
+#include "store/SearchIndex.h"
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
 namespace lc {
 
@@ -19,16 +21,14 @@ inline constexpr int kShortestSearchPhrase = 3;
 // the length of a LIKE pattern the database compares (50,000 bytes).
 inline constexpr int kLongestSearchPhrase = 200;
 
-// The kinds a search can cover, in the order their hits are stored.
-inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
-                                                    QuestionKind::CaseAnalysis};
-
 // How a phrase is looked for in the question and option texts: as LIKE
 // finds "%" + phrase + "%" ("%" and "_" in the phrase are wildcards, ASCII
 // letters match without regard to case). A phrase with neither is looked for
 // as it stands, which finds the same texts quicker. Otherwise the longest part
 // of the phrase without either, when there is one, must stand in a text
-// before LIKE compares it.
+// before LIKE compares it. Each two neighbouring characters of the phrase
+// outside the wildcards (its bigrams) must stand in a question's texts for
+// it to be a hit: the search index gives the questions to compare.
 class PhraseMatch {
 public:
     explicit PhraseMatch(const QString &phrase);
@@ -36,18 +36,26 @@ public:
     QString test(const QString &column) const;
     // The values of the test's parameters, in their order.
     QVariantList values() const;
+    // The bigrams a hit holds (store/SearchIndex.h); none for a phrase
+    // without two characters in a row outside the wildcards.
+    const std::vector<qint64> &bigrams() const { return bigrams_; }
 
 private:
     QString phrase_;
     QString plainPart_;
+    std::vector<qint64> bigrams_;
 };
+
+// The question rows a hits statement compares: all of the kind, or those in
+// temp table search_candidate (setSearchCandidates).
+enum class ComparedRows { All, Candidates };
 
 // The hits of one searchable kind, with the match's values bound: the
 // question rows whose text, or the text of one of their options, holds the
 // phrase. A question without options is never a hit. Each row gives the id
 // the hit is stored under (for a case-analysis sub-question, its stem's) as
 // LEVEL_ID and its chapter as TREE_ID, in question order.
-QString searchHitsSql(QuestionKind kind, const PhraseMatch &match);
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match, ComparedRows compared = ComparedRows::All);
 
 enum class SearchOutcome { NoKindChosen, PhraseTooShort, PhraseTooLong, Stored };
 
@@ -56,8 +64,9 @@ enum class SearchOutcome { NoKindChosen, PhraseTooShort, PhraseTooLong, Stored }
 // each hit a tbl_collect row of its kind, and the chain of each hit chapter.
 // Kinds are searched single choice, multiple choice, case analysis, whatever
 // the order given. Without a chosen kind or with too short or too long a
-// phrase nothing changes. The delete and the inserts are one transaction: a database
-// failure throws DbError and leaves the previous results in place.
+// phrase nothing changes. Only the questions the search index gives are
+// compared; a kind without a complete index is indexed first. The delete and the inserts are one transaction: a
+// database failure throws DbError and leaves the previous results in place.
 SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds);
 
 }  // namespace lc

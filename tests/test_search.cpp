@@ -173,6 +173,109 @@ private slots:
         QVERIFY(!dm_->connection.inTransaction());
     }
 
+    // The hits each kind's statement gives when it compares every question:
+    // "LEVEL_ID:TREE_ID", in order.
+    QStringList everyQuestionRows(const QString &phrase)
+    {
+        const PhraseMatch match(phrase);
+        QStringList rows;
+        Query &q = dm_->scratch;
+        for (const QuestionKind kind : kSearchableKinds)
+            for (q.open(searchHitsSql(kind, match), match.values()); !q.eof(); q.next())
+                rows << q.asString(0) + ':' + q.asString(1);
+        return rows;
+    }
+
+    void indexGivesTheRowsOfComparingEveryQuestion_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<int>("hitCount");  // keeps a row from passing on no hits at all
+        QTest::newRow("Chinese, all kinds") << "胸痛发作" << 6;
+        QTest::newRow("bigrams in different texts of a question: no hit") << "胸痛发热" << 0;
+        QTest::newRow("phrase split over question and option: no hit") << "半小时心梗" << 0;
+        QTest::newRow("ASCII letters in another case") << "o'BRIEN" << 1;
+        QTest::newRow("upper case text, lower case phrase") << "ecg示窦" << 1;
+        QTest::newRow("% between literal parts") << "胸%发作" << 8;
+        QTest::newRow("_ between literal parts") << "胸_发作" << 7;
+        QTest::newRow("wildcards only around single characters") << "%胸_发%" << 7;
+        QTest::newRow("characters outside the basic plane") << "𠮷野家" << 1;
+        QTest::newRow("negative LEVEL_ID") << "负号题" << 1;
+        QTest::newRow("a number stored as a number") << "12345" << 1;
+        QTest::newRow("no such bigram") << "白血病" << 0;
+    }
+
+    void indexGivesTheRowsOfComparingEveryQuestion()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(int, hitCount);
+        dm_->connection.execute(QStringLiteral(
+            "insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) values "
+            "(-7, 10, '负号题', 7), (107, 10, 'ECG示窦性心律', 8), (108, 10, '𠮷野家', 9), (109, 10, 12345, 10), (113, "
+            "10, '胸痛发作', 11);"
+            "insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE) values "
+            "(1, -7, 'A', '甲'), (1071, 107, 'A', '乙'), (1081, 108, 'A', '丙'), (1091, 109, 'A', '丁'), (1131, 113, "
+            "'A', '高热发热')"));
+        QCOMPARE(searchQuestions(*dm_, phrase, kindsOf("123")), SearchOutcome::Stored);
+        QStringList stored;
+        for (const QString &hit : hits())
+            stored << hit.section(':', 0, 0) + ':' + hit.section(':', 2, 2);
+        QCOMPARE(stored, everyQuestionRows(phrase));
+        QCOMPARE(stored.size(), hitCount);
+    }
+
+    // Every change to a searchable text reaches the next search, however it
+    // was made.
+    void changedTextsAreFound_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expectedHits");
+        const QStringList before{"101:1:10", "111:1:11", "201:2:20", "301:3:30", "301:3:30"};
+        QTest::newRow("option text updated")
+            << "update ICOM_RADIO_QUESTION_TABLE set QUESTION_VALUE='胸痛发作' where QUESTION_ID=1051"
+            << QStringList{"101:1:10", "105:1:10", "111:1:11", "201:2:20", "301:3:30", "301:3:30"};
+        QTest::newRow("question text updated")
+            << "update ICOM_CHECK_LEVEL_TABLE set LEVEL_VALUE='无关' where LEVEL_ID=201; "
+               "update ICOM_CHECK_QUESTION_TABLE set QUESTION_VALUE='无关' where QUESTION_ID=2011"
+            << QStringList{"101:1:10", "111:1:11", "301:3:30", "301:3:30"};
+        QTest::newRow("question and option added")
+            << "insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) values "
+               "(112, 11, '胸痛发作再发', 2); insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, "
+               "QUESTION_CODE, QUESTION_VALUE) values (1121, 112, 'A', '甲')"
+            << QStringList{"101:1:10", "111:1:11", "112:1:11", "201:2:20", "301:3:30", "301:3:30"};
+        QTest::newRow("option deleted") << "delete from ICOM_ALL_QUESTION_TABLE where QUESTION_ID=3031"
+                                        << QStringList{"101:1:10", "111:1:11", "201:2:20", "301:3:30"};
+        QTest::newRow("question moved to another id")
+            << "update ICOM_RADIO_LEVEL_TABLE set LEVEL_ID=110 where LEVEL_ID=111; "
+               "update ICOM_RADIO_QUESTION_TABLE set LEVEL_ID=110 where LEVEL_ID=111"
+            << QStringList{"101:1:10", "110:1:11", "201:2:20", "301:3:30", "301:3:30"};
+        QTest::newRow("a text of no searchable kind")
+            << "update ICOM_QUESTION_TREE_TABLE set TREE_TITLE='胸痛发作'" << before;
+    }
+
+    void changedTextsAreFound()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, expectedHits);
+        QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("123")), SearchOutcome::Stored);  // the index is complete
+        dm_->connection.execute(change);
+        QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("123")), SearchOutcome::Stored);
+        QCOMPARE(hits(), expectedHits);
+    }
+
+    // A bank built before the index was kept gains it at its first search.
+    void bankWithoutIndexIsIndexedOnce()
+    {
+        QStringList drops;
+        for (Query &q = dm_->scratch.open("select type, name from sqlite_master where name like 'search%'"); !q.eof();
+             q.next())
+            drops << "drop " + q.asString(0) + " if exists " + q.asString(1);
+        dm_->connection.execute(drops.join(';'));
+        QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("1")), SearchOutcome::Stored);
+        QCOMPARE(hits(), (QStringList{"101:1:10", "111:1:11"}));
+        QCOMPARE(dm_->scratch.open("select group_concat(KIND) from search_index").asString(0), QStringLiteral("1"));
+        QVERIFY(dm_->scratch.open("select count(*) from search_bigram where KIND=1").asInt(0) > 0);
+    }
+
     void windowMessages_data()
     {
         QTest::addColumn<QString>("typed");

@@ -1,0 +1,245 @@
+#include "store/SearchIndex.h"
+#include "store/Connection.h"
+#include "store/Query.h"
+#include "store/RowCursor.h"
+#include <QByteArray>
+#include <algorithm>
+#include <sqlcipher/sqlite3.h>
+#include <unordered_map>
+
+namespace lc {
+
+namespace {
+
+char16_t folded(QChar c) { return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); }
+
+// A list of ascending LEVEL_IDs as stored: the first as a zig-zag varint (it
+// may be negative), then each one's distance from the one before as a varint.
+class IdListWriter {
+public:
+    void add(qint64 id)
+    {
+        const quint64 value = count_ == 0 ? quint64((id << 1) ^ (id >> 63)) : quint64(id - last_);
+        for (quint64 v = value;; v >>= 7) {
+            if (v < 0x80) {
+                bytes_.append(char(v));
+                break;
+            }
+            bytes_.append(char((v & 0x7f) | 0x80));
+        }
+        last_ = id;
+        ++count_;
+    }
+    qint64 count() const { return count_; }
+    const QByteArray &bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    qint64 last_ = 0;
+    qint64 count_ = 0;
+};
+
+std::vector<qint64> readIdList(const QByteArray &bytes)
+{
+    std::vector<qint64> ids;
+    quint64 value = 0;
+    int shift = 0;
+    for (const char c : bytes) {
+        value |= quint64(uchar(c) & 0x7f) << shift;
+        shift += 7;
+        if (uchar(c) & 0x80)
+            continue;
+        ids.push_back(ids.empty() ? qint64(value >> 1) ^ -qint64(value & 1) : ids.back() + qint64(value));
+        value = 0;
+        shift = 0;
+    }
+    return ids;
+}
+
+// Reads the texts of a kind's question rows and option rows, both in
+// LEVEL_ID order, and gives each LEVEL_ID's bigrams to `add` once, in
+// ascending order of LEVEL_ID.
+class KindTexts {
+public:
+    KindTexts(Connection &db, const QuestionTables &tables)
+        : questions_(db, QStringLiteral("select LEVEL_ID, LEVEL_VALUE from ") + tables.levels
+                             + QStringLiteral(" order by LEVEL_ID")),
+          options_(db, QStringLiteral("select LEVEL_ID, QUESTION_VALUE from ") + tables.options
+                           + QStringLiteral(" where LEVEL_ID is not null order by LEVEL_ID"))
+    {
+        hasQuestion_ = questions_.next();
+        hasOption_ = options_.next();
+    }
+
+    template <typename Add>
+    void forEachQuestion(Add add)
+    {
+        std::vector<qint64> bigrams;
+        while (hasQuestion_ || hasOption_) {
+            const qint64 id = !hasOption_     ? questions_.integer(0)
+                              : !hasQuestion_ ? options_.integer(0)
+                                              : std::min(questions_.integer(0), options_.integer(0));
+            bigrams.clear();
+            hasQuestion_ = takeTexts(questions_, hasQuestion_, id, bigrams);
+            hasOption_ = takeTexts(options_, hasOption_, id, bigrams);
+            std::sort(bigrams.begin(), bigrams.end());
+            bigrams.erase(std::unique(bigrams.begin(), bigrams.end()), bigrams.end());
+            add(id, bigrams);
+        }
+    }
+
+private:
+    // Adds the bigrams of the rows of `id` at the cursor; whether rows remain.
+    static bool takeTexts(RowCursor &rows, bool hasRow, qint64 id, std::vector<qint64> &bigrams)
+    {
+        for (; hasRow && rows.integer(0) == id; hasRow = rows.next()) {
+            const std::vector<qint64> own = textBigrams(QString::fromUtf8(rows.text(1)));
+            bigrams.insert(bigrams.end(), own.begin(), own.end());
+        }
+        return hasRow;
+    }
+
+    RowCursor questions_;
+    RowCursor options_;
+    bool hasQuestion_ = false;
+    bool hasOption_ = false;
+};
+
+void createIndexTables(Connection &db)
+{
+    db.execute(
+        QStringLiteral("create table if not exists search_bigram (KIND integer not null, BIGRAM integer not null, "
+                       "QUESTIONS integer not null, IDS blob not null, primary key (KIND, BIGRAM)) without rowid;"
+                       "create table if not exists search_index (KIND integer primary key)"));
+    // A change to a text strikes its kind off the complete ones.
+    for (const QuestionKind kind : kSearchableKinds) {
+        const QuestionTables &t = questionTables(kind);
+        const std::pair<QLatin1String, const char *> tables[] = {{t.levels, "LEVEL_VALUE"},
+                                                                 {t.options, "QUESTION_VALUE"}};
+        for (const auto &[table, text] : tables)
+            for (const QString &event : {QStringLiteral("insert"), QStringLiteral("delete"),
+                                         QStringLiteral("update of LEVEL_ID, %1").arg(QLatin1String(text))})
+                db.execute(QStringLiteral("create trigger if not exists search_stale_%1_%2 after %3 on %1 "
+                                          "begin delete from search_index where KIND=%4; end")
+                               .arg(table, event.section(QLatin1Char(' '), 0, 0), event)
+                               .arg(code(kind)));
+    }
+}
+
+void indexKind(Connection &db, QuestionKind kind)
+{
+    std::unordered_map<qint64, IdListWriter> lists;
+    KindTexts(db, questionTables(kind)).forEachQuestion([&](qint64 id, const std::vector<qint64> &bigrams) {
+        for (const qint64 bigram : bigrams)
+            lists[bigram].add(id);
+    });
+    std::vector<qint64> bigrams;
+    bigrams.reserve(lists.size());
+    for (const auto &entry : lists)
+        bigrams.push_back(entry.first);
+    std::sort(bigrams.begin(), bigrams.end());
+
+    Query q(db);
+    q.exec(QStringLiteral("delete from search_bigram where KIND=?"), {code(kind)});
+    const QString insert =
+        QStringLiteral("insert into search_bigram (KIND, BIGRAM, QUESTIONS, IDS) values (?, ?, ?, ?)");
+    for (const qint64 bigram : bigrams) {
+        const IdListWriter &list = lists.at(bigram);
+        q.exec(insert, {code(kind), bigram, list.count(), list.bytes()});
+    }
+    q.exec(QStringLiteral("insert or replace into search_index (KIND) values (?)"), {code(kind)});
+}
+
+bool isIndexed(Connection &db, QuestionKind kind)
+{
+    if (Query(db)
+            .open(QStringLiteral("select count(*) from sqlite_master where type='table' and name='search_index'"))
+            .asInt(0)
+        == 0)
+        return false;
+    return !Query(db).open(QStringLiteral("select 1 from search_index where KIND=?"), {code(kind)}).eof();
+}
+
+// Runs `work` in a savepoint: a transaction of its own, or a part of the
+// caller's; undone on a failure.
+template <typename Work>
+void inSavepoint(Connection &db, Work work)
+{
+    db.execute(QStringLiteral("savepoint search_index"));
+    try {
+        work();
+    } catch (...) {
+        db.execute(QStringLiteral("rollback to search_index; release search_index"));
+        throw;
+    }
+    db.execute(QStringLiteral("release search_index"));
+}
+
+}  // namespace
+
+std::vector<qint64> textBigrams(QStringView text)
+{
+    std::vector<qint64> bigrams;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        bigrams.push_back(qint64(folded(text[i])) << 16 | folded(text[i + 1]));
+    std::sort(bigrams.begin(), bigrams.end());
+    bigrams.erase(std::unique(bigrams.begin(), bigrams.end()), bigrams.end());
+    return bigrams;
+}
+
+void ensureSearchIndex(Connection &db, QuestionKind kind)
+{
+    if (isIndexed(db, kind))
+        return;
+    inSavepoint(db, [&] {
+        createIndexTables(db);
+        indexKind(db, kind);
+    });
+}
+
+void ensureSearchIndex(Connection &db)
+{
+    for (const QuestionKind kind : kSearchableKinds)
+        ensureSearchIndex(db, kind);
+}
+
+std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &bigrams)
+{
+    // The shortest lists first: the intersection shrinks fastest.
+    std::vector<std::pair<qint64, QByteArray>> lists;
+    Query q(db);
+    for (const qint64 bigram : bigrams) {
+        q.open(QStringLiteral("select QUESTIONS, IDS from search_bigram where KIND=? and BIGRAM=?"),
+               {code(kind), bigram});
+        if (q.eof())
+            return {};
+        lists.emplace_back(q.asInt(0), q.value(1).toByteArray());
+    }
+    std::sort(lists.begin(), lists.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<qint64> ids = readIdList(lists.front().second);
+    std::vector<qint64> both;
+    for (size_t i = 1; i < lists.size() && !ids.empty(); ++i) {
+        const std::vector<qint64> next = readIdList(lists[i].second);
+        both.clear();
+        std::set_intersection(ids.begin(), ids.end(), next.begin(), next.end(), std::back_inserter(both));
+        ids.swap(both);
+    }
+    return ids;
+}
+
+void setSearchCandidates(Connection &db, const std::vector<qint64> &ids)
+{
+    db.execute(QStringLiteral("create temp table if not exists search_candidate (LEVEL_ID integer primary key);"
+                              "delete from temp.search_candidate"));
+    const QString insert = QStringLiteral("insert into temp.search_candidate (LEVEL_ID) values (?)");
+    sqlite3_stmt *stmt = db.prepare(insert);
+    for (const qint64 id : ids) {
+        sqlite3_bind_int64(stmt, 1, id);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            db.failStatement(insert);
+    }
+}
+
+}  // namespace lc
