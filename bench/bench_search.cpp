@@ -20,9 +20,13 @@ namespace {
 const QList<lc::QuestionKind> kAllKinds{lc::QuestionKind::SingleChoice, lc::QuestionKind::MultipleChoice,
                                         lc::QuestionKind::CaseAnalysis};
 
-// From common to absent; one with ASCII letters (compared by LIKE without
-// regard to case) and one with a wildcard.
-const char *const kPhrases[] = {"急性心肌梗死", "心动过速", "克罗恩病", "st段抬高", "肺%影", "白血病减少"};
+// From common to absent (the share of a 1,000,000-question bank's 540,000
+// searchable question rows they hit: 7.8 %, 4.8 %, 2.5 %, 1.3 %, 0.35 %, 0);
+// then one with ASCII letters (compared by LIKE without regard to case) and
+// two with wildcards.
+const char *const kPhrases[] = {"急性心肌梗死",       "心动过速",   "长期服用地高辛",
+                                "需与克罗恩病相鉴别", "男性，52岁", "白血病减少",
+                                "st段抬高",           "肺%影",      "心_梗"};
 
 qint64 storedHits(lc::DataModule &dm)
 {
@@ -42,16 +46,18 @@ int everyQuestionStatements(lc::DataModule &dm, const lc::PhraseMatch &match)
     return rows;
 }
 
-void benchPhrase(lc::DataModule &dm, const QString &phrase, int runs, qint64 target)
+void printPhrases(lc::DataModule &dm, const std::vector<std::vector<double>> &searches,
+                  const std::vector<std::vector<double>> &statements, qint64 target)
 {
-    const lc::PhraseMatch match(phrase);
-    int rows = 0;
-    const auto times = bench::interleavedTimes(
-        {[&] { lc::searchQuestions(dm, phrase, kAllKinds); }, [&] { rows = everyQuestionStatements(dm, match); }},
-        runs);
-    std::printf("\"%s\": %lld hits stored (%d rows compared in full)\n", qPrintable(phrase), storedHits(dm), rows);
-    bench::printSpread(qPrintable(QStringLiteral("search, hits stored (target: under %1):").arg(target)), times[0]);
-    bench::printSpread("its statements comparing every question:", times[1]);
+    for (size_t i = 0; i < std::size(kPhrases); ++i) {
+        const QString phrase = QString::fromUtf8(kPhrases[i]);
+        lc::searchQuestions(dm, phrase, kAllKinds);
+        std::printf("\"%s\": %lld hits stored (%d rows compared in full)\n", kPhrases[i], storedHits(dm),
+                    everyQuestionStatements(dm, lc::PhraseMatch(phrase)));
+        bench::printSpread(qPrintable(QStringLiteral("search, hits stored (target: under %1):").arg(target)),
+                           searches[i]);
+        bench::printSpread("its statements comparing every question:", statements[i]);
+    }
 }
 
 void benchBank(int questions)
@@ -62,14 +68,22 @@ void benchBank(int questions)
     lcdb::SyntheticBank::write({questions}, file);
     lc::DataModule dm;
     dm.open(file);
-    std::printf("%d questions; medians of interleaved runs\n", questions);
+    std::printf("%d questions; medians of runs through the phrases in turn\n", questions);
     const double first = bench::msOf([&] { lc::searchQuestions(dm, QString::fromUtf8(kPhrases[1]), kAllKinds); });
     std::printf("  the first search after opening the bank:        %8.2f ms\n", first);
-    const int runs = questions > 200000 ? 7 : 15;
-    const qint64 target = questions > 200000 ? 200 : 50;
-    for (const char *phrase : kPhrases)
-        benchPhrase(dm, QString::fromUtf8(phrase), runs, target);
-    dm.connection.execute(QStringLiteral("delete from search_index"));
+    // The searches one after another, as a user makes them, then the
+    // statements comparing every question (which read the whole bank).
+    std::vector<std::function<void()>> searches, statements;
+    for (const char *phrase : kPhrases) {
+        searches.push_back([&dm, phrase] { lc::searchQuestions(dm, QString::fromUtf8(phrase), kAllKinds); });
+        statements.push_back(
+            [&dm, phrase] { everyQuestionStatements(dm, lc::PhraseMatch(QString::fromUtf8(phrase))); });
+    }
+    const bool large = questions > 200000;
+    const auto searchTimes = bench::interleavedTimes(searches, large ? 9 : 15);
+    const auto statementTimes = bench::interleavedTimes(statements, large ? 5 : 15);
+    printPhrases(dm, searchTimes, statementTimes, large ? 200 : 50);
+    dm.connection.execute(QStringLiteral("delete from search_indexed_kind"));
     const double indexing = bench::msOf([&] { lc::ensureSearchIndex(dm.connection); });
     std::printf("indexing the bank once (a bank built without the index): %.0f ms\n", indexing);
 }

@@ -14,9 +14,9 @@ bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Ot
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
     ComparedRows compared = ComparedRows::All;
-    if (!match.bigrams().empty()) {
+    if (!match.keys().empty()) {
         ensureSearchIndex(db, kind);
-        const std::vector<qint64> candidates = indexedQuestions(db, kind, match.bigrams());
+        const std::vector<qint64> candidates = indexedQuestions(db, kind, match.keys());
         if (candidates.empty())
             return;
         setSearchCandidates(db, candidates);
@@ -51,21 +51,23 @@ QString longestPlainPart(const QString &phrase)
     return longest.toString();
 }
 
-// The bigrams of the phrase's parts between wildcards, in ascending order.
-std::vector<qint64> literalBigrams(const QString &phrase)
+// The index keys of the phrase's parts between wildcards, in ascending order.
+std::vector<qint64> phraseKeys(const QString &phrase)
 {
-    std::vector<qint64> bigrams;
+    std::vector<qint64> keys;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= phrase.size(); ++i) {
         if (i < phrase.size() && !isWildcard(phrase.at(i)))
             continue;
-        const std::vector<qint64> part = textBigrams(QStringView(phrase).mid(start, i - start));
-        bigrams.insert(bigrams.end(), part.begin(), part.end());
+        if (i > start) {
+            const std::vector<qint64> part = literalKeys(QStringView(phrase).mid(start, i - start));
+            keys.insert(keys.end(), part.begin(), part.end());
+        }
         start = i + 1;
     }
-    std::sort(bigrams.begin(), bigrams.end());
-    bigrams.erase(std::unique(bigrams.begin(), bigrams.end()), bigrams.end());
-    return bigrams;
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ QString searchPhrase(const QString &typed)
 }
 
 PhraseMatch::PhraseMatch(const QString &phrase)
-    : phrase_(phrase), plainPart_(longestPlainPart(phrase)), bigrams_(literalBigrams(phrase))
+    : phrase_(phrase), plainPart_(longestPlainPart(phrase)), keys_(phraseKeys(phrase))
 {}
 
 QString PhraseMatch::test(const QString &column) const
@@ -113,20 +115,20 @@ QString searchHitsSql(QuestionKind kind, const PhraseMatch &match, ComparedRows 
                               : QStringLiteral("a.LEVEL_ID");
     const QString select =
         QStringLiteral("select ") + hitId + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ");
-    const QString questionHolds = match.test(QStringLiteral("a.LEVEL_VALUE"))
-                                  + QStringLiteral(" and exists (select 1 from ") + tables.options
-                                  + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)");
     if (compared == ComparedRows::Candidates)
-        // Candidate by candidate, in their order: its row, then its options.
+        // Candidate by candidate, in their order: its text, then its options'.
+        // Every candidate has options.
         return select + QStringLiteral("temp.search_candidate c cross join ") + tables.levels
-               + QStringLiteral(" a where a.LEVEL_ID=c.LEVEL_ID and ((") + questionHolds
-               + QStringLiteral(") or exists (select 1 from ") + tables.options
+               + QStringLiteral(" a where a.LEVEL_ID=c.LEVEL_ID and (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
+               + QStringLiteral(" or exists (select 1 from ") + tables.options
                + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID and ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
                + QStringLiteral("))");
     // Each text is read once: the question's, then the options' in one pass.
-    return select + tables.levels + QStringLiteral(" a where (") + questionHolds
-           + QStringLiteral(") or a.LEVEL_ID in (select b.LEVEL_ID from ") + tables.options
-           + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE")) + QLatin1Char(')');
+    return select + tables.levels + QStringLiteral(" a where (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
+           + QStringLiteral(" and exists (select 1 from ") + tables.options
+           + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)) or a.LEVEL_ID in (select b.LEVEL_ID from ")
+           + tables.options + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
+           + QLatin1Char(')');
 }
 
 SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds)

@@ -26,9 +26,9 @@ inline constexpr int kLongestSearchPhrase = 200;
 // letters match without regard to case). A phrase with neither is looked for
 // as it stands, which finds the same texts quicker. Otherwise the longest part
 // of the phrase without either, when there is one, must stand in a text
-// before LIKE compares it. Each two neighbouring characters of the phrase
-// outside the wildcards (its bigrams) must stand in a question's texts for
-// it to be a hit: the search index gives the questions to compare.
+// before LIKE compares it. The characters of the phrase outside the
+// wildcards, and each two neighbouring ones, must stand in a question's
+// texts for it to be a hit: the search index gives the questions to compare.
 class PhraseMatch {
 public:
     explicit PhraseMatch(const QString &phrase);
@@ -36,14 +36,14 @@ public:
     QString test(const QString &column) const;
     // The values of the test's parameters, in their order.
     QVariantList values() const;
-    // The bigrams a hit holds (store/SearchIndex.h); none for a phrase
-    // without two characters in a row outside the wildcards.
-    const std::vector<qint64> &bigrams() const { return bigrams_; }
+    // The index keys a hit holds (store/SearchIndex.h); none for a phrase
+    // of wildcards only.
+    const std::vector<qint64> &keys() const { return keys_; }
 
 private:
     QString phrase_;
     QString plainPart_;
-    std::vector<qint64> bigrams_;
+    std::vector<qint64> keys_;
 };
 
 // The question rows a hits statement compares: all of the kind, or those in

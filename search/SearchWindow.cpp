@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace lc {
@@ -120,6 +121,10 @@ void SearchWindow::search()
         kinds << QuestionKind::CaseAnalysis;
     SearchOutcome outcome;
     try {
+        // A search takes a moment on a large bank, and a bank built without
+        // the search index is indexed at its first search.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         outcome = searchQuestions(data_, phraseEdit_->text(), kinds);
     } catch (const DbError &e) {
         // The phrase is a bound value of a bounded length: a failure is the

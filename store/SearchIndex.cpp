@@ -13,6 +13,26 @@ namespace {
 
 char16_t folded(QChar c) { return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); }
 
+// A character's key lies above every pair's.
+qint64 characterKey(QChar c) { return qint64(1) << 32 | folded(c); }
+qint64 pairKey(QChar first, QChar second) { return qint64(folded(first)) << 16 | folded(second); }
+
+void sortUnique(std::vector<qint64> &keys)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
+// Adds the keys of a text: each character and each pair of neighbours.
+void addTextKeys(QStringView text, std::vector<qint64> &keys)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        keys.push_back(characterKey(text[i]));
+        if (i + 1 < text.size())
+            keys.push_back(pairKey(text[i], text[i + 1]));
+    }
+}
+
 // A list of ascending LEVEL_IDs as stored: the first as a zig-zag varint (it
 // may be negative), then each one's distance from the one before as a varint.
 class IdListWriter {
@@ -57,8 +77,9 @@ std::vector<qint64> readIdList(const QByteArray &bytes)
 }
 
 // Reads the texts of a kind's question rows and option rows, both in
-// LEVEL_ID order, and gives each LEVEL_ID's bigrams to `add` once, in
-// ascending order of LEVEL_ID.
+// LEVEL_ID order, and gives the keys of each LEVEL_ID that has options to
+// `add` once, in ascending order of LEVEL_ID. A question without options is
+// never a hit, so it is left out.
 class KindTexts {
 public:
     KindTexts(Connection &db, const QuestionTables &tables)
@@ -74,28 +95,25 @@ public:
     template <typename Add>
     void forEachQuestion(Add add)
     {
-        std::vector<qint64> bigrams;
-        while (hasQuestion_ || hasOption_) {
-            const qint64 id = !hasOption_     ? questions_.integer(0)
-                              : !hasQuestion_ ? options_.integer(0)
-                                              : std::min(questions_.integer(0), options_.integer(0));
-            bigrams.clear();
-            hasQuestion_ = takeTexts(questions_, hasQuestion_, id, bigrams);
-            hasOption_ = takeTexts(options_, hasOption_, id, bigrams);
-            std::sort(bigrams.begin(), bigrams.end());
-            bigrams.erase(std::unique(bigrams.begin(), bigrams.end()), bigrams.end());
-            add(id, bigrams);
+        std::vector<qint64> keys;
+        while (hasOption_) {
+            const qint64 id = options_.integer(0);
+            while (hasQuestion_ && questions_.integer(0) < id)
+                hasQuestion_ = questions_.next();
+            keys.clear();
+            hasQuestion_ = takeTexts(questions_, hasQuestion_, id, keys);
+            hasOption_ = takeTexts(options_, hasOption_, id, keys);
+            sortUnique(keys);
+            add(id, keys);
         }
     }
 
 private:
-    // Adds the bigrams of the rows of `id` at the cursor; whether rows remain.
-    static bool takeTexts(RowCursor &rows, bool hasRow, qint64 id, std::vector<qint64> &bigrams)
+    // Adds the keys of the rows of `id` at the cursor; whether rows remain.
+    static bool takeTexts(RowCursor &rows, bool hasRow, qint64 id, std::vector<qint64> &keys)
     {
-        for (; hasRow && rows.integer(0) == id; hasRow = rows.next()) {
-            const std::vector<qint64> own = textBigrams(QString::fromUtf8(rows.text(1)));
-            bigrams.insert(bigrams.end(), own.begin(), own.end());
-        }
+        for (; hasRow && rows.integer(0) == id; hasRow = rows.next())
+            addTextKeys(QString::fromUtf8(rows.text(1)), keys);
         return hasRow;
     }
 
@@ -108,9 +126,9 @@ private:
 void createIndexTables(Connection &db)
 {
     db.execute(
-        QStringLiteral("create table if not exists search_bigram (KIND integer not null, BIGRAM integer not null, "
-                       "QUESTIONS integer not null, IDS blob not null, primary key (KIND, BIGRAM)) without rowid;"
-                       "create table if not exists search_index (KIND integer primary key)"));
+        QStringLiteral("create table if not exists search_key (KIND integer not null, SEARCH_KEY integer not null, "
+                       "QUESTIONS integer not null, IDS blob not null, primary key (KIND, SEARCH_KEY)) without rowid;"
+                       "create table if not exists search_indexed_kind (KIND integer primary key)"));
     // A change to a text strikes its kind off the complete ones.
     for (const QuestionKind kind : kSearchableKinds) {
         const QuestionTables &t = questionTables(kind);
@@ -120,7 +138,7 @@ void createIndexTables(Connection &db)
             for (const QString &event : {QStringLiteral("insert"), QStringLiteral("delete"),
                                          QStringLiteral("update of LEVEL_ID, %1").arg(QLatin1String(text))})
                 db.execute(QStringLiteral("create trigger if not exists search_stale_%1_%2 after %3 on %1 "
-                                          "begin delete from search_index where KIND=%4; end")
+                                          "begin delete from search_indexed_kind where KIND=%4; end")
                                .arg(table, event.section(QLatin1Char(' '), 0, 0), event)
                                .arg(code(kind)));
     }
@@ -129,35 +147,36 @@ void createIndexTables(Connection &db)
 void indexKind(Connection &db, QuestionKind kind)
 {
     std::unordered_map<qint64, IdListWriter> lists;
-    KindTexts(db, questionTables(kind)).forEachQuestion([&](qint64 id, const std::vector<qint64> &bigrams) {
-        for (const qint64 bigram : bigrams)
-            lists[bigram].add(id);
+    KindTexts(db, questionTables(kind)).forEachQuestion([&](qint64 id, const std::vector<qint64> &keys) {
+        for (const qint64 key : keys)
+            lists[key].add(id);
     });
-    std::vector<qint64> bigrams;
-    bigrams.reserve(lists.size());
+    std::vector<qint64> keys;
+    keys.reserve(lists.size());
     for (const auto &entry : lists)
-        bigrams.push_back(entry.first);
-    std::sort(bigrams.begin(), bigrams.end());
+        keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
 
     Query q(db);
-    q.exec(QStringLiteral("delete from search_bigram where KIND=?"), {code(kind)});
+    q.exec(QStringLiteral("delete from search_key where KIND=?"), {code(kind)});
     const QString insert =
-        QStringLiteral("insert into search_bigram (KIND, BIGRAM, QUESTIONS, IDS) values (?, ?, ?, ?)");
-    for (const qint64 bigram : bigrams) {
-        const IdListWriter &list = lists.at(bigram);
-        q.exec(insert, {code(kind), bigram, list.count(), list.bytes()});
+        QStringLiteral("insert into search_key (KIND, SEARCH_KEY, QUESTIONS, IDS) values (?, ?, ?, ?)");
+    for (const qint64 key : keys) {
+        const IdListWriter &list = lists.at(key);
+        q.exec(insert, {code(kind), key, list.count(), list.bytes()});
     }
-    q.exec(QStringLiteral("insert or replace into search_index (KIND) values (?)"), {code(kind)});
+    q.exec(QStringLiteral("insert or replace into search_indexed_kind (KIND) values (?)"), {code(kind)});
 }
 
 bool isIndexed(Connection &db, QuestionKind kind)
 {
     if (Query(db)
-            .open(QStringLiteral("select count(*) from sqlite_master where type='table' and name='search_index'"))
+            .open(
+                QStringLiteral("select count(*) from sqlite_master where type='table' and name='search_indexed_kind'"))
             .asInt(0)
         == 0)
         return false;
-    return !Query(db).open(QStringLiteral("select 1 from search_index where KIND=?"), {code(kind)}).eof();
+    return !Query(db).open(QStringLiteral("select 1 from search_indexed_kind where KIND=?"), {code(kind)}).eof();
 }
 
 // Runs `work` in a savepoint: a transaction of its own, or a part of the
@@ -177,14 +196,15 @@ void inSavepoint(Connection &db, Work work)
 
 }  // namespace
 
-std::vector<qint64> textBigrams(QStringView text)
+std::vector<qint64> literalKeys(QStringView literal)
 {
-    std::vector<qint64> bigrams;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i)
-        bigrams.push_back(qint64(folded(text[i])) << 16 | folded(text[i + 1]));
-    std::sort(bigrams.begin(), bigrams.end());
-    bigrams.erase(std::unique(bigrams.begin(), bigrams.end()), bigrams.end());
-    return bigrams;
+    std::vector<qint64> keys;
+    if (literal.size() == 1)
+        keys.push_back(characterKey(literal[0]));
+    for (qsizetype i = 0; i + 1 < literal.size(); ++i)
+        keys.push_back(pairKey(literal[i], literal[i + 1]));
+    sortUnique(keys);
+    return keys;
 }
 
 void ensureSearchIndex(Connection &db, QuestionKind kind)
@@ -203,14 +223,14 @@ void ensureSearchIndex(Connection &db)
         ensureSearchIndex(db, kind);
 }
 
-std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &bigrams)
+std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &keys)
 {
     // The shortest lists first: the intersection shrinks fastest.
     std::vector<std::pair<qint64, QByteArray>> lists;
     Query q(db);
-    for (const qint64 bigram : bigrams) {
-        q.open(QStringLiteral("select QUESTIONS, IDS from search_bigram where KIND=? and BIGRAM=?"),
-               {code(kind), bigram});
+    for (const qint64 key : keys) {
+        q.open(QStringLiteral("select QUESTIONS, IDS from search_key where KIND=? and SEARCH_KEY=?"),
+               {code(kind), key});
         if (q.eof())
             return {};
         lists.emplace_back(q.asInt(0), q.value(1).toByteArray());

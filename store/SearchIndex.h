@@ -7,21 +7,24 @@ namespace lc {
 
 class Connection;
 
-// The index the question search finds its candidates in. For each searchable
-// kind, table search_bigram holds one row per bigram (two neighbouring
-// characters, ASCII letters in lower case as LIKE compares them) with the
-// ascending LEVEL_IDs of the question rows whose text, or one of whose
-// options' texts, holds it. Table search_index lists the kinds whose rows are
-// complete; triggers on the question and option tables strike a kind off as
-// soon as one of its texts changes, so a stale index is never read.
+// The index the question search finds its candidates in. Its keys are the
+// characters of the question and option texts and each two neighbouring
+// ones, ASCII letters in lower case as LIKE compares them. For each
+// searchable kind, table search_key holds one row per key with the ascending
+// LEVEL_IDs of the question rows with options whose text, or one of whose
+// options' texts, holds it (a question without options is never a hit).
+// Table search_indexed_kind lists the kinds whose rows are complete;
+// triggers on the question and option tables strike a kind off as soon as
+// one of its texts changes, so a stale index is never read.
 
 // The kinds a search covers and the index holds, in the order their hits
 // are stored.
 inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
                                                     QuestionKind::CaseAnalysis};
 
-// The distinct bigrams of a text, each as one number, in ascending order.
-std::vector<qint64> textBigrams(QStringView text);
+// The keys every text holding `literal` (one character or more) holds: its
+// pairs of neighbouring characters, or its one character; ascending.
+std::vector<qint64> literalKeys(QStringView literal);
 
 // Builds the index of `kind` when it is not complete (in a new bank, a bank
 // built before the index was kept, or one whose texts changed since). Throws
@@ -31,10 +34,10 @@ void ensureSearchIndex(Connection &db, QuestionKind kind);
 // bank is complete, and after a statement that may have changed it.
 void ensureSearchIndex(Connection &db);
 
-// The LEVEL_IDs of the rows of `kind` whose texts hold every one of
-// `bigrams` (not empty), in ascending order. The kind's index must be
+// The LEVEL_IDs of the rows of `kind` with options whose texts hold every
+// one of `keys` (not empty), in ascending order. The kind's index must be
 // complete. Throws DbError.
-std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &bigrams);
+std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &keys);
 
 // Replaces the rows of temp table search_candidate (LEVEL_ID integer primary
 // key) with `ids`, for a statement to compare only those questions. Throws

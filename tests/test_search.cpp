@@ -191,17 +191,19 @@ private slots:
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<int>("hitCount");  // keeps a row from passing on no hits at all
         QTest::newRow("Chinese, all kinds") << "胸痛发作" << 6;
-        QTest::newRow("bigrams in different texts of a question: no hit") << "胸痛发热" << 0;
+        QTest::newRow("pairs in different texts of a question: no hit") << "胸痛发热" << 0;
         QTest::newRow("phrase split over question and option: no hit") << "半小时心梗" << 0;
         QTest::newRow("ASCII letters in another case") << "o'BRIEN" << 1;
         QTest::newRow("upper case text, lower case phrase") << "ecg示窦" << 1;
         QTest::newRow("% between literal parts") << "胸%发作" << 8;
         QTest::newRow("_ between literal parts") << "胸_发作" << 7;
-        QTest::newRow("wildcards only around single characters") << "%胸_发%" << 7;
+        QTest::newRow("single characters between wildcards") << "%胸_发%" << 7;
+        QTest::newRow("single characters, one in the question, one in an option") << "胸%梗" << 0;
+        QTest::newRow("wildcards only") << "%_%" << 16;
         QTest::newRow("characters outside the basic plane") << "𠮷野家" << 1;
         QTest::newRow("negative LEVEL_ID") << "负号题" << 1;
         QTest::newRow("a number stored as a number") << "12345" << 1;
-        QTest::newRow("no such bigram") << "白血病" << 0;
+        QTest::newRow("no such pair") << "白血病" << 0;
     }
 
     void indexGivesTheRowsOfComparingEveryQuestion()
@@ -272,8 +274,9 @@ private slots:
         dm_->connection.execute(drops.join(';'));
         QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("1")), SearchOutcome::Stored);
         QCOMPARE(hits(), (QStringList{"101:1:10", "111:1:11"}));
-        QCOMPARE(dm_->scratch.open("select group_concat(KIND) from search_index").asString(0), QStringLiteral("1"));
-        QVERIFY(dm_->scratch.open("select count(*) from search_bigram where KIND=1").asInt(0) > 0);
+        QCOMPARE(dm_->scratch.open("select group_concat(KIND) from search_indexed_kind").asString(0),
+                 QStringLiteral("1"));
+        QVERIFY(dm_->scratch.open("select count(*) from search_key where KIND=1").asInt(0) > 0);
     }
 
     void windowMessages_data()
