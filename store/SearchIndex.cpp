@@ -79,14 +79,15 @@ std::vector<qint64> readIdList(const QByteArray &bytes)
 // Reads the texts of a kind's question rows and option rows, both in
 // LEVEL_ID order, and gives the keys of each LEVEL_ID that has options to
 // `add` once, in ascending order of LEVEL_ID. A question without options is
-// never a hit, so it is left out.
+// never a hit, so it is left out, as are options whose LEVEL_ID is no number
+// (it equals no question's).
 class KindTexts {
 public:
     KindTexts(Connection &db, const QuestionTables &tables)
         : questions_(db, QStringLiteral("select LEVEL_ID, LEVEL_VALUE from ") + tables.levels
                              + QStringLiteral(" order by LEVEL_ID")),
           options_(db, QStringLiteral("select LEVEL_ID, QUESTION_VALUE from ") + tables.options
-                           + QStringLiteral(" where LEVEL_ID is not null order by LEVEL_ID"))
+                           + QStringLiteral(" where typeof(LEVEL_ID)='integer' order by LEVEL_ID"))
     {
         hasQuestion_ = questions_.next();
         hasOption_ = options_.next();
@@ -251,10 +252,17 @@ void setSearchCandidates(Connection &db, const std::vector<qint64> &ids)
 {
     db.execute(QStringLiteral("create temp table if not exists search_candidate (LEVEL_ID integer primary key);"
                               "delete from temp.search_candidate"));
-    const QString insert = QStringLiteral("insert into temp.search_candidate (LEVEL_ID) values (?)");
-    sqlite3_stmt *stmt = db.prepare(insert);
-    for (const qint64 id : ids) {
-        sqlite3_bind_int64(stmt, 1, id);
+    // Many rows to a statement, as a step costs more than a row; the last
+    // few one at a time.
+    constexpr size_t kRowsPerBatch = 500;
+    const QString one = QStringLiteral("insert into temp.search_candidate (LEVEL_ID) values (?)");
+    const QString batch = one + QStringLiteral(",(?)").repeated(kRowsPerBatch - 1);
+    for (size_t first = 0; first < ids.size();) {
+        const size_t rows = ids.size() - first >= kRowsPerBatch ? kRowsPerBatch : 1;
+        const QString &insert = rows == 1 ? one : batch;
+        sqlite3_stmt *stmt = db.prepare(insert);
+        for (size_t row = 0; row < rows; ++row)
+            sqlite3_bind_int64(stmt, int(row) + 1, ids[first++]);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         if (rc != SQLITE_DONE)

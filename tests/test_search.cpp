@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(stored.size(), hitCount);
     }
 
+    // Candidates are handed to the statement in batches: two whole ones and
+    // a row left over.
+    void manyCandidates()
+    {
+        dm_->connection.execute(QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i+1 from n where i<1001) "
+            "insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) "
+            "select 10000+i, 11, '第'||i||'例胸痛发作', 10+i from n;"
+            "insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE) "
+            "select 20000+LEVEL_ID, LEVEL_ID, 'A', '甲' from ICOM_RADIO_LEVEL_TABLE where LEVEL_ID>10000"));
+        QCOMPARE(searchQuestions(*dm_, "例胸痛发作", kindsOf("1")), SearchOutcome::Stored);
+        const QStringList stored = hits();
+        QCOMPARE(stored.size(), 1001);
+        QCOMPARE(stored.first(), QStringLiteral("10001:1:11"));
+        QCOMPARE(stored.last(), QStringLiteral("11001:1:11"));
+        QCOMPARE(everyQuestionRows("例胸痛发作").size(), 1001);
+    }
+
     // Every change to a searchable text reaches the next search, however it
     // was made.
     void changedTextsAreFound_data()
