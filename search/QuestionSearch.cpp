@@ -36,37 +36,41 @@ bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }
 // (compared without regard to case).
 bool isLikeSpecial(QChar c) { return isWildcard(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// The longest run of the phrase without such characters.
+// The runs of the phrase between the characters that `breaks` says end one,
+// without the empty ones.
+QList<QStringView> runsBetween(const QString &phrase, bool (*breaks)(QChar))
+{
+    QList<QStringView> runs;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= phrase.size(); ++i) {
+        if (i < phrase.size() && !breaks(phrase.at(i)))
+            continue;
+        if (i > start)
+            runs << QStringView(phrase).mid(start, i - start);
+        start = i + 1;
+    }
+    return runs;
+}
+
+// The longest run of the phrase without characters LIKE does not take as
+// they stand.
 QString longestPlainPart(const QString &phrase)
 {
     QStringView longest;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= phrase.size(); ++i) {
-        if (i < phrase.size() && !isLikeSpecial(phrase.at(i)))
-            continue;
-        if (i - start > longest.size())
-            longest = QStringView(phrase).mid(start, i - start);
-        start = i + 1;
-    }
+    for (const QStringView run : runsBetween(phrase, isLikeSpecial))
+        if (run.size() > longest.size())
+            longest = run;
     return longest.toString();
 }
 
-// The index keys of the phrase's parts between wildcards, in ascending order.
+// The index keys of the phrase's parts between wildcards.
 std::vector<qint64> phraseKeys(const QString &phrase)
 {
     std::vector<qint64> keys;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= phrase.size(); ++i) {
-        if (i < phrase.size() && !isWildcard(phrase.at(i)))
-            continue;
-        if (i > start) {
-            const std::vector<qint64> part = literalKeys(QStringView(phrase).mid(start, i - start));
-            keys.insert(keys.end(), part.begin(), part.end());
-        }
-        start = i + 1;
+    for (const QStringView run : runsBetween(phrase, isWildcard)) {
+        const std::vector<qint64> part = literalKeys(run);
+        keys.insert(keys.end(), part.begin(), part.end());
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 

@@ -204,7 +204,6 @@ std::vector<qint64> literalKeys(QStringView literal)
         keys.push_back(characterKey(literal[0]));
     for (qsizetype i = 0; i + 1 < literal.size(); ++i)
         keys.push_back(pairKey(literal[i], literal[i + 1]));
-    sortUnique(keys);
     return keys;
 }
 
@@ -224,8 +223,9 @@ void ensureSearchIndex(Connection &db)
         ensureSearchIndex(db, kind);
 }
 
-std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &keys)
+std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vector<qint64> keys)
 {
+    sortUnique(keys);
     // The shortest lists first: the intersection shrinks fastest.
     std::vector<std::pair<qint64, QByteArray>> lists;
     Query q(db);

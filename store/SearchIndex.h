@@ -23,7 +23,7 @@ inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, 
                                                     QuestionKind::CaseAnalysis};
 
 // The keys every text holding `literal` (one character or more) holds: its
-// pairs of neighbouring characters, or its one character; ascending.
+// pairs of neighbouring characters, or its one character.
 std::vector<qint64> literalKeys(QStringView literal);
 
 // Builds the index of `kind` when it is not complete (in a new bank, a bank
@@ -35,9 +35,9 @@ void ensureSearchIndex(Connection &db, QuestionKind kind);
 void ensureSearchIndex(Connection &db);
 
 // The LEVEL_IDs of the rows of `kind` with options whose texts hold every
-// one of `keys` (not empty), in ascending order. The kind's index must be
-// complete. Throws DbError.
-std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, const std::vector<qint64> &keys);
+// one of `keys` (not empty; in any order, repeats allowed), in ascending
+// order. The kind's index must be complete. Throws DbError.
+std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vector<qint64> keys);
 
 // Replaces the rows of temp table search_candidate (LEVEL_ID integer primary
 // key) with `ids`, for a statement to compare only those questions. Throws
