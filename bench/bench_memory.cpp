@@ -1,12 +1,12 @@
 // The program's memory with what a candidate may have open at once: the main
 // window, two practice windows on 1,000-question chapters and the exam
-// window, on a generated bank of 100,000 questions; then after a search. The
-// figure is the proportional set size (PSS) of the program and of the web
-// engine's processes it started, beside their private pages. On a display
-// (xvfb-run) the figures are those of a desktop without a graphics card (the
-// pages drawn in software); offscreen they are smaller. Pages of the web
-// engine's libraries that other programs map too are shared with them: run
-// it alone for the program's whole figure.
+// window, on a generated bank of 100,000 questions; then after a search (of a
+// phrase in one question in twenty). The figure is the proportional set size
+// (PSS) of the program and of the web engine's processes it started, beside
+// their private pages. On a display (xvfb-run) the figures are those of a
+// desktop without a graphics card (the pages drawn in software); offscreen
+// they are smaller. Pages of the web engine's libraries that other programs
+// map too are shared with them: run it alone for the program's whole figure.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_memory
 #include "browser/WebBrowser.h"
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
         std::printf("a page did not load\n");
     printMemory("main, two practice windows, exam window:");
     lc::searchQuestions(
-        dm, QStringLiteral("患者的"),
+        dm, QStringLiteral("心动过速"),
         {lc::QuestionKind::SingleChoice, lc::QuestionKind::MultipleChoice, lc::QuestionKind::CaseAnalysis});
     printMemory("the same after a search of the bank:");
     return 0;
