@@ -79,8 +79,7 @@ std::vector<qint64> readIdList(const QByteArray &bytes)
 // Reads the texts of a kind's question rows and option rows, both in
 // LEVEL_ID order, and gives the keys of each LEVEL_ID that has options to
 // `add` once, in ascending order of LEVEL_ID. A question without options is
-// never a hit, so it is left out, as are options whose LEVEL_ID is no number
-// (it equals no question's).
+// never a hit, so it is left out, as are options of no question.
 class KindTexts {
 public:
     KindTexts(Connection &db, const QuestionTables &tables)
@@ -101,9 +100,12 @@ public:
             const qint64 id = options_.integer(0);
             while (hasQuestion_ && questions_.integer(0) < id)
                 hasQuestion_ = questions_.next();
+            const bool asked = hasQuestion_ && questions_.integer(0) == id;
             keys.clear();
             hasQuestion_ = takeTexts(questions_, hasQuestion_, id, keys);
             hasOption_ = takeTexts(options_, hasOption_, id, keys);
+            if (!asked)
+                continue;
             sortUnique(keys);
             add(id, keys);
         }

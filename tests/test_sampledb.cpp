@@ -138,7 +138,8 @@ private slots:
     }  // rolled back
 
     // The builder stores the bank's counts; they are those of a fresh count,
-    // and lcdb sql counts again after it changes the questions.
+    // and lcdb sql counts again (and indexes again for the search) after it
+    // changes the questions.
     void countsFollowTheQuestions()
     {
         const BankCounts built = bankCounts(db_);
@@ -161,6 +162,12 @@ private slots:
         const auto [stored, fresh] = recounted();
         QCOMPARE(stored, fresh);
         QVERIFY(fresh.questions < built.questions);
+        // The statement struck the single-choice index off; lcdb built it again.
+        Connection c;
+        c.open(file);
+        QCOMPARE(Query(c).open("select group_concat(KIND) from search_indexed_kind order by KIND").asString(0),
+                 QStringLiteral("1,2,3"));
+        QCOMPARE(Query(c).open("select count(*) from search_key where KIND=1").asInt(0), 0);
     }
 
     // lcdb on a file that is no usable database: a non-zero exit, a message
