@@ -186,6 +186,41 @@ class TestPractice : public QObject {
 
     static int face(PracticeWindow &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
 
+    // A bank of one chapter of 1,600 single-choice questions, in place of the fixture.
+    ChapterRow largeChapter()
+    {
+        dm_.reset();
+        folder_.reset();
+        folder_ = std::make_unique<test::TestFolder>();
+        dm_ = test::openBuiltDatabase(
+            *folder_,
+            {QJsonObject{
+                {"title", "科大"},
+                {"subject", 1},
+                {"sets", QJsonArray{QJsonObject{{"title", "集大"},
+                                                {"chapters", QJsonArray{singleChoiceChapter("章大", 1600)}}}}}}});
+        const ChapterRow big = chapter("章大");
+        [&] { QCOMPARE(big.problemCount, 1600); }();
+        return big;
+    }
+
+    // The value of a script expression on the window's page.
+    static QString evaluate(PracticeWindow &w, const QString &expression)
+    {
+        questionPage(w)->runScript(
+            QStringLiteral("document.body.setAttribute('data-value',String(%1));").arg(expression));
+        questionPage(w)->runScript(QStringLiteral("document.body.id='probe';"));
+        return questionPage(w)->elementAttributeSync(QStringLiteral("probe"), QStringLiteral("data-value"));
+    }
+
+    // How far below the top of the view the box of question `number` begins.
+    static int boxTop(PracticeWindow &w, int number)
+    {
+        return evaluate(w, QStringLiteral("Math.round(document.getElementById('point_%1').getBoundingClientRect().top)")
+                               .arg(number))
+            .toInt();
+    }
+
 private slots:
     void init()
     {
@@ -389,18 +424,7 @@ private slots:
     // screen.
     void largeChapterPanelReachesEveryQuestion()
     {
-        dm_.reset();
-        folder_.reset();
-        folder_ = std::make_unique<test::TestFolder>();
-        dm_ = test::openBuiltDatabase(
-            *folder_,
-            {QJsonObject{
-                {"title", "科大"},
-                {"subject", 1},
-                {"sets", QJsonArray{QJsonObject{{"title", "集大"},
-                                                {"chapters", QJsonArray{singleChoiceChapter("章大", 1600)}}}}}}});
-        const ChapterRow big = chapter("章大");
-        QCOMPARE(big.problemCount, 1600);
+        const ChapterRow big = largeChapter();
         auto w = openWindow(big);
         QVERIFY(w);
         auto *area = test::child<QScrollArea>(w.get(), "navigationArea");
@@ -431,6 +455,47 @@ private slots:
         choose(*w, question(big, 1600), "B");
         QTRY_COMPARE(face(*w, 1600), 1);
         QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：1599题"));
+    }
+
+    // A large chapter's page shows its first questions at once and takes the
+    // others in afterwards; a jump to a question not yet on the page lands on
+    // it, and a question added later works as the first ones do.
+    void largeChapterComesInParts()
+    {
+        const ChapterRow big = largeChapter();
+        PracticeWindow w(*dm_, big, QStringLiteral("正式版试题量：1600"));
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QString firstPageBoxes;
+        connect(questionPage(w), &WebBrowser::documentComplete, this, [&] {
+            firstPageBoxes = evaluate(w, QStringLiteral("document.querySelectorAll('.wk').length"));
+            QTest::mouseClick(w.navigationButton(1500), Qt::LeftButton);
+        });
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!firstPageBoxes.isEmpty(), 20000);
+        QVERIFY2(firstPageBoxes.toInt() < 100, qPrintable(firstPageBoxes));
+        QTRY_VERIFY(std::abs(boxTop(w, 1500)) <= 1);
+        QVERIFY(questionPage(w)->waitUntilLoaded(20000));
+        QCOMPARE(std::abs(boxTop(w, 1500)) <= 1, true);  // the later parts went in below it
+        QCOMPARE(evaluate(w, QStringLiteral("document.querySelectorAll('.wk').length")), QStringLiteral("1600"));
+
+        const qint64 late = question(big, 1580);
+        choose(w, late, "B");
+        QTRY_COMPARE(face(w, 1580), 1);
+        QCOMPARE(labelText(w, "unansweredLabel"), QStringLiteral("未完成：1599题"));
+        QCOMPARE(evaluate(w, QStringLiteral("document.querySelector('#problem_%1 .lc-verdict').textContent").arg(late)),
+                 QStringLiteral("\u2714"));
+        QTRY_COMPARE(
+            evaluate(w, QStringLiteral("document.getElementById('answer_select_%1').getAttribute('aria-label')")
+                            .arg(option(late, "B"))),
+            QStringLiteral("B、乙"));
+        questionPage(w)->runScript(QStringLiteral("document.getElementById('display_answer_%1').click();").arg(late));
+        QTRY_COMPARE(evaluate(w, QStringLiteral("document.getElementById('answer_result_%1').style.display").arg(late)),
+                     QString());
+        questionPage(w)->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(late));
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
+        QCOMPARE(
+            count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=%1").arg(late)),
+            1);
     }
 
     void maximiseAndRestoreSwapThePicture()
