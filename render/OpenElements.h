@@ -32,6 +32,7 @@ private:
 
     QVector<QString> open_;           // the elements open, innermost last
     QHash<QString, int> formatting_;  // the formatting elements open, by name, with how many of each
+    QString name_;                    // the name of the tag being read, in lower case
     QString rawText_;                 // the element whose text is not markup, until its end tag
     bool inComment_ = false;
     bool unfinishedTag_ = false;
