@@ -489,9 +489,10 @@ void WebBrowser::completeDocument(const QUrl &url)
     emit documentComplete();
     if (!self || url != pageUrl_)
         return;
-    if (laterParts_.isEmpty())
+    // A handler may have added parts already: the last one's answer completes the page.
+    if (!hasPartsToAdd())
         emit pageComplete();
-    else
+    else if (!laterParts_.isEmpty())
         addPartsOnceDrawn();
 }
 

@@ -745,6 +745,25 @@ private slots:
         browser_->setPageScript({});
     }
 
+    // Parts added at once by a handler of documentComplete: the page is
+    // complete once, when all of them are in.
+    void partsAddedAtLoadCompleteThePageOnce()
+    {
+        const PageInParts parts = lc::pageInParts(boxes(5), PageHead::Practice, 1, 1);
+        QCOMPARE(parts.laterParts.size(), 4);
+        WebBrowser inParts;
+        connect(&inParts, &WebBrowser::documentComplete, this,
+                [&] { inParts.addPartsUntil([](const QString &) { return false; }); });
+        QStringList boxesWhenComplete;
+        connect(&inParts, &WebBrowser::pageComplete, this, [&] {
+            boxesWhenComplete << evaluate(inParts, QStringLiteral("document.querySelectorAll('.wk').length"));
+        });
+        inParts.loadPageInParts(parts.firstPage, parts.laterParts);
+        QVERIFY(inParts.waitUntilLoaded(kLoadTimeoutMs));
+        QTest::qWait(100);
+        QCOMPARE(boxesWhenComplete, QStringList{"5"});
+    }
+
     void callbackNeverRunsAfterBrowserIsGone()
     {
         auto other = std::make_unique<WebBrowser>();
