@@ -30,8 +30,8 @@ struct PageInParts {
 // `blocksPerPart`, or a little more. A split is made only where every
 // element the text before it opened has been closed, so that the browser
 // builds the same document from the parts as from the whole text; a page of
-// no more boxes than the first part's is one page, its text as pageText
-// gives it.
+// no more boxes than the first part's, or whose text leaves an element open
+// at its end, is one page, its text as pageText gives it.
 PageInParts pageInParts(const QString &fragment, PageHead head, int firstBlocks, int blocksPerPart);
 
 // Style rules the browser gives every page beside its text: a question block

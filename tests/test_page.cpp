@@ -674,9 +674,10 @@ private slots:
         QTest::newRow("bold until its end tag")
             << boxes(8, {{2, "<b>粗"}, {5, "体</b>"}}) << 2 << 2 << QList<int>{5, 2, 1};
         QTest::newRow("a box left open") << boxes(8, {{2, "<div>"}}) << 2 << 2 << QList<int>{8};
+        QTest::newRow("bold to the end") << boxes(8, {{7, "<b>粗"}}) << 2 << 2 << QList<int>{8};
         QTest::newRow("a comment left open") << boxes(8, {{2, "<!-- 注"}}) << 2 << 2 << QList<int>{8};
-        QTest::newRow("a list left open between boxes")
-            << boxes(2) + "<ul><li>目" + boxes(4) << 1 << 1 << QList<int>{1, 5};
+        QTest::newRow("a list holding boxes")
+            << boxes(2) + "<ul><li>目" + boxes(4) + "</ul>" << 1 << 1 << QList<int>{1, 5};
         QTest::newRow("a list closed with its box") << boxes(6, {{2, "<ul><li>甲"}}) << 2 << 2 << QList<int>{2, 2, 2};
         QTest::newRow("list entries closed by their list")
             << boxes(4, {{1, "<select><option>A <option>B </select><ol><li>甲<li>乙</ol>"}}) << 2 << 2

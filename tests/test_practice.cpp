@@ -5,12 +5,15 @@
 #include "PracticeParts.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/MainWindow.h"
 #include "practice/PageCommand.h"
 #include "practice/PracticeWindow.h"
 #include "questions/FeedbackWindow.h"
 #include "questions/NotesWindow.h"
+#include "render/PageSkeleton.h"
+#include "render/PracticePage.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
@@ -204,13 +207,26 @@ class TestPractice : public QObject {
         return big;
     }
 
-    // The value of a script expression on the window's page.
+    // The value of a script expression on a page.
+    static QString evaluate(WebBrowser &page, const QString &expression)
+    {
+        page.runScript(QStringLiteral("document.body.id='probe';document.body.setAttribute('data-value',String(%1));")
+                           .arg(expression));
+        return page.elementAttributeSync(QStringLiteral("probe"), QStringLiteral("data-value"));
+    }
     static QString evaluate(PracticeWindow &w, const QString &expression)
     {
-        questionPage(w)->runScript(
-            QStringLiteral("document.body.setAttribute('data-value',String(%1));").arg(expression));
-        questionPage(w)->runScript(QStringLiteral("document.body.id='probe';"));
-        return questionPage(w)->elementAttributeSync(QStringLiteral("probe"), QStringLiteral("data-value"));
+        return evaluate(*questionPage(w), expression);
+    }
+
+    // The body of a question page once its controls have their names.
+    static QString namedBody(WebBrowser &page)
+    {
+        const QString unnamed = QStringLiteral(
+            "document.querySelectorAll('.wk:not([role]),input[name^=\"answer_\"]:not([aria-label])').length");
+        if (!QTest::qWaitFor([&] { return evaluate(page, unnamed) == QLatin1String("0"); }, 10000))
+            return {};
+        return evaluate(page, QStringLiteral("(document.body.removeAttribute('data-value'),document.body.outerHTML)"));
     }
 
     // How far below the top of the view the box of question `number` begins.
@@ -496,6 +512,83 @@ private slots:
         QCOMPARE(
             count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=%1").arg(late)),
             1);
+    }
+
+    // The practice page of chapters of every kind with boxes, in parts as
+    // small as they may be, makes the document its whole text makes: case
+    // and exercise groups with their stems between the boxes, B-type lists,
+    // text areas, and a bold run that one stem opens and a later one ends.
+    void everyKindOfPageInPartsMakesTheSameDocument()
+    {
+        const auto choice = [](int type, const QString &stem, const QString &answer) {
+            return QJsonObject{{"type", type},
+                               {"stem", stem},
+                               {"options", QJsonArray{"甲", "乙", "丙"}},
+                               {"answer", answer},
+                               {"explain", "解析"}};
+        };
+        const auto group = [](int type, const QString &stem) {
+            return QJsonObject{{"type", type},
+                               {"stem", stem},
+                               {"subs", QJsonArray{QJsonObject{{"stem", "小题一"},
+                                                               {"options", QJsonArray{"甲", "乙"}},
+                                                               {"answer", "A"},
+                                                               {"explain", "解析"}},
+                                                   QJsonObject{{"stem", "小题二"},
+                                                               {"options", QJsonArray{"甲", "乙"}},
+                                                               {"answer", "B"},
+                                                               {"explain", "解析"}}}}};
+        };
+        QJsonObject caseGroup = group(3, "病例甲");
+        caseGroup.remove("type");
+        caseGroup.insert("mode", 0);
+        // The page lists the rows by kind: 1, 2, 3, 6, 7, 8.
+        const QJsonArray exercise{
+            choice(1, "单选<b>要点</b>", "A"),
+            choice(1, "单选", "B"),
+            choice(1, "其后", "C"),
+            choice(2, "多选", "AB"),
+            group(3, "<b>粗体始于此题干"),
+            QJsonObject{{"type", 6},
+                        {"stem", "止于此</b>主观病例"},
+                        {"subs", QJsonArray{QJsonObject{{"stem", "论述"}, {"explain", "要点"}}}}},
+            group(7, "多选题干"),
+            QJsonObject{{"type", 8},
+                        {"stem", "B型题干"},
+                        {"options", QJsonArray{"甲", "乙"}},
+                        {"subs", QJsonArray{QJsonObject{{"stem", "B小题"}, {"answer", "B"}, {"explain", "解"}}}}}};
+        dm_.reset();
+        folder_.reset();
+        folder_ = std::make_unique<test::TestFolder>();
+        dm_ = test::openBuiltDatabase(
+            *folder_,
+            {QJsonObject{
+                {"title", "科综"},
+                {"subject", 1},
+                {"sets", QJsonArray{QJsonObject{
+                             {"title", "集综"},
+                             {"chapters",
+                              QJsonArray{QJsonObject{{"title", "病例章"},
+                                                     {"kind", 3},
+                                                     {"questions", QJsonArray{caseGroup, caseGroup}}},
+                                         QJsonObject{{"title", "练习章"}, {"kind", 4}, {"questions", exercise}}}}}}}}});
+        for (const QString title : {"病例章", "练习章"}) {
+            Query &q = dm_->scratch.open(
+                QStringLiteral("select TREE_ID, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_TITLE=?"), {title});
+            const QString fragment =
+                practiceFragment(*dm_, questionKind(q.asInt("LEVEL_TYPE")).value(), q.asString("TREE_ID"));
+            WebBrowser whole, inParts;
+            loadPage(&whole, fragment);
+            loadPage(&inParts, QString());  // the question page's script and styles
+            QVERIFY(whole.waitUntilLoaded(20000) && inParts.waitUntilLoaded(20000));
+            const PageInParts parts = pageInParts(fragment, PageHead::Practice, 1, 1);
+            QVERIFY2(parts.laterParts.size() >= 3, qPrintable(title));
+            inParts.loadPageInParts(parts.firstPage, parts.laterParts);
+            QVERIFY(inParts.waitUntilLoaded(20000));
+            const QString expected = namedBody(whole);
+            QVERIFY(expected.contains(QStringLiteral("<b>")));
+            QCOMPARE(namedBody(inParts), expected);
+        }
     }
 
     void maximiseAndRestoreSwapThePicture()
