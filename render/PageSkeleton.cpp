@@ -170,10 +170,12 @@ PageInParts pageInParts(const QString &fragment, PageHead head, int firstBlocks,
         splits << at;
         wanted = blocks - 1 + blocksPerPart;
     }
+    if (splits.isEmpty())
+        return {pageText(body, head), {}};
     // An element open at the end takes the page's closing line break in: the
     // first page's line break, which stays where it is, could not follow it.
     elements.read(QStringView(body).mid(read));
-    if (splits.isEmpty() || !elements.allClosed())
+    if (!elements.allClosed())
         return {pageText(body, head), {}};
     PageInParts parts{pageText(body.left(splits.first()), head), {}};
     splits << body.size();
