@@ -4,10 +4,12 @@
 // values pasted into their text, as one new statement per question.
 //
 // Then what the user waits for: from the click that opens a practice window
-// until its page has loaded, for chapters of 20, 1,000 and 1,577 questions,
-// beside a plain QWebEngineView of the same size loading the same page text
-// from a file, without and with the style rules the program gives its pages.
-// The runs of all of them are interleaved.
+// until its page has loaded (of a long chapter, the first part) and the next
+// frame has been drawn, and until the page holds the whole chapter, for
+// chapters of 20, 1,000 and 1,577 questions, beside a plain QWebEngineView of
+// the same size loading the same whole page text from a file (loaded and
+// drawn, loaded), without and with the style rules the program gives its
+// pages. The runs of all of them are interleaved.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render
 #include "Timing.h"
@@ -20,6 +22,8 @@
 #include "render/QuestionPieces.h"
 #include "store/DataModule.h"
 #include <QApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -91,25 +95,66 @@ QVector<lc::ChapterRow> singleChoiceChapters(lc::DataModule &dm)
     return chapters;
 }
 
-// Opens a practice window as a click in the chapter list does; the time until
-// its page has loaded.
-double practiceWindowMs(lc::DataModule &dm, const lc::ChapterRow &chapter)
+// What the user waits for after a click: until the page (of a long chapter,
+// its first part) has loaded and been drawn, and until it holds the whole
+// chapter.
+struct Waited {
+    double drawn = -1, whole = -1;
+};
+
+// Marks the page with the time of its next frame, in milliseconds since the
+// epoch as QDateTime counts them.
+const QString kMarkNextFrame =
+    QStringLiteral("requestAnimationFrame(function(){document.documentElement.setAttribute('data-drawn',"
+                   "String(performance.timeOrigin+performance.now()));});");
+const QString kDrawnMark = QStringLiteral("document.documentElement.getAttribute('data-drawn')");
+
+// The time from `since` (since the epoch) to the frame marked on the page of
+// `view`, waiting for it; -1 when none is marked within 5 s.
+double drawnAfterMs(QWebEngineView *view, qint64 since)
 {
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QString mark;
+        QEventLoop loop;
+        view->page()->runJavaScript(kDrawnMark, [&](const QVariant &value) {
+            mark = value.toString();
+            loop.quit();
+        });
+        loop.exec();
+        if (!mark.isEmpty())
+            return mark.toDouble() - double(since);
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return -1;
+}
+
+// Opens a practice window as a click in the chapter list does.
+Waited practiceWindowMs(lc::DataModule &dm, const lc::ChapterRow &chapter)
+{
+    const qint64 clicked = QDateTime::currentMSecsSinceEpoch();
     QElapsedTimer t;
     t.start();
     auto *window = new lc::PracticeWindow(dm, chapter, QString());
+    auto *browser = window->findChild<lc::WebBrowser *>(QStringLiteral("questionPage"));
+    QObject::connect(browser, &lc::WebBrowser::documentComplete, browser,
+                     [browser] { browser->runScript(kMarkNextFrame); });
     window->show();
-    const bool loaded = window->findChild<lc::WebBrowser *>(QStringLiteral("questionPage"))->waitUntilLoaded(30000);
-    const double ms = t.nsecsElapsed() / 1e6;
+    Waited waited;
+    if (browser->waitUntilLoaded(30000)) {
+        waited.whole = t.nsecsElapsed() / 1e6;
+        waited.drawn = drawnAfterMs(browser->findChild<QWebEngineView *>(), clicked);
+    }
     delete window;
-    return loaded ? ms : -1;
+    return waited;
 }
 
 // A plain web view of the practice page's size loading `file`, given the
-// style rules the program adds to its pages or not; the time until it has
-// loaded.
-double plainViewMs(const QString &file, bool styled)
+// style rules the program adds to its pages or not.
+Waited plainViewMs(const QString &file, bool styled)
 {
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
     QElapsedTimer t;
     t.start();
     QWebEngineView view;
@@ -126,22 +171,37 @@ double plainViewMs(const QString &file, bool styled)
     bool loaded = false;
     QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
         loaded = ok;
+        view.page()->runJavaScript(kMarkNextFrame);
         loop.quit();
     });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     view.show();
     view.load(QUrl::fromLocalFile(file));
     loop.exec();
-    const double ms = t.nsecsElapsed() / 1e6;
-    return loaded ? ms : -1;
+    Waited waited;
+    if (loaded) {
+        waited.whole = t.nsecsElapsed() / 1e6;
+        waited.drawn = drawnAfterMs(&view, started);
+    }
+    return waited;
 }
+
+// The samples of one way of showing a chapter.
+struct Samples {
+    std::vector<double> drawn = {}, whole = {};
+    void add(const Waited &w)
+    {
+        drawn.push_back(w.drawn);
+        whole.push_back(w.whole);
+    }
+};
 
 // One chapter's case: its window and the plain view of its page.
 struct WindowCase {
     lc::DataModule *dm;
     lc::ChapterRow chapter;
     QString pageFile = {};
-    std::vector<double> window = {}, plain = {}, plainStyled = {};
+    Samples window = {}, plain = {}, plainStyled = {};
 };
 
 void writePageFile(WindowCase &c, const QString &file)
@@ -151,6 +211,18 @@ void writePageFile(WindowCase &c, const QString &file)
     f.write(lc::pageText(lc::practiceFragment(*c.dm, lc::QuestionKind::SingleChoice, QString::number(c.chapter.treeId)))
                 .toUtf8());
     c.pageFile = file;
+}
+
+void printCase(const WindowCase &c)
+{
+    const QByteArray size = QByteArray::number(c.chapter.problemCount);
+    std::printf(" %s questions\n", size.constData());
+    bench::printSpread("practice window, loaded (first part) and drawn:", c.window.drawn);
+    bench::printSpread("practice window, whole chapter in the page:", c.window.whole);
+    bench::printSpread("plain view of the page file, loaded and drawn:", c.plain.drawn);
+    bench::printSpread("plain view of the page file, loaded:", c.plain.whole);
+    bench::printSpread("the same with the program's page style, drawn:", c.plainStyled.drawn);
+    bench::printSpread("the same with the program's page style, loaded:", c.plainStyled.whole);
 }
 
 void benchWindows(std::vector<WindowCase> &cases)
@@ -163,17 +235,13 @@ void benchWindows(std::vector<WindowCase> &cases)
     }
     for (int run = 0; run < kWindowRuns; ++run)
         for (WindowCase &c : cases) {
-            c.window.push_back(practiceWindowMs(*c.dm, c.chapter));
-            c.plain.push_back(plainViewMs(c.pageFile, false));
-            c.plainStyled.push_back(plainViewMs(c.pageFile, true));
+            c.window.add(practiceWindowMs(*c.dm, c.chapter));
+            c.plain.add(plainViewMs(c.pageFile, false));
+            c.plainStyled.add(plainViewMs(c.pageFile, true));
         }
-    std::printf("\nclick until the practice window's page has loaded, %d interleaved runs\n", kWindowRuns);
-    for (const WindowCase &c : cases) {
-        const QByteArray size = QByteArray::number(c.chapter.problemCount);
-        bench::printSpread(("practice window, " + size + " questions:").constData(), c.window);
-        bench::printSpread("plain QWebEngineView, same page from a file:", c.plain);
-        bench::printSpread("the same with the program's page style:", c.plainStyled);
-    }
+    std::printf("\nfrom the click that opens a practice window, %d interleaved runs\n", kWindowRuns);
+    for (const WindowCase &c : cases)
+        printCase(c);
 }
 
 }  // namespace
@@ -194,14 +262,17 @@ int main(int argc, char **argv)
                                                     "order by ORDERNUMBER limit 1"),
                                      {kKind})
                                .asString(0);
-    qsizetype pageSize = 0;
-    const std::vector<double> ms = bench::interleavedMedianMs(
-        {
-            [&] { pageSize = lc::practiceFragment(dm, lc::QuestionKind::SingleChoice, treeId).size(); },
-            [&] { boundStatements(dm, treeId); },
-            [&] { pastedStatements(dm, treeId); },
-        },
-        kRuns);
+    const QString fragment = lc::practiceFragment(dm, lc::QuestionKind::SingleChoice, treeId);
+    const qsizetype pageSize = fragment.size();
+    const std::vector<double> ms =
+        bench::interleavedMedianMs({
+                                       [&] { lc::practiceFragment(dm, lc::QuestionKind::SingleChoice, treeId); },
+                                       [&] { boundStatements(dm, treeId); },
+                                       [&] { pastedStatements(dm, treeId); },
+                                       [&] { lc::pageInParts(fragment, lc::PageHead::Practice, 30, 150); },
+                                       [&] { lc::pageText(fragment); },
+                                   },
+                                   kRuns);
     const double page = ms[0], bound = ms[1], pasted = ms[2];
 
     std::printf("chapter %s, %d questions, page fragment %lld characters; median of %d runs\n", qPrintable(treeId),
@@ -211,6 +282,8 @@ int main(int argc, char **argv)
     std::printf("  its statements alone, pasted values:    %8.2f ms\n", pasted);
     std::printf("  ratio fragment / bound statements:      %8.2f (target: within 2)\n", page / bound);
     std::printf("  ratio pasted / bound statements:        %8.2f\n", pasted / bound);
+    std::printf("  its page text in parts:                 %8.2f ms\n", ms[3]);
+    std::printf("  its page text whole:                    %8.2f ms\n", ms[4]);
 
     // Chapters of 20 and 1,000 questions in one bank, of 1,577 in another.
     QTemporaryDir largeDir;
@@ -227,9 +300,13 @@ int main(int argc, char **argv)
     for (size_t i = 0; i < cases.size(); ++i)
         writePageFile(cases[i], dir.filePath(QStringLiteral("page%1.html").arg(i)));
     benchWindows(cases);
-    const double small = bench::median(cases[0].window), thousand = bench::median(cases[1].window);
-    std::printf("  1,000 questions: %.0f ms (target: under 500), %.2f times 20 questions (target: within 2)\n",
+    const double small = bench::median(cases[0].window.drawn), thousand = bench::median(cases[1].window.drawn);
+    std::printf("first part drawn, 1,000 questions: %.0f ms (target: under 500), %.2f times 20 questions (target: "
+                "within 2)\n",
                 thousand, thousand / small);
-    std::printf("  1,577 questions: %.0f ms (target: under 800)\n", bench::median(cases[2].window));
+    std::printf("first part drawn, 1,577 questions: %.0f ms (target: under 800)\n",
+                bench::median(cases[2].window.drawn));
+    std::printf("whole chapter in the page: 1,000 questions %.0f ms, 1,577 questions %.0f ms\n",
+                bench::median(cases[1].window.whole), bench::median(cases[2].window.whole));
     return 0;
 }

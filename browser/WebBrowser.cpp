@@ -128,6 +128,41 @@ bool hasGraphicsDevice()
                 .isEmpty();
 }
 
+// Defines, in the browser's own script world, the function that adds a part
+// of the page to its body: before the node that ended the first page (the
+// line break after its closing tags), where the whole text would have put it.
+// That node is the body's last once the parser is done, before any handler
+// of DOMContentLoaded has run.
+const QString kAddPartFunction = QStringLiteral(
+    "(function(){var end=null;"
+    "document.addEventListener('readystatechange',function(){"
+    "if(document.readyState==='interactive'&&document.body)end=document.body.lastChild;});"
+    "window.lcAddPart=function(html){var body=document.body,range=document.createRange();"
+    "range.selectNodeContents(body);"
+    "body.insertBefore(range.createContextualFragment(html),end&&end.parentNode===body?end:null);};})();");
+
+// Notes, in the browser's own script world, when the page next draws a frame.
+const QString kNoteNextFrame =
+    QStringLiteral("window.lcDrawn=false;requestAnimationFrame(function(){window.lcDrawn=true;});");
+
+// How often the browser looks whether the first page has been drawn before
+// it adds the later parts anyway (a hidden page draws nothing), and how long
+// it waits between looks.
+constexpr int kFrameLooks = 40;
+constexpr int kFrameLookMs = 5;
+
+QWebEngineScript documentScript(const QString &name, const QString &source, QWebEngineScript::InjectionPoint point,
+                                quint32 world)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(point);
+    script.setWorldId(world);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(source);
+    return script;
+}
+
 // A text as a JavaScript string literal.
 QString jsString(const QString &text)
 {
@@ -216,15 +251,9 @@ void WebBrowser::replaceDocumentScript(const QString &name, const QString &sourc
 {
     for (const QWebEngineScript &old : page_->scripts().find(name))
         page_->scripts().remove(old);
-    if (source.isEmpty())
-        return;
-    QWebEngineScript script;
-    script.setName(name);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(source);
-    page_->scripts().insert(script);
+    if (!source.isEmpty())
+        page_->scripts().insert(
+            documentScript(name, source, QWebEngineScript::DocumentCreation, QWebEngineScript::MainWorld));
 }
 
 void WebBrowser::loadPage(const QString &pageText)
@@ -233,22 +262,98 @@ void WebBrowser::loadPage(const QString &pageText)
     store.remove(pageUrl_);
     pageUrl_ = store.add(pageText.toUtf8());
     loadState_ = LoadState::Loading;
+    laterParts_.clear();
+    partsOnTheirWay_ = 0;
     page_->load(pageUrl_);
+}
+
+void WebBrowser::loadPageInParts(const QString &firstPage, const QStringList &laterParts)
+{
+    const QString name = QStringLiteral("addPart");
+    if (!laterParts.isEmpty() && page_->scripts().find(name).isEmpty())
+        page_->scripts().insert(documentScript(name, kAddPartFunction, QWebEngineScript::DocumentCreation,
+                                               QWebEngineScript::ApplicationWorld));
+    loadPage(firstPage);
+    laterParts_ = laterParts;
+}
+
+void WebBrowser::addPartsUntil(const std::function<bool(const QString &)> &holds)
+{
+    if (loadState_ != LoadState::Loaded)
+        return;  // the first page is still loading: its parts follow it
+    while (!laterParts_.isEmpty()) {
+        const QString part = laterParts_.takeFirst();
+        addPart(part, false);
+        if (holds(part))
+            return;
+    }
+}
+
+void WebBrowser::addPartsOnceDrawn()
+{
+    page_->runJavaScript(kNoteNextFrame, QWebEngineScript::ApplicationWorld);
+    lookForFrame(kFrameLooks);
+}
+
+void WebBrowser::lookForFrame(int looks)
+{
+    page_->runJavaScript(QStringLiteral("window.lcDrawn===true"), QWebEngineScript::ApplicationWorld,
+                         [this, url = pageUrl_, looks](const QVariant &drawn) {
+                             runOutsideEngine(this, [this, url, looks, drawn = drawn.toBool()] {
+                                 if (url != pageUrl_)
+                                     return;
+                                 if (drawn || looks <= 1)
+                                     addNextPart();
+                                 else
+                                     QTimer::singleShot(kFrameLookMs, this, [this, url, looks] {
+                                         if (url == pageUrl_)
+                                             lookForFrame(looks - 1);
+                                     });
+                             });
+                         });
+}
+
+void WebBrowser::addNextPart()
+{
+    if (!laterParts_.isEmpty())
+        addPart(laterParts_.takeFirst(), true);
+}
+
+// Sends a part to the page; the next follows once the page has added this
+// one, so that the page draws and answers input in between.
+void WebBrowser::addPart(const QString &part, bool thenTheNext)
+{
+    ++partsOnTheirWay_;
+    page_->runJavaScript(QStringLiteral("lcAddPart(%1);").arg(jsString(part)), QWebEngineScript::ApplicationWorld,
+                         [this, url = pageUrl_, thenTheNext](const QVariant &) {
+                             runOutsideEngine(this, [this, url, thenTheNext] {
+                                 if (url != pageUrl_)
+                                     return;
+                                 --partsOnTheirWay_;
+                                 if (!hasPartsToAdd())
+                                     emit pageComplete();
+                                 else if (thenTheNext)
+                                     addNextPart();
+                             });
+                         });
 }
 
 bool WebBrowser::waitUntilLoaded(int timeoutMs)
 {
     const QPointer<WebBrowser> self(this);
     const QDeadlineTimer deadline(timeoutMs);
-    while (self && loadState_ == LoadState::Loading && !deadline.hasExpired()) {
+    const auto loading = [this] {
+        return loadState_ == LoadState::Loading || (loadState_ == LoadState::Loaded && hasPartsToAdd());
+    };
+    while (self && loading() && !deadline.hasExpired()) {
         QEventLoop loop;
-        connect(this, &WebBrowser::documentComplete, &loop, &QEventLoop::quit);
+        connect(this, &WebBrowser::pageComplete, &loop, &QEventLoop::quit);
         connect(page_, &QWebEnginePage::loadingChanged, &loop, &QEventLoop::quit);
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         QTimer::singleShot(deadline.remainingTime(), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return self && loadState_ == LoadState::Loaded;
+    return self && loadState_ == LoadState::Loaded && !hasPartsToAdd();
 }
 
 void WebBrowser::runScript(const QString &script) { page_->runJavaScript(script); }
@@ -380,7 +485,15 @@ void WebBrowser::completeDocument(const QUrl &url)
     if (url != pageUrl_)
         return;  // another page was given meanwhile
     loadState_ = LoadState::Loaded;
+    const QPointer<WebBrowser> self(this);
     emit documentComplete();
+    if (!self || url != pageUrl_)
+        return;
+    // A handler may have added parts already: the last one's answer completes the page.
+    if (!hasPartsToAdd())
+        emit pageComplete();
+    else if (!laterParts_.isEmpty())
+        addPartsOnceDrawn();
 }
 
 }  // namespace lc

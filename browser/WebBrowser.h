@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -38,8 +39,18 @@ public:
     void setPageScript(const QString &script);
     // Starts loading a page text of any size; returns at once.
     void loadPage(const QString &pageText);
-    // Processes events until the current page has finished loading. True when
-    // it loaded, false on a failed load, a time-out, or when there is no page.
+    // Starts loading `firstPage` like loadPage; once it has loaded and is on
+    // screen, adds `laterParts`, body fragments, to its body one after
+    // another, each before the line break that ends the first page, with
+    // time to draw and to answer the user in between.
+    void loadPageInParts(const QString &firstPage, const QStringList &laterParts);
+    // Adds at once the parts not yet added up to the first that `holds`
+    // accepts, or all of them when none does: a script run afterwards finds
+    // what they hold.
+    void addPartsUntil(const std::function<bool(const QString &part)> &holds);
+    // Processes events until the current page has finished loading, with
+    // every part of a page in parts. True when it loaded, false on a failed
+    // load, a time-out, or when there is no page.
     bool waitUntilLoaded(int timeoutMs);
 
     void runScript(const QString &script);
@@ -65,8 +76,12 @@ signals:
     // *cancel stops it. Emitted from the event loop, not from inside the
     // engine, so a handler may read the page and open modal windows.
     void beforeNavigate(const QUrl &url, bool *cancel);
-    // The page given to loadPage has loaded; emitted from the event loop too.
+    // The page given to loadPage has loaded (of a page in parts, the first
+    // one); emitted from the event loop too.
     void documentComplete();
+    // The page holds all its parts: after documentComplete, at once or when
+    // the last part of a page in parts has been added.
+    void pageComplete();
 
 private:
     enum class LoadState { NoPage, Loading, Loaded, Failed };
@@ -75,6 +90,13 @@ private:
     void offerNavigation(const QUrl &url);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void completeDocument(const QUrl &url);
+    bool hasPartsToAdd() const { return !laterParts_.isEmpty() || partsOnTheirWay_ > 0; }
+    // Adds the later parts once the first page has been drawn, or has had
+    // its chances to be.
+    void addPartsOnceDrawn();
+    void lookForFrame(int looks);
+    void addNextPart();
+    void addPart(const QString &part, bool thenTheNext);
     // Puts the script of that name, run at document creation, in place of
     // the one before; the empty source removes it.
     void replaceDocumentScript(const QString &name, const QString &source);
@@ -87,6 +109,8 @@ private:
     LoadState loadState_ = LoadState::NoPage;
     QString pageStyle_;
     QString pageScript_;
+    QStringList laterParts_;   // the parts of the page on show not yet sent to it
+    int partsOnTheirWay_ = 0;  // sent, but not yet in the page
 };
 
 }  // namespace lc

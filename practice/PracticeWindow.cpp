@@ -143,9 +143,9 @@ QScrollArea *PracticeWindow::buildNavigationArea(QWidget *parent)
 void PracticeWindow::loadQuestions()
 {
     if (!questions_.isEmpty())
-        loadPage(questionPage_, questionListFragment(data_, questions_));
+        loadLongPage(questionPage_, questionListFragment(data_, questions_));
     else if (chapter_.kind)
-        loadPage(questionPage_, practiceFragment(data_, *chapter_.kind, QString::number(chapter_.treeId)));
+        loadLongPage(questionPage_, practiceFragment(data_, *chapter_.kind, QString::number(chapter_.treeId)));
     totalLabel_->setText(QStringLiteral("共    计：%1题").arg(chapter_.problemCount));
     unansweredLabel_->setText(QStringLiteral("未完成：%1题").arg(chapter_.problemCount));
     for (QLabel *l : {answeredLabel_, unansweredLabel_, totalLabel_})
@@ -311,9 +311,11 @@ QuestionRef PracticeWindow::questionOf(qint64 levelId) const
     return {levelId, chapter_.kind.value(), chapter_.treeId};
 }
 
-// Scrolls the page to the question with that number.
+// Scrolls the page to the question with that number, once the part of the
+// page that holds it has been added.
 void PracticeWindow::goToQuestion(int number)
 {
+    questionPage_->addPartsUntil([number](const QString &part) { return holdsQuestion(part, number); });
     questionPage_->runScript(
         QStringLiteral("function showpoint(){document.location.href = '#point_%1';}showpoint();").arg(number));
     markCurrent(number);

@@ -285,9 +285,9 @@ function optionText(input) {
 }
 
 // Accessible names, a slice at a time while the page is idle.
-function nameControls() {
-  var controls = document.querySelectorAll('input[name^="answer_"],input.button,select[id^="problem_"],.wk'),
-      next = 0;
+var namedControls = 'input[name^="answer_"],input.button,select[id^="problem_"],.wk';
+function nameControls(controls) {
+  var next = 0;
   var later = window.requestIdleCallback || function (work) { setTimeout(work, 1); };
   function slice() {
     for (var end = Math.min(controls.length, next + 300); next < end; ++next) {
@@ -308,7 +308,27 @@ function nameControls() {
   later(slice);
 }
 
-document.addEventListener('DOMContentLoaded', nameControls);
+// The controls of the nodes added to the body: question blocks that follow
+// the loaded page.
+function controlsAdded(changes) {
+  var controls = [];
+  changes.forEach(function (change) {
+    change.addedNodes.forEach(function (node) {
+      if (node.nodeType !== 1) return;
+      if (node.matches(namedControls)) controls.push(node);
+      controls.push.apply(controls, node.querySelectorAll(namedControls));
+    });
+  });
+  return controls;
+}
+
+document.addEventListener('DOMContentLoaded', function () {
+  nameControls(document.querySelectorAll(namedControls));
+  new MutationObserver(function (changes) {
+    var controls = controlsAdded(changes);
+    if (controls.length) nameControls(controls);
+  }).observe(document.body, {childList: true});
+});
 })();
 )JS");
 }

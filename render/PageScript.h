@@ -22,7 +22,8 @@ namespace lc {
 //   buttons (C alone chooses option C);
 // - options, B-type lists and question boxes get accessible names, and the
 //   button bars keep the focus Tab gives them, in idle time after the page
-//   has loaded; verdicts are announced through a live region.
+//   has loaded, and those of question blocks added to the body later as
+//   they come; verdicts are announced through a live region.
 QString questionPageScript();
 
 // The styles that go with it: a visible focus, the current question, the

@@ -1,5 +1,6 @@
 #include "render/PageSkeleton.h"
 #include "base/ProgramFolder.h"
+#include "render/OpenElements.h"
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -149,6 +150,38 @@ QString withCrLfLineBreaks(QString text)
 QString pageText(const QString &fragment, PageHead head)
 {
     return withCrLfLineBreaks(headText(head) + kBodyOpening + fragment + kBodyClosing) + QStringLiteral("\r\n");
+}
+
+PageInParts pageInParts(const QString &fragment, PageHead head, int firstBlocks, int blocksPerPart)
+{
+    const QString body = withCrLfLineBreaks(fragment);
+    static const QString blockOpening = QStringLiteral("<div class=\"wk\"");
+    QVector<qsizetype> splits;  // where the first page ends and each later part
+    OpenElements elements;
+    qsizetype read = 0;
+    int blocks = 0, wanted = firstBlocks;
+    for (qsizetype at = body.indexOf(blockOpening); at >= 0; at = body.indexOf(blockOpening, at + 1)) {
+        if (++blocks <= wanted)
+            continue;
+        elements.read(QStringView(body).mid(read, at - read));
+        read = at;
+        if (!elements.allClosed())
+            continue;
+        splits << at;
+        wanted = blocks - 1 + blocksPerPart;
+    }
+    if (splits.isEmpty())
+        return {pageText(body, head), {}};
+    // An element open at the end takes the page's closing line break in: the
+    // first page's line break, which stays where it is, could not follow it.
+    elements.read(QStringView(body).mid(read));
+    if (!elements.allClosed())
+        return {pageText(body, head), {}};
+    PageInParts parts{pageText(body.left(splits.first()), head), {}};
+    splits << body.size();
+    for (qsizetype i = 1; i < splits.size(); ++i)
+        parts.laterParts << body.mid(splits[i - 1], splits[i] - splits[i - 1]);
+    return parts;
 }
 
 QString questionBlockRendering()

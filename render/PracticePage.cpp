@@ -65,6 +65,9 @@ const ChoiceLayout kCaseLayout{QStringLiteral("<span   style=\"font-size:16px\" 
 const ChoiceLayout kExerciseLayout{QStringLiteral("<span  style=\"font-size:18px\" id=problem_"),
                                    QStringLiteral("  name=\"answer_")};
 
+// The attribute that anchors a question's box, before its number.
+const QString kBoxAnchor = QStringLiteral(" id = point_");
+
 // A choice question in its box, anchored "point_" + number for the
 // navigation buttons; a click on an option reports number and id with the
 // stat command link after the answer script has marked the result. The
@@ -77,7 +80,7 @@ QString practiceChoice(PageContext &page, const Query &question, const ChoiceLay
     const OptionForm form{QLatin1Char(';')
                               + commandScript(QStringLiteral("http://stat") + code + QLatin1Char('_') + id),
                           layout.nameOpening};
-    return QStringLiteral("<div class=\"wk\"  style=\"font-size:16px\" id = point_") + code + QLatin1Char('>')
+    return QStringLiteral("<div class=\"wk\"  style=\"font-size:16px\"") + kBoxAnchor + code + QLatin1Char('>')
            + stemSpan(layout.spanOpening, id, code, question.asString(QStringLiteral("LEVEL_VALUE")))
            + choiceQuestionRest(page, question, optionsSql, inputs, form);
 }
@@ -337,6 +340,11 @@ bool onPracticePage(DataModule &dm, QuestionKind kind, qint64 treeId, qint64 lev
     const QString sql = QStringLiteral("select count(*) from ") + questionTables(kind).levels
                         + QStringLiteral(" where LEVEL_ID=? and TREE_ID=?");
     return Query(dm.connection).open(sql, {levelId, treeId}).asInt(0) != 0;
+}
+
+bool holdsQuestion(const QString &pagePiece, int number)
+{
+    return pagePiece.contains(kBoxAnchor + QString::number(number) + QLatin1Char('>'));
 }
 
 QVector<QRect> navigationButtons(int total)

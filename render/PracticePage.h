@@ -27,6 +27,10 @@ QString questionListFragment(DataModule &dm, const QVector<QuestionRef> &questio
 // `kind`: a row of the chapter (sub-questions carry their chapter too).
 bool onPracticePage(DataModule &dm, QuestionKind kind, qint64 treeId, qint64 levelId);
 
+// Whether a piece of a practice page holds the box of question `number`,
+// the one its navigation button scrolls to.
+bool holdsQuestion(const QString &pagePiece, int number);
+
 // Where the practice window places its navigation buttons, one per question
 // in question order: six to a row, rows and columns 30 pixels apart, 27 x 27
 // pixels; the first row's top depends on the number of questions.

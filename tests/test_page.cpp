@@ -4,6 +4,7 @@
 #include "render/PageSkeleton.h"
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -81,6 +82,23 @@ const QString kBodyOpening =
 const QString kPageEnd = QStringLiteral("</body></html>\r\n");
 
 QString base(const QString &folderUrl) { return QStringLiteral("<base href=\"%1\">").arg(folderUrl); }
+
+// Question boxes numbered 1 to `count` as the practice page writes them,
+// with the markup of `inside` after the stem of some of them.
+QString boxes(int count, const QHash<int, QString> &inside = {})
+{
+    QString html;
+    for (int n = 1; n <= count; ++n)
+        html += QStringLiteral("<div class=\"wk\"  style=\"font-size:16px\" id = point_%1><span id=problem_%1><p>%1、题"
+                               "</p></span>%2<input type=\"radio\" name=\"answer_%1\" value=\"A\" />A、甲</br></br>"
+                               "<DIV style=\"DISPLAY: none;\" id=answer_result_%1 class=Answer value=\"A\">正确答案：A"
+                               "</DIV></TD></TR></div>")
+                    .arg(n)
+                    .arg(inside.value(n));
+    return html;
+}
+
+const QString kBoxOpening = QStringLiteral("<div class=\"wk\"");
 
 // Where two texts part, with some text around it, for a readable failure.
 QString firstDifference(const QString &actual, const QString &expected)
@@ -199,12 +217,13 @@ private:
     }
 
     // The value of a script expression, carried out through an attribute.
-    QString evaluate(const QString &expression)
+    QString evaluate(const QString &expression) { return evaluate(*browser_, expression); }
+    static QString evaluate(WebBrowser &browser, const QString &expression)
     {
-        browser_->runScript(QStringLiteral("document.documentElement.id='probe';"
-                                           "document.documentElement.setAttribute('data-value',String(%1));")
-                                .arg(expression));
-        return browser_->elementAttributeSync(QStringLiteral("probe"), QStringLiteral("data-value"));
+        browser.runScript(QStringLiteral("document.documentElement.id='probe';"
+                                         "document.documentElement.setAttribute('data-value',String(%1));")
+                              .arg(expression));
+        return browser.elementAttributeSync(QStringLiteral("probe"), QStringLiteral("data-value"));
     }
 
     QString attribute(const QString &id, const QString &name = QStringLiteral("value"))
@@ -636,6 +655,114 @@ private slots:
         QVERIFY(pageText(fragment).toUtf8().size() > 2 * 1024 * 1024);
         QVERIFY(load(fragment));
         QCOMPARE(attribute("last"), QStringLiteral("end"));
+    }
+
+    // ---- a page in parts
+
+    void pageInParts_data()
+    {
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<int>("firstBlocks");
+        QTest::addColumn<int>("blocksPerPart");
+        QTest::addColumn<QList<int>>("boxesPerPiece");
+        QTest::newRow("no more boxes than the first page") << boxes(3) << 3 << 2 << QList<int>{3};
+        QTest::newRow("no boxes") << "<p>甲</p>" << 3 << 2 << QList<int>{0};
+        QTest::newRow("runs of whole boxes") << "<p>标题</p>" + boxes(10) << 3 << 4 << QList<int>{3, 4, 3};
+        QTest::newRow("line breaks") << boxes(4, {{1, "甲\n乙\r丙"}}) << 2 << 2 << QList<int>{2, 2};
+        // A formatting element left open goes on in the document until its
+        // end tag: no part may begin in between.
+        QTest::newRow("bold until its end tag")
+            << boxes(8, {{2, "<b>粗"}, {5, "体</b>"}}) << 2 << 2 << QList<int>{5, 2, 1};
+        QTest::newRow("a box left open") << boxes(8, {{2, "<div>"}}) << 2 << 2 << QList<int>{8};
+        QTest::newRow("bold to the end") << boxes(8, {{7, "<b>粗"}}) << 2 << 2 << QList<int>{8};
+        QTest::newRow("a comment left open") << boxes(8, {{2, "<!-- 注"}}) << 2 << 2 << QList<int>{8};
+        QTest::newRow("a list holding boxes")
+            << boxes(2) + "<ul><li>目" + boxes(4) + "</ul>" << 1 << 1 << QList<int>{1, 5};
+        QTest::newRow("a list closed with its box") << boxes(6, {{2, "<ul><li>甲"}}) << 2 << 2 << QList<int>{2, 2, 2};
+        QTest::newRow("list entries closed by their list")
+            << boxes(4, {{1, "<select><option>A <option>B </select><ol><li>甲<li>乙</ol>"}}) << 2 << 2
+            << QList<int>{2, 2};
+        QTest::newRow("markup in a quoted value, a text area and a comment")
+            << boxes(6, {{2, "<span title=\"a<b>c\">甲</span><textarea><b><div></textarea><!-- <div> -->"}}) << 2 << 2
+            << QList<int>{2, 2, 2};
+        QTest::newRow("end tags without start tags, void elements")
+            << boxes(4, {{1, "</b></span><br><img src=\"x.png\"><hr/></br>"}}) << 2 << 2 << QList<int>{2, 2};
+    }
+
+    // The pieces, joined, are the page text of the whole fragment, each split
+    // before a box and where nothing is left open.
+    void pageInParts()
+    {
+        QFETCH(QString, fragment);
+        QFETCH(int, firstBlocks);
+        QFETCH(int, blocksPerPart);
+        QFETCH(QList<int>, boxesPerPiece);
+        const PageInParts parts = lc::pageInParts(fragment, PageHead::Practice, firstBlocks, blocksPerPart);
+        QVERIFY(parts.firstPage.endsWith(kPageEnd));
+        const QString joined = parts.firstPage.chopped(kPageEnd.size()) + parts.laterParts.join(QString()) + kPageEnd;
+        QVERIFY2(joined == pageText(fragment), qPrintable(firstDifference(joined, pageText(fragment))));
+        QList<int> counted{int(parts.firstPage.count(kBoxOpening))};
+        for (const QString &part : parts.laterParts) {
+            QVERIFY(part.startsWith(kBoxOpening));
+            counted << int(part.count(kBoxOpening));
+        }
+        QCOMPARE(counted, boxesPerPiece);
+    }
+
+    // The browser builds the same document from the parts as from the whole
+    // text: text and lists between the boxes, a bold run across boxes, and an
+    // element that a handler of DOMContentLoaded appends to the first page.
+    void partsMakeTheDocumentOfTheWholeText()
+    {
+        const QString fragment = QStringLiteral("前言") + boxes(3)
+                                 + QStringLiteral("<p>共用选项</p> <select id=\"problem_9\"><option value=\"A\">A "
+                                                  "</select><span>9、小题</span>尾")
+                                 + boxes(6, {{2, "<b>粗"}, {4, "体</b>"}}) + QStringLiteral("结束");
+        const QString appendAtLoad = QStringLiteral("document.addEventListener('DOMContentLoaded',function(){"
+                                                    "document.body.appendChild(document.createElement('aside'));});");
+        // Without the value an earlier evaluation left on the document element.
+        const QString wholeDocument =
+            QStringLiteral("(document.documentElement.removeAttribute('data-value'),"
+                           "document.querySelectorAll('.wk').length+':'+document.documentElement.outerHTML)");
+        browser_->setPageScript(appendAtLoad);
+        browser_->loadPage(pageText(fragment));
+        QVERIFY(browser_->waitUntilLoaded(kLoadTimeoutMs));
+        const QString expected = evaluate(wholeDocument);
+        QVERIFY(expected.startsWith(QStringLiteral("9:")));
+
+        WebBrowser inParts;
+        inParts.resize(600, 400);
+        inParts.setPageScript(appendAtLoad);
+        QString firstPageBoxes;
+        connect(&inParts, &WebBrowser::documentComplete, this,
+                [&] { firstPageBoxes = evaluate(inParts, QStringLiteral("document.querySelectorAll('.wk').length")); });
+        const PageInParts parts = lc::pageInParts(fragment, PageHead::Practice, 1, 1);
+        QCOMPARE(parts.laterParts.size(), 6);  // not inside the bold run
+        inParts.loadPageInParts(parts.firstPage, parts.laterParts);
+        QVERIFY(inParts.waitUntilLoaded(kLoadTimeoutMs));
+        QCOMPARE(firstPageBoxes, QStringLiteral("1"));
+        const QString actual = evaluate(inParts, wholeDocument);
+        QVERIFY2(actual == expected, qPrintable(firstDifference(actual, expected)));
+        browser_->setPageScript({});
+    }
+
+    // Parts added at once by a handler of documentComplete: the page is
+    // complete once, when all of them are in.
+    void partsAddedAtLoadCompleteThePageOnce()
+    {
+        const PageInParts parts = lc::pageInParts(boxes(5), PageHead::Practice, 1, 1);
+        QCOMPARE(parts.laterParts.size(), 4);
+        WebBrowser inParts;
+        connect(&inParts, &WebBrowser::documentComplete, this,
+                [&] { inParts.addPartsUntil([](const QString &) { return false; }); });
+        QStringList boxesWhenComplete;
+        connect(&inParts, &WebBrowser::pageComplete, this, [&] {
+            boxesWhenComplete << evaluate(inParts, QStringLiteral("document.querySelectorAll('.wk').length"));
+        });
+        inParts.loadPageInParts(parts.firstPage, parts.laterParts);
+        QVERIFY(inParts.waitUntilLoaded(kLoadTimeoutMs));
+        QTest::qWait(100);
+        QCOMPARE(boxesWhenComplete, QStringList{"5"});
     }
 
     void callbackNeverRunsAfterBrowserIsGone()

@@ -5,12 +5,15 @@
 #include "PracticeParts.h"
 #include "TestFolder.h"
 #include "WebTestMain.h"
+#include "browser/LoadPage.h"
 #include "browser/WebBrowser.h"
 #include "mainwin/MainWindow.h"
 #include "practice/PageCommand.h"
 #include "practice/PracticeWindow.h"
 #include "questions/FeedbackWindow.h"
 #include "questions/NotesWindow.h"
+#include "render/PageSkeleton.h"
+#include "render/PracticePage.h"
 #include "shell/Dialogs.h"
 #include "shell/PictureButton.h"
 #include "shell/QueryGrid.h"
@@ -185,6 +188,54 @@ class TestPractice : public QObject {
     }
 
     static int face(PracticeWindow &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
+
+    // A bank of one chapter of 1,600 single-choice questions, in place of the fixture.
+    ChapterRow largeChapter()
+    {
+        dm_.reset();
+        folder_.reset();
+        folder_ = std::make_unique<test::TestFolder>();
+        dm_ = test::openBuiltDatabase(
+            *folder_,
+            {QJsonObject{
+                {"title", "科大"},
+                {"subject", 1},
+                {"sets", QJsonArray{QJsonObject{{"title", "集大"},
+                                                {"chapters", QJsonArray{singleChoiceChapter("章大", 1600)}}}}}}});
+        const ChapterRow big = chapter("章大");
+        [&] { QCOMPARE(big.problemCount, 1600); }();
+        return big;
+    }
+
+    // The value of a script expression on a page.
+    static QString evaluate(WebBrowser &page, const QString &expression)
+    {
+        page.runScript(QStringLiteral("document.body.id='probe';document.body.setAttribute('data-value',String(%1));")
+                           .arg(expression));
+        return page.elementAttributeSync(QStringLiteral("probe"), QStringLiteral("data-value"));
+    }
+    static QString evaluate(PracticeWindow &w, const QString &expression)
+    {
+        return evaluate(*questionPage(w), expression);
+    }
+
+    // The body of a question page once its controls have their names.
+    static QString namedBody(WebBrowser &page)
+    {
+        const QString unnamed = QStringLiteral(
+            "document.querySelectorAll('.wk:not([role]),input[name^=\"answer_\"]:not([aria-label])').length");
+        if (!QTest::qWaitFor([&] { return evaluate(page, unnamed) == QLatin1String("0"); }, 10000))
+            return {};
+        return evaluate(page, QStringLiteral("(document.body.removeAttribute('data-value'),document.body.outerHTML)"));
+    }
+
+    // How far below the top of the view the box of question `number` begins.
+    static int boxTop(PracticeWindow &w, int number)
+    {
+        return evaluate(w, QStringLiteral("Math.round(document.getElementById('point_%1').getBoundingClientRect().top)")
+                               .arg(number))
+            .toInt();
+    }
 
 private slots:
     void init()
@@ -389,18 +440,7 @@ private slots:
     // screen.
     void largeChapterPanelReachesEveryQuestion()
     {
-        dm_.reset();
-        folder_.reset();
-        folder_ = std::make_unique<test::TestFolder>();
-        dm_ = test::openBuiltDatabase(
-            *folder_,
-            {QJsonObject{
-                {"title", "科大"},
-                {"subject", 1},
-                {"sets", QJsonArray{QJsonObject{{"title", "集大"},
-                                                {"chapters", QJsonArray{singleChoiceChapter("章大", 1600)}}}}}}});
-        const ChapterRow big = chapter("章大");
-        QCOMPARE(big.problemCount, 1600);
+        const ChapterRow big = largeChapter();
         auto w = openWindow(big);
         QVERIFY(w);
         auto *area = test::child<QScrollArea>(w.get(), "navigationArea");
@@ -431,6 +471,124 @@ private slots:
         choose(*w, question(big, 1600), "B");
         QTRY_COMPARE(face(*w, 1600), 1);
         QCOMPARE(labelText(*w, "unansweredLabel"), QStringLiteral("未完成：1599题"));
+    }
+
+    // A large chapter's page shows its first questions at once and takes the
+    // others in afterwards; a jump to a question not yet on the page lands on
+    // it, and a question added later works as the first ones do.
+    void largeChapterComesInParts()
+    {
+        const ChapterRow big = largeChapter();
+        PracticeWindow w(*dm_, big, QStringLiteral("正式版试题量：1600"));
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QString firstPageBoxes;
+        connect(questionPage(w), &WebBrowser::documentComplete, this, [&] {
+            firstPageBoxes = evaluate(w, QStringLiteral("document.querySelectorAll('.wk').length"));
+            QTest::mouseClick(w.navigationButton(1500), Qt::LeftButton);
+        });
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!firstPageBoxes.isEmpty(), 20000);
+        QVERIFY2(firstPageBoxes.toInt() < 100, qPrintable(firstPageBoxes));
+        QTRY_VERIFY(std::abs(boxTop(w, 1500)) <= 1);
+        QVERIFY(questionPage(w)->waitUntilLoaded(20000));
+        QCOMPARE(std::abs(boxTop(w, 1500)) <= 1, true);  // the later parts went in below it
+        QCOMPARE(evaluate(w, QStringLiteral("document.querySelectorAll('.wk').length")), QStringLiteral("1600"));
+
+        const qint64 late = question(big, 1580);
+        choose(w, late, "B");
+        QTRY_COMPARE(face(w, 1580), 1);
+        QCOMPARE(labelText(w, "unansweredLabel"), QStringLiteral("未完成：1599题"));
+        QCOMPARE(evaluate(w, QStringLiteral("document.querySelector('#problem_%1 .lc-verdict').textContent").arg(late)),
+                 QStringLiteral("\u2714"));
+        QTRY_COMPARE(
+            evaluate(w, QStringLiteral("document.getElementById('answer_select_%1').getAttribute('aria-label')")
+                            .arg(option(late, "B"))),
+            QStringLiteral("B、乙"));
+        questionPage(w)->runScript(QStringLiteral("document.getElementById('display_answer_%1').click();").arg(late));
+        QTRY_COMPARE(evaluate(w, QStringLiteral("document.getElementById('answer_result_%1').style.display").arg(late)),
+                     QString());
+        questionPage(w)->runScript(QStringLiteral("document.getElementById('scbt_%1').click();").arg(late));
+        QTRY_COMPARE(DialogAutomation::shown(), QStringList{"收藏成功"});
+        QCOMPARE(
+            count(QStringLiteral("select count(*) from tbl_collect where FUNCTION_TYPE=1 and LEVEL_ID=%1").arg(late)),
+            1);
+    }
+
+    // The practice page of chapters of every kind with boxes, in parts as
+    // small as they may be, makes the document its whole text makes: case
+    // and exercise groups with their stems between the boxes, B-type lists,
+    // text areas, and a bold run that one stem opens and a later one ends.
+    void everyKindOfPageInPartsMakesTheSameDocument()
+    {
+        const auto choice = [](int type, const QString &stem, const QString &answer) {
+            return QJsonObject{{"type", type},
+                               {"stem", stem},
+                               {"options", QJsonArray{"甲", "乙", "丙"}},
+                               {"answer", answer},
+                               {"explain", "解析"}};
+        };
+        const auto group = [](int type, const QString &stem) {
+            return QJsonObject{{"type", type},
+                               {"stem", stem},
+                               {"subs", QJsonArray{QJsonObject{{"stem", "小题一"},
+                                                               {"options", QJsonArray{"甲", "乙"}},
+                                                               {"answer", "A"},
+                                                               {"explain", "解析"}},
+                                                   QJsonObject{{"stem", "小题二"},
+                                                               {"options", QJsonArray{"甲", "乙"}},
+                                                               {"answer", "B"},
+                                                               {"explain", "解析"}}}}};
+        };
+        QJsonObject caseGroup = group(3, "病例甲");
+        caseGroup.remove("type");
+        caseGroup.insert("mode", 0);
+        // The page lists the rows by kind: 1, 2, 3, 6, 7, 8.
+        const QJsonArray exercise{
+            choice(1, "单选<b>要点</b>", "A"),
+            choice(1, "单选", "B"),
+            choice(1, "其后", "C"),
+            choice(2, "多选", "AB"),
+            group(3, "<b>粗体始于此题干"),
+            QJsonObject{{"type", 6},
+                        {"stem", "止于此</b>主观病例"},
+                        {"subs", QJsonArray{QJsonObject{{"stem", "论述"}, {"explain", "要点"}}}}},
+            group(7, "多选题干"),
+            QJsonObject{{"type", 8},
+                        {"stem", "B型题干"},
+                        {"options", QJsonArray{"甲", "乙"}},
+                        {"subs", QJsonArray{QJsonObject{{"stem", "B小题"}, {"answer", "B"}, {"explain", "解"}}}}}};
+        dm_.reset();
+        folder_.reset();
+        folder_ = std::make_unique<test::TestFolder>();
+        dm_ = test::openBuiltDatabase(
+            *folder_,
+            {QJsonObject{
+                {"title", "科综"},
+                {"subject", 1},
+                {"sets", QJsonArray{QJsonObject{
+                             {"title", "集综"},
+                             {"chapters",
+                              QJsonArray{QJsonObject{{"title", "病例章"},
+                                                     {"kind", 3},
+                                                     {"questions", QJsonArray{caseGroup, caseGroup}}},
+                                         QJsonObject{{"title", "练习章"}, {"kind", 4}, {"questions", exercise}}}}}}}}});
+        for (const QString title : {"病例章", "练习章"}) {
+            Query &q = dm_->scratch.open(
+                QStringLiteral("select TREE_ID, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_TITLE=?"), {title});
+            const QString fragment =
+                practiceFragment(*dm_, questionKind(q.asInt("LEVEL_TYPE")).value(), q.asString("TREE_ID"));
+            WebBrowser whole, inParts;
+            loadPage(&whole, fragment);
+            loadPage(&inParts, QString());  // the question page's script and styles
+            QVERIFY(whole.waitUntilLoaded(20000) && inParts.waitUntilLoaded(20000));
+            const PageInParts parts = pageInParts(fragment, PageHead::Practice, 1, 1);
+            QVERIFY2(parts.laterParts.size() >= 3, qPrintable(title));
+            inParts.loadPageInParts(parts.firstPage, parts.laterParts);
+            QVERIFY(inParts.waitUntilLoaded(20000));
+            const QString expected = namedBody(whole);
+            QVERIFY(expected.contains(QStringLiteral("<b>")));
+            QCOMPARE(namedBody(inParts), expected);
+        }
     }
 
     void maximiseAndRestoreSwapThePicture()
