@@ -132,14 +132,21 @@ bool hasGraphicsDevice()
 // of the page to its body: before the node that ended the first page (the
 // line break after its closing tags), where the whole text would have put it.
 // That node is the body's last once the parser is done, before any handler
-// of DOMContentLoaded has run.
+// of DOMContentLoaded has run. The part is read from its address rather than
+// given in a script's text, which the engine would keep compiled.
 const QString kAddPartFunction = QStringLiteral(
     "(function(){var end=null;"
     "document.addEventListener('readystatechange',function(){"
     "if(document.readyState==='interactive'&&document.body)end=document.body.lastChild;});"
-    "window.lcAddPart=function(html){var body=document.body,range=document.createRange();"
-    "range.selectNodeContents(body);"
-    "body.insertBefore(range.createContextualFragment(html),end&&end.parentNode===body?end:null);};})();");
+    "window.lcAddPart=function(address){var part=new XMLHttpRequest();part.open('GET',address,false);part.send();"
+    "var body=document.body,range=document.createRange();range.selectNodeContents(body);"
+    "body.insertBefore(range.createContextualFragment(part.responseText),end&&end.parentNode===body?end:null);};"
+    "})();");
+
+// Frees the script engine's memory that no part of the page holds any more
+// (the parts' text): at once, instead of some 30 s later. Without the
+// engine's flag that allows it (prepareApplication), nothing happens.
+const QString kCollectGarbage = QStringLiteral("if(window.gc)gc();");
 
 // Notes, in the browser's own script world, when the page next draws a frame.
 const QString kNoteNextFrame =
@@ -181,7 +188,13 @@ void WebBrowser::prepareApplication()
     // show them: each process of its own costs some 10 MB.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--renderer-process-limit"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+        flags += " --renderer-process-limit=1";
+    // A page given in parts leaves their text in the script engine's heap,
+    // which it would collect only some 30 s later: the browser collects it
+    // once the last part is in (addPart).
+    if (!flags.contains("--js-flags"))
+        flags += " --js-flags=--expose-gc";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     // Drawn in software, the pages and the web engine's compositor need no
     // OpenGL; a drawing chosen through Qt's own variables is kept.
     if (!hasGraphicsDevice() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
@@ -197,7 +210,9 @@ void WebBrowser::prepareApplication()
     QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     // LocalAccessAllowed lets the pages show pictures from the program folder.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    // CorsEnabled lets a page read the later parts of itself from the store.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed
+                    | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -324,15 +339,19 @@ void WebBrowser::addNextPart()
 void WebBrowser::addPart(const QString &part, bool thenTheNext)
 {
     ++partsOnTheirWay_;
-    page_->runJavaScript(QStringLiteral("lcAddPart(%1);").arg(jsString(part)), QWebEngineScript::ApplicationWorld,
-                         [this, url = pageUrl_, thenTheNext](const QVariant &) {
-                             runOutsideEngine(this, [this, url, thenTheNext] {
+    const QUrl address = pageStore().add(part.toUtf8());
+    page_->runJavaScript(QStringLiteral("lcAddPart(%1);").arg(jsString(address.toString())),
+                         QWebEngineScript::ApplicationWorld,
+                         [this, url = pageUrl_, address, thenTheNext](const QVariant &) {
+                             runOutsideEngine(this, [this, url, address, thenTheNext] {
+                                 pageStore().remove(address);
                                  if (url != pageUrl_)
                                      return;
                                  --partsOnTheirWay_;
-                                 if (!hasPartsToAdd())
+                                 if (!hasPartsToAdd()) {
+                                     page_->runJavaScript(kCollectGarbage, QWebEngineScript::ApplicationWorld);
                                      emit pageComplete();
-                                 else if (thenTheNext)
+                                 } else if (thenTheNext)
                                      addNextPart();
                              });
                          });
