@@ -144,15 +144,37 @@ function currentQuestion(ids) {
 }
 
 function move(ids, step) {
-  var id;
-  if (current === null || ids.indexOf(current) < 0) id = firstInView(ids);
-  else id = ids[Math.min(ids.length - 1, Math.max(0, ids.indexOf(current) + step))];
+  if (current === null || ids.indexOf(current) < 0) goTo(ids, ids.indexOf(firstInView(ids)));
+  else goTo(ids, ids.indexOf(current) + step);
+}
+
+function goTo(ids, index) {
+  var id = ids[Math.min(ids.length - 1, Math.max(0, index))];
   setCurrent(id, true);
   var block = blockOf(id);
   if (!block) return;
   if (block.tagName !== 'SELECT') block.tabIndex = -1;
   block.focus({preventScroll: true});
-  block.scrollIntoView({block: block.offsetHeight < window.innerHeight ? 'center' : 'start'});
+  keepInView(block, {block: block.offsetHeight < window.innerHeight ? 'center' : 'start'});
+}
+
+// Blocks out of sight are laid out at an assumed height: those a scroll
+// brings into sight take their own over the next frames, which moves the
+// block scrolled to. It is scrolled to again until it has kept its place for
+// a few frames (or for at most a second).
+function keepInView(block, where) {
+  var top, steady = 0, frames = 0;
+  function scroll() {
+    block.scrollIntoView(where);
+    top = block.getBoundingClientRect().top;
+  }
+  function check() {
+    if (block.getBoundingClientRect().top === top) ++steady;
+    else { steady = 0; scroll(); }
+    if (steady < 3 && ++frames < 60) requestAnimationFrame(check);
+  }
+  scroll();
+  requestAnimationFrame(check);
 }
 
 function choose(id, letter) {
@@ -186,6 +208,8 @@ function act(ids, key, shift) {
   var id = currentQuestion(ids);
   if (key === 'j' || key === 'ArrowDown') move(ids, 1);
   else if (key === 'k' || key === 'ArrowUp') move(ids, -1);
+  else if (key === 'End') goTo(ids, ids.length - 1);
+  else if (key === 'Home') goTo(ids, 0);
   else if (key === 'Enter') {
     if (!isMultipleChoice(id) || !inputsOf(id).some(function (i) { return i.checked; })) return false;
     setCurrent(id, false);

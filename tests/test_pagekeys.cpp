@@ -267,6 +267,29 @@ private slots:
                      QString());
     }
 
+    // End and Home go to the last and first question and show it whole, also
+    // when the blocks the scroll brings into sight take other heights than
+    // assumed for them out of sight.
+    void endAndHomeShowTheLastAndFirstQuestion()
+    {
+        auto w = openWindow(chapter("单选"));
+        QVERIFY(w);
+        const auto inView = [&](int number) {
+            return inPage(*w, QStringLiteral("(function(){var r=document.getElementById('point_%1')"
+                                             ".getBoundingClientRect();return r.top>=0&&r.bottom<=innerHeight;})()")
+                                  .arg(number))
+                   == QLatin1String("true");
+        };
+        type(Qt::Key_End);
+        QTRY_VERIFY(isCurrent(*w, 10));
+        QTRY_VERIFY(inView(10));
+        QTest::qWait(200);  // and it stays there
+        QVERIFY(inView(10));
+        type(Qt::Key_Home);
+        QTRY_VERIFY(isCurrent(*w, 1));
+        QTRY_VERIFY(inView(1));
+    }
+
     // Enter checks a multiple-choice question; so does moving on from it.
     void multipleChoiceIsCheckedWithEnter()
     {
