@@ -189,19 +189,22 @@ class TestPractice : public QObject {
 
     static int face(PracticeWindow &w, int number) { return w.navigationButton(number)->property("face").toInt(); }
 
-    // A bank of one chapter of 1,600 single-choice questions, in place of the fixture.
-    ChapterRow largeChapter()
+    // A bank of one question set of these chapters, in place of the fixture.
+    void replaceBank(const QJsonArray &chapters)
     {
         dm_.reset();
         folder_.reset();
         folder_ = std::make_unique<test::TestFolder>();
         dm_ = test::openBuiltDatabase(
-            *folder_,
-            {QJsonObject{
-                {"title", "科大"},
-                {"subject", 1},
-                {"sets", QJsonArray{QJsonObject{{"title", "集大"},
-                                                {"chapters", QJsonArray{singleChoiceChapter("章大", 1600)}}}}}}});
+            *folder_, {QJsonObject{{"title", "科"},
+                                   {"subject", 1},
+                                   {"sets", QJsonArray{QJsonObject{{"title", "集"}, {"chapters", chapters}}}}}});
+    }
+
+    // A bank of one chapter of 1,600 single-choice questions, in place of the fixture.
+    ChapterRow largeChapter()
+    {
+        replaceBank({singleChoiceChapter("章大", 1600)});
         const ChapterRow big = chapter("章大");
         [&] { QCOMPARE(big.problemCount, 1600); }();
         return big;
@@ -557,21 +560,8 @@ private slots:
                         {"stem", "B型题干"},
                         {"options", QJsonArray{"甲", "乙"}},
                         {"subs", QJsonArray{QJsonObject{{"stem", "B小题"}, {"answer", "B"}, {"explain", "解"}}}}}};
-        dm_.reset();
-        folder_.reset();
-        folder_ = std::make_unique<test::TestFolder>();
-        dm_ = test::openBuiltDatabase(
-            *folder_,
-            {QJsonObject{
-                {"title", "科综"},
-                {"subject", 1},
-                {"sets", QJsonArray{QJsonObject{
-                             {"title", "集综"},
-                             {"chapters",
-                              QJsonArray{QJsonObject{{"title", "病例章"},
-                                                     {"kind", 3},
-                                                     {"questions", QJsonArray{caseGroup, caseGroup}}},
-                                         QJsonObject{{"title", "练习章"}, {"kind", 4}, {"questions", exercise}}}}}}}}});
+        replaceBank({QJsonObject{{"title", "病例章"}, {"kind", 3}, {"questions", QJsonArray{caseGroup, caseGroup}}},
+                     QJsonObject{{"title", "练习章"}, {"kind", 4}, {"questions", exercise}}});
         for (const QString title : {"病例章", "练习章"}) {
             Query &q = dm_->scratch.open(
                 QStringLiteral("select TREE_ID, LEVEL_TYPE from ICOM_QUESTION_TREE_TABLE where TREE_TITLE=?"), {title});
