@@ -132,7 +132,8 @@ void createIndexTables(Connection &db)
         QStringLiteral("create table if not exists search_key (KIND integer not null, SEARCH_KEY integer not null, "
                        "QUESTIONS integer not null, IDS blob not null, primary key (KIND, SEARCH_KEY)) without rowid;"
                        "create table if not exists search_indexed_kind (KIND integer primary key)"));
-    // A change to a text strikes its kind off the complete ones.
+    // A change to a text strikes its kind off the complete ones. The
+    // triggers are made anew, so that none made otherwise stays in place.
     for (const QuestionKind kind : kSearchableKinds) {
         const QuestionTables &t = questionTables(kind);
         const std::pair<QLatin1String, const char *> tables[] = {{t.levels, "LEVEL_VALUE"},
@@ -140,7 +141,8 @@ void createIndexTables(Connection &db)
         for (const auto &[table, text] : tables)
             for (const QString &event : {QStringLiteral("insert"), QStringLiteral("delete"),
                                          QStringLiteral("update of LEVEL_ID, %1").arg(QLatin1String(text))})
-                db.execute(QStringLiteral("create trigger if not exists search_stale_%1_%2 after %3 on %1 "
+                db.execute(QStringLiteral("drop trigger if exists search_stale_%1_%2;"
+                                          "create trigger search_stale_%1_%2 after %3 on %1 "
                                           "begin delete from search_indexed_kind where KIND=%4; end")
                                .arg(table, event.section(QLatin1Char(' '), 0, 0), event)
                                .arg(code(kind)));

@@ -282,6 +282,22 @@ private slots:
         QCOMPARE(hits(), expectedHits);
     }
 
+    // Triggers made otherwise (by an older build) are made anew when a kind
+    // is indexed again, so that edits strike the kind off from then on.
+    void triggersAreMadeAnew()
+    {
+        dm_->connection.execute(
+            "drop trigger search_stale_ICOM_RADIO_QUESTION_TABLE_update;"
+            "create trigger search_stale_ICOM_RADIO_QUESTION_TABLE_update after update on ICOM_RADIO_QUESTION_TABLE "
+            "begin select 1; end;"
+            "delete from search_indexed_kind where KIND=1");
+        QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("1")), SearchOutcome::Stored);
+        dm_->connection.execute(
+            "update ICOM_RADIO_QUESTION_TABLE set QUESTION_VALUE='胸痛发作' where QUESTION_ID=1051");
+        QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("1")), SearchOutcome::Stored);
+        QCOMPARE(hits(), (QStringList{"101:1:10", "105:1:10", "111:1:11"}));
+    }
+
     // A bank built before the index was kept gains it at its first search.
     void bankWithoutIndexIsIndexedOnce()
     {
