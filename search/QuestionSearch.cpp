@@ -11,23 +11,34 @@ const int kResults = code(CollectionKind::SearchResults);
 
 bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
 
+// The statement giving the hits of `kind`: for a phrase looked for as it
+// stands, the index gives them; otherwise it gives the questions to compare
+// (when the phrase has characters outside wildcards) and LIKE compares them.
+// Empty when there is no hit.
+QString hitsSql(Connection &db, QuestionKind kind, const PhraseMatch &match)
+{
+    if (match.keys().empty())
+        return searchHitsSql(kind, match);
+    ensureSearchIndex(db, kind);
+    const std::vector<qint64> questions =
+        match.isPlain() ? questionsHolding(db, kind, match.phrase()) : indexedQuestions(db, kind, match.keys());
+    if (questions.empty())
+        return {};
+    setSearchCandidates(db, questions);
+    return match.isPlain() ? indexedHitsSql(kind) : searchHitsSql(kind, match, ComparedRows::Candidates);
+}
+
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
-    ComparedRows compared = ComparedRows::All;
-    if (!match.keys().empty()) {
-        ensureSearchIndex(db, kind);
-        const std::vector<qint64> candidates = indexedQuestions(db, kind, match.keys());
-        if (candidates.empty())
-            return;
-        setSearchCandidates(db, candidates);
-        compared = ComparedRows::Candidates;
-    }
+    const QString hits = hitsSql(db, kind, match);
+    if (hits.isEmpty())
+        return;
     Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, TREE_ID, LEVEL_TYPE, FUNCTION_TYPE) "
                                   "select LEVEL_ID, TREE_ID, %1, %2 from (")
                            .arg(code(kind))
                            .arg(kResults)
-                       + searchHitsSql(kind, match, compared) + QLatin1Char(')'),
-                   match.values());
+                       + hits + QLatin1Char(')'),
+                   match.isPlain() ? QVariantList() : match.values());
 }
 
 bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }
@@ -112,13 +123,8 @@ QVariantList PhraseMatch::values() const
 QString searchHitsSql(QuestionKind kind, const PhraseMatch &match, ComparedRows compared)
 {
     const QuestionTables &tables = questionTables(kind);
-    // Sub-questions of a case are stored under their stem.
-    const QString hitId = kind == QuestionKind::CaseAnalysis
-                              ? QStringLiteral("case when a.UPPER_LEVEL_ID is null or a.UPPER_LEVEL_ID=-1 then "
-                                               "a.LEVEL_ID else a.UPPER_LEVEL_ID end")
-                              : QStringLiteral("a.LEVEL_ID");
     const QString select =
-        QStringLiteral("select ") + hitId + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ");
+        QStringLiteral("select ") + searchHitIdSql(kind) + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ");
     if (compared == ComparedRows::Candidates)
         // Candidate by candidate, in their order: its text, then its options'.
         // Every candidate has options.

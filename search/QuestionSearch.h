@@ -39,6 +39,10 @@ public:
     // The index keys a hit holds (store/SearchIndex.h); none for a phrase
     // of wildcards only.
     const std::vector<qint64> &keys() const { return keys_; }
+    // Whether the phrase is looked for as it stands (no wildcard, no ASCII
+    // letter): then the index alone gives its hits.
+    bool isPlain() const { return plainPart_ == phrase_; }
+    const QString &phrase() const { return phrase_; }
 
 private:
     QString phrase_;

@@ -7,15 +7,17 @@ namespace lc {
 
 class Connection;
 
-// The index the question search finds its candidates in. Its keys are the
+// The index the question search finds its hits in. Its keys are the
 // characters of the question and option texts and each two neighbouring
 // ones, ASCII letters in lower case as LIKE compares them. For each
-// searchable kind, table search_key holds one row per key with the ascending
-// LEVEL_IDs of the question rows with options whose text, or one of whose
-// options' texts, holds it (a question without options is never a hit).
-// Table search_indexed_kind lists the kinds whose rows are complete;
-// triggers on the question and option tables strike a kind off as soon as
-// one of its texts changes, so a stale index is never read.
+// searchable kind, table search_key holds one row per key with the
+// ascending LEVEL_IDs of the question rows with options whose text, or one
+// of whose options' texts, holds it (a question without options is never a
+// hit), and for a pair the places it stands at in those texts. Table
+// search_question holds each such question's hit id and chapter, table
+// search_indexed_kind the kinds whose rows are complete; triggers on the
+// question and option tables strike a kind off as soon as one of its texts,
+// chapters or stems changes, so a stale index is never read.
 
 // The kinds a search covers and the index holds, in the order their hits
 // are stored.
@@ -38,6 +40,21 @@ void ensureSearchIndex(Connection &db);
 // one of `keys` (not empty; in any order, repeats allowed), in ascending
 // order. The kind's index must be complete. Throws DbError.
 std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vector<qint64> keys);
+
+// The LEVEL_IDs of the rows of `kind` with options whose text, or one of
+// whose options' texts, holds `text` (two characters or more, no ASCII
+// letter) as it stands, in ascending order: what instr finds, from the
+// index alone. The kind's index must be complete. Throws DbError.
+std::vector<qint64> questionsHolding(Connection &db, QuestionKind kind, QStringView text);
+
+// The id a hit in question row `a` of `kind` is stored under: for a
+// case-analysis sub-question, its stem's.
+QString searchHitIdSql(QuestionKind kind);
+
+// The statement giving the hit id (as LEVEL_ID) and the chapter (TREE_ID)
+// of each question in temp table search_candidate, in its order, from the
+// index.
+QString indexedHitsSql(QuestionKind kind);
 
 // Replaces the rows of temp table search_candidate (LEVEL_ID integer primary
 // key) with `ids`, for a statement to compare only those questions. Throws

@@ -190,18 +190,20 @@ private slots:
     {
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<int>("hitCount");  // keeps a row from passing on no hits at all
-        QTest::newRow("Chinese, all kinds") << "胸痛发作" << 6;
+        QTest::newRow("Chinese, all kinds; a phrase over two options is none") << "胸痛发作" << 6;
         QTest::newRow("pairs in different texts of a question: no hit") << "胸痛发热" << 0;
         QTest::newRow("phrase split over question and option: no hit") << "半小时心梗" << 0;
         QTest::newRow("ASCII letters in another case") << "o'BRIEN" << 1;
         QTest::newRow("upper case text, lower case phrase") << "ecg示窦" << 1;
         QTest::newRow("% between literal parts") << "胸%发作" << 8;
         QTest::newRow("_ between literal parts") << "胸_发作" << 7;
-        QTest::newRow("single characters between wildcards") << "%胸_发%" << 7;
+        QTest::newRow("single characters between wildcards") << "%胸_发%" << 8;
         QTest::newRow("single characters, one in the question, one in an option") << "胸%梗" << 0;
-        QTest::newRow("wildcards only") << "%_%" << 16;
+        QTest::newRow("wildcards only") << "%_%" << 20;
         QTest::newRow("characters outside the basic plane") << "𠮷野家" << 1;
         QTest::newRow("negative LEVEL_ID") << "负号题" << 1;
+        QTest::newRow("a repeated pair, apart in one text and in a row in another") << "痛痛痛" << 1;
+        QTest::newRow("pairs apart in one text: no hit there") << "胸痛发" << 7;
         QTest::newRow("a number stored as a number") << "12345" << 1;
         QTest::newRow("no such pair") << "白血病" << 0;
     }
@@ -212,11 +214,13 @@ private slots:
         QFETCH(int, hitCount);
         dm_->connection.execute(QStringLiteral(
             "insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) values "
-            "(-7, 10, '负号题', 7), (107, 10, 'ECG示窦性心律', 8), (108, 10, '𠮷野家', 9), (109, 10, 12345, 10), (113, "
-            "10, '胸痛发作', 11);"
+            "(-7, 10, '负号题', 7), (107, 10, 'ECG示窦性心律', 8), (108, 10, '𠮷野家', 9), (109, 10, 12345, 10), "
+            "(113, 10, '胸痛发作', 11), (114, 10, '痛发胸痛', 12), (115, 10, '痛痛x痛痛', 13), "
+            "(116, 10, '痛痛痛', 14), (117, 10, '无关', 15);"
             "insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, QUESTION_VALUE) values "
-            "(1, -7, 'A', '甲'), (1071, 107, 'A', '乙'), (1081, 108, 'A', '丙'), (1091, 109, 'A', '丁'), (1131, 113, "
-            "'A', '高热发热')"));
+            "(1, -7, 'A', '甲'), (1071, 107, 'A', '乙'), (1081, 108, 'A', '丙'), (1091, 109, 'A', '丁'), "
+            "(1131, 113, 'A', '高热发热'), (1132, 'x113', 'A', '胸痛发作'), (1141, 114, 'A', '甲'), "
+            "(1151, 115, 'A', '甲'), (1161, 116, 'A', '甲'), (1171, 117, 'A', '胸痛发'), (1172, 117, 'B', '痛发作')"));
         QCOMPARE(searchQuestions(*dm_, phrase, kindsOf("123")), SearchOutcome::Stored);
         QStringList stored;
         for (const QString &hit : hits())
@@ -296,6 +300,17 @@ private slots:
             "update ICOM_RADIO_QUESTION_TABLE set QUESTION_VALUE='胸痛发作' where QUESTION_ID=1051");
         QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("1")), SearchOutcome::Stored);
         QCOMPARE(hits(), (QStringList{"101:1:10", "105:1:10", "111:1:11"}));
+    }
+
+    // An index written in an earlier format (its list of complete kinds
+    // without the format) is never read: it is made anew.
+    void indexOfAnEarlierFormatIsMadeAnew()
+    {
+        dm_->connection.execute("update search_key set IDS=x'02'; drop table search_indexed_kind;"
+                                "create table search_indexed_kind (KIND integer primary key);"
+                                "insert into search_indexed_kind values (1), (2), (3)");
+        QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("123")), SearchOutcome::Stored);
+        QCOMPARE(hits(), (QStringList{"101:1:10", "111:1:11", "201:2:20", "301:3:30", "301:3:30"}));
     }
 
     // A bank built before the index was kept gains it at its first search.
