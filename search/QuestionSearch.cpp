@@ -11,9 +11,9 @@ const int kResults = code(CollectionKind::SearchResults);
 
 bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
 
-// The statement giving the hits of `kind`: for a phrase looked for as it
-// stands, the index gives them; otherwise it gives the questions to compare
-// (when the phrase has characters outside wildcards) and LIKE compares them.
+// The statement giving the hits of `kind`: for a phrase without wildcards,
+// the index gives them; otherwise it gives the questions to compare (when
+// the phrase has characters outside the wildcards) and LIKE compares them.
 // Empty when there is no hit.
 QString hitsSql(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
@@ -21,11 +21,11 @@ QString hitsSql(Connection &db, QuestionKind kind, const PhraseMatch &match)
         return searchHitsSql(kind, match);
     ensureSearchIndex(db, kind);
     const std::vector<qint64> questions =
-        match.isPlain() ? questionsHolding(db, kind, match.phrase()) : indexedQuestions(db, kind, match.keys());
+        match.isLiteral() ? questionsHolding(db, kind, match.phrase()) : indexedQuestions(db, kind, match.keys());
     if (questions.empty())
         return {};
     setSearchCandidates(db, questions);
-    return match.isPlain() ? indexedHitsSql(kind) : searchHitsSql(kind, match, ComparedRows::Candidates);
+    return match.isLiteral() ? indexedHitsSql(kind) : searchHitsSql(kind, match, ComparedRows::Candidates);
 }
 
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
@@ -38,7 +38,7 @@ void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
                            .arg(code(kind))
                            .arg(kResults)
                        + hits + QLatin1Char(')'),
-                   match.isPlain() ? QVariantList() : match.values());
+                   match.isLiteral() ? QVariantList() : match.values());
 }
 
 bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }

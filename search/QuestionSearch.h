@@ -28,7 +28,8 @@ inline constexpr int kLongestSearchPhrase = 200;
 // of the phrase without either, when there is one, must stand in a text
 // before LIKE compares it. The characters of the phrase outside the
 // wildcards, and each two neighbouring ones, must stand in a question's
-// texts for it to be a hit: the search index gives the questions to compare.
+// texts for it to be a hit: the search index gives the questions to compare,
+// and for a phrase without wildcards the hits themselves.
 class PhraseMatch {
 public:
     explicit PhraseMatch(const QString &phrase);
@@ -39,9 +40,9 @@ public:
     // The index keys a hit holds (store/SearchIndex.h); none for a phrase
     // of wildcards only.
     const std::vector<qint64> &keys() const { return keys_; }
-    // Whether the phrase is looked for as it stands (no wildcard, no ASCII
-    // letter): then the index alone gives its hits.
-    bool isPlain() const { return plainPart_ == phrase_; }
+    // Whether the phrase has no wildcard: then the index alone gives its
+    // hits, as it compares ASCII letters as LIKE does.
+    bool isLiteral() const { return !phrase_.contains(u'%') && !phrase_.contains(u'_'); }
     const QString &phrase() const { return phrase_; }
 
 private:

@@ -42,9 +42,11 @@ void ensureSearchIndex(Connection &db);
 std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vector<qint64> keys);
 
 // The LEVEL_IDs of the rows of `kind` with options whose text, or one of
-// whose options' texts, holds `text` (two characters or more, no ASCII
-// letter) as it stands, in ascending order: what instr finds, from the
-// index alone. The kind's index must be complete. Throws DbError.
+// whose options' texts, holds `text` (two characters or more), ASCII
+// letters compared without regard to case, in ascending order: what LIKE
+// finds for "%" + text + "%" when `text` has no wildcard (and instr, when it
+// has no ASCII letter either), from the index alone. The kind's index must
+// be complete. Throws DbError.
 std::vector<qint64> questionsHolding(Connection &db, QuestionKind kind, QStringView text);
 
 // The id a hit in question row `a` of `kind` is stored under: for a
