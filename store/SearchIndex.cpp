@@ -15,7 +15,7 @@ namespace {
 
 // The way the index's rows are written: a kind indexed in another is
 // indexed again.
-constexpr int kIndexFormat = 2;
+constexpr int kIndexFormat = 3;
 
 char16_t folded(QChar c) { return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); }
 
@@ -126,14 +126,26 @@ bool hasFormattedIndex(Connection &db)
            != 0;
 }
 
+// Whether the index's tables are of this format: none of its kinds is
+// listed in another (or without one).
+bool hasIndexOfThisFormat(Connection &db)
+{
+    return hasFormattedIndex(db)
+           && Query(db)
+                      .open(QStringLiteral("select count(*) from search_indexed_kind where FORMAT<>?"), {kIndexFormat})
+                      .asInt(0)
+                  == 0;
+}
+
 void createIndexTables(Connection &db)
 {
-    if (!hasFormattedIndex(db))  // an index without its format is read by no one
+    // Tables of another format (or of none) are read by no one: made anew.
+    if (!hasIndexOfThisFormat(db))
         db.execute(QStringLiteral("drop table if exists search_key; drop table if exists search_question;"
                                   "drop table if exists search_indexed_kind"));
     db.execute(QStringLiteral(
         "create table if not exists search_key (KIND integer not null, SEARCH_KEY integer not null, "
-        "QUESTIONS integer not null, IDS blob not null, primary key (KIND, SEARCH_KEY)) without rowid;"
+        "IDS blob not null, primary key (KIND, SEARCH_KEY)) without rowid;"
         "create table if not exists search_question (KIND integer not null, LEVEL_ID integer not null, "
         "HIT_ID, TREE_ID, primary key (KIND, LEVEL_ID)) without rowid;"
         "create table if not exists search_indexed_kind (KIND integer primary key, FORMAT integer not null)"));
@@ -190,12 +202,9 @@ void indexKind(Connection &db, QuestionKind kind)
 
     Query q(db);
     q.exec(QStringLiteral("delete from search_key where KIND=?"), {code(kind)});
-    const QString insert =
-        QStringLiteral("insert into search_key (KIND, SEARCH_KEY, QUESTIONS, IDS) values (?, ?, ?, ?)");
-    for (const qint64 key : keys) {
-        const KeyListWriter &list = lists.at(key);
-        q.exec(insert, {code(kind), key, list.count(), list.bytes()});
-    }
+    const QString insert = QStringLiteral("insert into search_key (KIND, SEARCH_KEY, IDS) values (?, ?, ?)");
+    for (const qint64 key : keys)
+        q.exec(insert, {code(kind), key, lists.at(key).bytes()});
     storeIndexedQuestions(db, kind);
     q.exec(QStringLiteral("insert or replace into search_indexed_kind (KIND, FORMAT) values (?, ?)"),
            {code(kind), kIndexFormat});

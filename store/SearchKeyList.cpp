@@ -38,14 +38,14 @@ void KeyListWriter::put(quint64 value)
 
 void KeyListWriter::add(qint64 id, const std::vector<KeyPlace> &places)
 {
-    put(count_ == 0 ? quint64((id << 1) ^ (id >> 63)) : quint64(id - last_));
+    put(started_ ? quint64(id - last_) : quint64((id << 1) ^ (id >> 63)));
     put(places.size());
     for (const KeyPlace place : places) {
         put(place >> 32);
         put(place & 0xffffffffu);
     }
     last_ = id;
-    ++count_;
+    started_ = true;
 }
 
 KeyList::KeyList(const QByteArray &bytes)

@@ -20,7 +20,6 @@ class KeyListWriter {
 public:
     // `places` ascending; ids ascending from one call to the next.
     void add(qint64 id, const std::vector<KeyPlace> &places);
-    qint64 count() const { return count_; }
     const QByteArray &bytes() const { return bytes_; }
 
 private:
@@ -28,7 +27,7 @@ private:
 
     QByteArray bytes_;
     qint64 last_ = 0;
-    qint64 count_ = 0;
+    bool started_ = false;
 };
 
 class KeyList {

@@ -302,13 +302,24 @@ private slots:
         QCOMPARE(hits(), (QStringList{"101:1:10", "105:1:10", "111:1:11"}));
     }
 
-    // An index written in an earlier format (its list of complete kinds
-    // without the format) is never read: it is made anew.
-    void indexOfAnEarlierFormatIsMadeAnew()
+    // An index written in another format (or before its format was kept) is
+    // never read: it is made anew.
+    void indexOfAnotherFormatIsMadeAnew_data()
     {
-        dm_->connection.execute("update search_key set IDS=x'02'; drop table search_indexed_kind;"
-                                "create table search_indexed_kind (KIND integer primary key);"
-                                "insert into search_indexed_kind values (1), (2), (3)");
+        QTest::addColumn<QString>("earlierTables");
+        QTest::newRow("without a format") << "create table search_indexed_kind (KIND integer primary key);"
+                                             "insert into search_indexed_kind values (1), (2), (3)";
+        QTest::newRow("an earlier format, with a column since left out")
+            << "create table search_indexed_kind (KIND integer primary key, FORMAT integer not null);"
+               "insert into search_indexed_kind values (1, 2), (2, 2), (3, 2);"
+               "drop table search_key; create table search_key (KIND integer not null, SEARCH_KEY integer not null, "
+               "QUESTIONS integer not null, IDS blob not null, primary key (KIND, SEARCH_KEY)) without rowid";
+    }
+
+    void indexOfAnotherFormatIsMadeAnew()
+    {
+        QFETCH(QString, earlierTables);
+        dm_->connection.execute("update search_key set IDS=x'02'; drop table search_indexed_kind;" + earlierTables);
         QCOMPARE(searchQuestions(*dm_, "胸痛发作", kindsOf("123")), SearchOutcome::Stored);
         QCOMPARE(hits(), (QStringList{"101:1:10", "111:1:11", "201:2:20", "301:3:30", "301:3:30"}));
     }
