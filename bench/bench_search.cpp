@@ -22,11 +22,11 @@ const QList<lc::QuestionKind> kAllKinds{lc::QuestionKind::SingleChoice, lc::Ques
 
 // From common to absent (the share of a 1,000,000-question bank's 540,000
 // searchable question rows they hit: 7.8 %, 4.8 %, 2.5 %, 1.3 %, 0.35 %, 0);
-// then one with ASCII letters (compared by LIKE without regard to case) and
-// two with wildcards.
-const char *const kPhrases[] = {"急性心肌梗死",       "心动过速",   "长期服用地高辛",
-                                "需与克罗恩病相鉴别", "男性，52岁", "白血病减少",
-                                "st段抬高",           "肺%影",      "心_梗"};
+// then one with ASCII letters (compared without regard to case) and three
+// with wildcards, from rare to common.
+const char *const kPhrases[] = {"急性心肌梗死", "心动过速",   "长期服用地高辛", "需与克罗恩病相鉴别",
+                                "男性，52岁",   "白血病减少", "st段抬高",       "需与克罗恩%鉴别",
+                                "肺%影",        "心_梗"};
 
 qint64 storedHits(lc::DataModule &dm)
 {

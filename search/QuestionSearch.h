@@ -69,9 +69,11 @@ enum class SearchOutcome { NoKindChosen, PhraseTooShort, PhraseTooLong, Stored }
 // each hit a tbl_collect row of its kind, and the chain of each hit chapter.
 // Kinds are searched single choice, multiple choice, case analysis, whatever
 // the order given. Without a chosen kind or with too short or too long a
-// phrase nothing changes. Only the questions the search index gives are
-// compared; a kind without a complete index is indexed first. The delete and the inserts are one transaction: a
-// database failure throws DbError and leaves the previous results in place.
+// phrase nothing changes. The hits are those of searchHitsSql; the search
+// index gives them (a phrase without wildcards) or the questions to compare
+// (otherwise), and a kind without a complete index is indexed first. The
+// delete and the inserts are one transaction: a database failure throws
+// DbError and leaves the previous results in place.
 SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds);
 
 }  // namespace lc
