@@ -308,15 +308,23 @@ std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vec
 
 std::vector<qint64> questionsHolding(Connection &db, QuestionKind kind, QStringView text)
 {
-    std::vector<qint64> pairs;  // the text's pairs in their order
-    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    // Pairs that cover the text, each with its offset: every second one and
+    // the last. Standing at these offsets from one place of one text, they
+    // are the text there.
+    std::vector<qint64> pairs;
+    std::vector<quint32> offsets;
+    for (qsizetype i = 0;; i = std::min(i + 2, text.size() - 2)) {
         pairs.push_back(pairKey(text[i], text[i + 1]));
+        offsets.push_back(quint32(i));
+        if (i == text.size() - 2)
+            break;
+    }
     std::vector<qint64> keys = pairs;
     sortUnique(keys);
     const std::vector<KeyList> lists = keyLists(db, kind, keys);
     if (lists.empty())
         return {};
-    std::vector<const KeyList *> listOf;  // each pair's list, in the pairs' order
+    std::vector<const KeyList *> listOf;  // each covering pair's list, in their order
     for (const qint64 pair : pairs)
         listOf.push_back(&lists[size_t(std::lower_bound(keys.begin(), keys.end(), pair) - keys.begin())]);
     std::vector<qint64> holding;
@@ -325,10 +333,10 @@ std::vector<qint64> questionsHolding(Connection &db, QuestionKind kind, QStringV
         bool inAll = true;
         for (size_t k = 0; k < listOf.size() && inAll; ++k)
             inAll = (at[k] = indexOf(*listOf[k], id)) >= 0;
-        // The pairs at consecutive offsets of one text, from a place of the first.
+        // The covering pairs at their offsets in one text, from a place of the first.
         if (inAll && std::any_of(listOf[0]->placesBegin(at[0]), listOf[0]->placesEnd(at[0]), [&](KeyPlace start) {
                 for (size_t k = 1; k < listOf.size(); ++k)
-                    if (!listOf[k]->holdsAt(size_t(at[k]), start + k))
+                    if (!listOf[k]->holdsAt(size_t(at[k]), start + offsets[k]))
                         return false;
                 return true;
             }))
