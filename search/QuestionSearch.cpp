@@ -11,34 +11,46 @@ const int kResults = code(CollectionKind::SearchResults);
 
 bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
 
+// A statement with the values to bind to it.
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+
 // The statement giving the hits of `kind`: for a phrase without wildcards,
 // the index gives them; otherwise it gives the questions to compare (when
 // the phrase has characters outside the wildcards) and LIKE compares them.
-// Empty when there is no hit.
-QString hitsSql(Connection &db, QuestionKind kind, const PhraseMatch &match)
+// Its text is empty when there is no hit.
+Statement hitsStatement(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
     if (match.keys().empty())
-        return searchHitsSql(kind, match);
+        return {searchHitsSql(kind, match), match.values()};
     ensureSearchIndex(db, kind);
-    const std::vector<qint64> questions =
-        match.isLiteral() ? questionsHolding(db, kind, match.phrase()) : indexedQuestions(db, kind, match.keys());
-    if (questions.empty())
+    if (match.isLiteral()) {
+        const std::vector<qint64> hits = questionsHolding(db, kind, match.phrase());
+        if (hits.empty())
+            return {};
+        setSearchCandidates(db, hits);
+        return {indexedHitsSql(kind), {}};
+    }
+    const std::vector<qint64> candidates = indexedQuestions(db, kind, match.keys());
+    if (candidates.empty())
         return {};
-    setSearchCandidates(db, questions);
-    return match.isLiteral() ? indexedHitsSql(kind) : searchHitsSql(kind, match, ComparedRows::Candidates);
+    setSearchCandidates(db, candidates);
+    return {searchHitsSql(kind, match, ComparedRows::Candidates), match.values()};
 }
 
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
-    const QString hits = hitsSql(db, kind, match);
-    if (hits.isEmpty())
+    const Statement hits = hitsStatement(db, kind, match);
+    if (hits.sql.isEmpty())
         return;
     Query(db).exec(QStringLiteral("insert into tbl_collect (LEVEL_ID, TREE_ID, LEVEL_TYPE, FUNCTION_TYPE) "
                                   "select LEVEL_ID, TREE_ID, %1, %2 from (")
                            .arg(code(kind))
                            .arg(kResults)
-                       + hits + QLatin1Char(')'),
-                   match.isLiteral() ? QVariantList() : match.values());
+                       + hits.sql + QLatin1Char(')'),
+                   hits.values);
 }
 
 bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }
