@@ -25,8 +25,8 @@ public:
     }
 
 private:
-    // The index after the tag that starts at `at` with its name, or -1 when
-    // the text ends inside the tag.
+    // The index after the tag whose name ends at `afterName`, or -1 when the
+    // text ends inside the tag.
     static qsizetype tagEnd(QStringView html, qsizetype afterName);
     void count(const QString &name, bool isEndTag);
 
