@@ -1,6 +1,7 @@
 #include "search/QuestionSearch.h"
 #include "store/Collections.h"
 #include "store/DataModule.h"
+#include "store/SearchLookup.h"
 #include <algorithm>
 
 namespace lc {
@@ -17,27 +18,50 @@ struct Statement {
     QVariantList values;
 };
 
-// The statement giving the hits of `kind`: for a phrase without wildcards,
-// the index gives them; otherwise it gives the questions to compare (when
-// the phrase has characters outside the wildcards) and LIKE compares them.
-// Its text is empty when there is no hit.
+// The rows of temp table search_candidate whose text, or one of whose
+// options' texts, holds the phrase, as LIKE compares them, ascending.
+std::vector<qint64> comparedCandidates(Connection &db, QuestionKind kind, const PhraseMatch &match)
+{
+    const QuestionTables &tables = questionTables(kind);
+    Query q(db);
+    q.open(QStringLiteral("select a.LEVEL_ID from temp.search_candidate c cross join ") + tables.levels
+               + QStringLiteral(" a where a.LEVEL_ID=c.LEVEL_ID and (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
+               + QStringLiteral(" or exists (select 1 from ") + tables.options
+               + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID and ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
+               + QStringLiteral("))"),
+           match.values());
+    std::vector<qint64> ids;
+    for (; !q.eof(); q.next())
+        ids.push_back(q.value(0).toLongLong());
+    return ids;
+}
+
+// The rows of `kind` holding the phrase: those the index finds, and of
+// those it cannot tell of, the ones LIKE finds.
+std::vector<qint64> indexedHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
+{
+    ensureSearchIndex(db, kind);
+    IndexedMatches found = indexedMatches(db, kind, match.phrase());
+    if (found.unsure.empty())
+        return found.hits;
+    setSearchCandidates(db, found.unsure);
+    const std::vector<qint64> compared = comparedCandidates(db, kind, match);
+    std::vector<qint64> hits;
+    std::merge(found.hits.begin(), found.hits.end(), compared.begin(), compared.end(), std::back_inserter(hits));
+    return hits;
+}
+
+// The statement giving the hits of `kind`, and its values. Its text is
+// empty when there is no hit.
 Statement hitsStatement(Connection &db, QuestionKind kind, const PhraseMatch &match)
 {
-    if (match.keys().empty())
+    if (!match.hasCharacterToIndex())
         return {searchHitsSql(kind, match), match.values()};
-    ensureSearchIndex(db, kind);
-    if (match.isLiteral()) {
-        const std::vector<qint64> hits = questionsHolding(db, kind, match.phrase());
-        if (hits.empty())
-            return {};
-        setSearchCandidates(db, hits);
-        return {indexedHitsSql(kind), {}};
-    }
-    const std::vector<qint64> candidates = indexedQuestions(db, kind, match.keys());
-    if (candidates.empty())
+    const std::vector<qint64> hits = indexedHits(db, kind, match);
+    if (hits.empty())
         return {};
-    setSearchCandidates(db, candidates);
-    return {searchHitsSql(kind, match, ComparedRows::Candidates), match.values()};
+    setSearchCandidates(db, hits);
+    return {indexedHitsSql(kind), {}};
 }
 
 void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
@@ -86,17 +110,6 @@ QString longestPlainPart(const QString &phrase)
     return longest.toString();
 }
 
-// The index keys of the phrase's parts between wildcards.
-std::vector<qint64> phraseKeys(const QString &phrase)
-{
-    std::vector<qint64> keys;
-    for (const QStringView run : runsBetween(phrase, isWildcard)) {
-        const std::vector<qint64> part = literalKeys(run);
-        keys.insert(keys.end(), part.begin(), part.end());
-    }
-    return keys;
-}
-
 }  // namespace
 
 QString searchPhrase(const QString &typed)
@@ -109,9 +122,12 @@ QString searchPhrase(const QString &typed)
     return typed.mid(begin, end - begin);
 }
 
-PhraseMatch::PhraseMatch(const QString &phrase)
-    : phrase_(phrase), plainPart_(longestPlainPart(phrase)), keys_(phraseKeys(phrase))
-{}
+PhraseMatch::PhraseMatch(const QString &phrase) : phrase_(phrase), plainPart_(longestPlainPart(phrase)) {}
+
+bool PhraseMatch::hasCharacterToIndex() const
+{
+    return std::any_of(phrase_.begin(), phrase_.end(), [](QChar c) { return !isWildcard(c); });
+}
 
 QString PhraseMatch::test(const QString &column) const
 {
@@ -132,21 +148,12 @@ QVariantList PhraseMatch::values() const
     return {pattern, plainPart_};
 }
 
-QString searchHitsSql(QuestionKind kind, const PhraseMatch &match, ComparedRows compared)
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match)
 {
     const QuestionTables &tables = questionTables(kind);
-    const QString select =
-        QStringLiteral("select ") + searchHitIdSql(kind) + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ");
-    if (compared == ComparedRows::Candidates)
-        // Candidate by candidate, in their order: its text, then its options'.
-        // Every candidate has options.
-        return select + QStringLiteral("temp.search_candidate c cross join ") + tables.levels
-               + QStringLiteral(" a where a.LEVEL_ID=c.LEVEL_ID and (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
-               + QStringLiteral(" or exists (select 1 from ") + tables.options
-               + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID and ") + match.test(QStringLiteral("b.QUESTION_VALUE"))
-               + QStringLiteral("))");
     // Each text is read once: the question's, then the options' in one pass.
-    return select + tables.levels + QStringLiteral(" a where (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
+    return QStringLiteral("select ") + searchHitIdSql(kind) + QStringLiteral(" as LEVEL_ID, a.TREE_ID as TREE_ID from ")
+           + tables.levels + QStringLiteral(" a where (") + match.test(QStringLiteral("a.LEVEL_VALUE"))
            + QStringLiteral(" and exists (select 1 from ") + tables.options
            + QStringLiteral(" b where b.LEVEL_ID=a.LEVEL_ID)) or a.LEVEL_ID in (select b.LEVEL_ID from ")
            + tables.options + QStringLiteral(" b where ") + match.test(QStringLiteral("b.QUESTION_VALUE"))

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
-#include <vector>
 
 namespace lc {
 
@@ -26,10 +25,7 @@ inline constexpr int kLongestSearchPhrase = 200;
 // letters match without regard to case). A phrase with neither is looked for
 // as it stands, which finds the same texts quicker. Otherwise the longest part
 // of the phrase without either, when there is one, must stand in a text
-// before LIKE compares it. The characters of the phrase outside the
-// wildcards, and each two neighbouring ones, must stand in a question's
-// texts for it to be a hit: the search index gives the questions to compare,
-// and for a phrase without wildcards the hits themselves.
+// before LIKE compares it.
 class PhraseMatch {
 public:
     explicit PhraseMatch(const QString &phrase);
@@ -37,30 +33,23 @@ public:
     QString test(const QString &column) const;
     // The values of the test's parameters, in their order.
     QVariantList values() const;
-    // The index keys a hit holds (store/SearchIndex.h); none for a phrase
-    // of wildcards only.
-    const std::vector<qint64> &keys() const { return keys_; }
-    // Whether the phrase has no wildcard: then the index alone gives its
-    // hits, as it compares ASCII letters as LIKE does.
-    bool isLiteral() const { return !phrase_.contains(u'%') && !phrase_.contains(u'_'); }
+    // Whether the phrase has a character other than a wildcard, which the
+    // search index can look for.
+    bool hasCharacterToIndex() const;
     const QString &phrase() const { return phrase_; }
 
 private:
     QString phrase_;
     QString plainPart_;
-    std::vector<qint64> keys_;
 };
-
-// The question rows a hits statement compares: all of the kind, or those in
-// temp table search_candidate (setSearchCandidates).
-enum class ComparedRows { All, Candidates };
 
 // The hits of one searchable kind, with the match's values bound: the
 // question rows whose text, or the text of one of their options, holds the
 // phrase. A question without options is never a hit. Each row gives the id
 // the hit is stored under (for a case-analysis sub-question, its stem's) as
-// LEVEL_ID and its chapter as TREE_ID, in question order.
-QString searchHitsSql(QuestionKind kind, const PhraseMatch &match, ComparedRows compared = ComparedRows::All);
+// LEVEL_ID and its chapter as TREE_ID, in question order. It compares every
+// question row of the kind.
+QString searchHitsSql(QuestionKind kind, const PhraseMatch &match);
 
 enum class SearchOutcome { NoKindChosen, PhraseTooShort, PhraseTooLong, Stored };
 
@@ -70,8 +59,9 @@ enum class SearchOutcome { NoKindChosen, PhraseTooShort, PhraseTooLong, Stored }
 // Kinds are searched single choice, multiple choice, case analysis, whatever
 // the order given. Without a chosen kind or with too short or too long a
 // phrase nothing changes. The hits are those of searchHitsSql; the search
-// index gives them (a phrase without wildcards) or the questions to compare
-// (otherwise), and a kind without a complete index is indexed first. The
+// index gives them (store/SearchLookup.h) but for the few rows it cannot
+// tell of, which LIKE compares, and a phrase of wildcards only, for which
+// LIKE compares every row. A kind without a complete index is indexed first. The
 // delete and the inserts are one transaction: a database failure throws
 // DbError and leaves the previous results in place.
 SearchOutcome searchQuestions(DataModule &dm, const QString &typed, const QList<QuestionKind> &kinds);

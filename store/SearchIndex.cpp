@@ -15,22 +15,9 @@ namespace {
 
 // The way the index's rows are written: a kind indexed in another is
 // indexed again.
-constexpr int kIndexFormat = 3;
+constexpr int kIndexFormat = 4;
 
-char16_t folded(QChar c) { return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); }
-
-// A character's key lies above every pair's.
-qint64 characterKey(QChar c) { return qint64(1) << 32 | folded(c); }
-qint64 pairKey(QChar first, QChar second) { return qint64(folded(first)) << 16 | folded(second); }
-bool isCharacterKey(qint64 key) { return key >> 32 != 0; }
-
-void sortUnique(std::vector<qint64> &keys)
-{
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-}
-
-// A key of a question's texts with its place (none kept for a character).
+// A key of a question's texts with its place.
 struct PlacedKey {
     qint64 key;
     KeyPlace place;
@@ -43,7 +30,7 @@ struct PlacedKey {
 void addTextKeys(QStringView chars, quint32 text, std::vector<PlacedKey> &keys)
 {
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        keys.push_back({characterKey(chars[i]), 0});
+        keys.push_back({characterKey(chars[i]), keyPlace(text, quint32(i))});
         if (i + 1 < chars.size())
             keys.push_back({pairKey(chars[i], chars[i + 1]), keyPlace(text, quint32(i))});
     }
@@ -189,8 +176,7 @@ void indexKind(Connection &db, QuestionKind kind)
             const qint64 key = keys[i].key;
             places.clear();
             for (; i < keys.size() && keys[i].key == key; ++i)
-                if (!isCharacterKey(key))
-                    places.push_back(keys[i].place);
+                places.push_back(keys[i].place);
             lists[key].add(id, places);
         }
     });
@@ -208,34 +194,6 @@ void indexKind(Connection &db, QuestionKind kind)
     storeIndexedQuestions(db, kind);
     q.exec(QStringLiteral("insert or replace into search_indexed_kind (KIND, FORMAT) values (?, ?)"),
            {code(kind), kIndexFormat});
-}
-
-// The lists of `keys`, in their order; none when a key is in no question.
-std::vector<KeyList> keyLists(Connection &db, QuestionKind kind, const std::vector<qint64> &keys)
-{
-    std::vector<KeyList> lists;
-    Query q(db);
-    for (const qint64 key : keys) {
-        q.open(QStringLiteral("select IDS from search_key where KIND=? and SEARCH_KEY=?"), {code(kind), key});
-        if (q.eof())
-            return {};
-        lists.emplace_back(q.value(0).toByteArray());
-    }
-    return lists;
-}
-
-// The list with the fewest questions.
-const KeyList &shortest(const std::vector<const KeyList *> &lists)
-{
-    return **std::min_element(lists.begin(), lists.end(),
-                              [](const KeyList *a, const KeyList *b) { return a->ids().size() < b->ids().size(); });
-}
-
-// Where `id` stands in the list's ids, or -1.
-qsizetype indexOf(const KeyList &list, qint64 id)
-{
-    const auto found = std::lower_bound(list.ids().begin(), list.ids().end(), id);
-    return found != list.ids().end() && *found == id ? found - list.ids().begin() : -1;
 }
 
 bool isIndexed(Connection &db, QuestionKind kind)
@@ -264,16 +222,6 @@ void inSavepoint(Connection &db, Work work)
 
 }  // namespace
 
-std::vector<qint64> literalKeys(QStringView literal)
-{
-    std::vector<qint64> keys;
-    if (literal.size() == 1)
-        keys.push_back(characterKey(literal[0]));
-    for (qsizetype i = 0; i + 1 < literal.size(); ++i)
-        keys.push_back(pairKey(literal[i], literal[i + 1]));
-    return keys;
-}
-
 void ensureSearchIndex(Connection &db, QuestionKind kind)
 {
     if (isIndexed(db, kind))
@@ -288,61 +236,6 @@ void ensureSearchIndex(Connection &db)
 {
     for (const QuestionKind kind : kSearchableKinds)
         ensureSearchIndex(db, kind);
-}
-
-std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vector<qint64> keys)
-{
-    sortUnique(keys);
-    const std::vector<KeyList> lists = keyLists(db, kind, keys);
-    std::vector<const KeyList *> all;
-    for (const KeyList &list : lists)
-        all.push_back(&list);
-    std::vector<qint64> ids;
-    if (all.empty())
-        return ids;
-    for (const qint64 id : shortest(all).ids())
-        if (std::all_of(all.begin(), all.end(), [&](const KeyList *list) { return indexOf(*list, id) >= 0; }))
-            ids.push_back(id);
-    return ids;
-}
-
-std::vector<qint64> questionsHolding(Connection &db, QuestionKind kind, QStringView text)
-{
-    // Pairs that cover the text, each with its offset: every second one and
-    // the last. Standing at these offsets from one place of one text, they
-    // are the text there.
-    std::vector<qint64> pairs;
-    std::vector<quint32> offsets;
-    for (qsizetype i = 0;; i = std::min(i + 2, text.size() - 2)) {
-        pairs.push_back(pairKey(text[i], text[i + 1]));
-        offsets.push_back(quint32(i));
-        if (i == text.size() - 2)
-            break;
-    }
-    std::vector<qint64> keys = pairs;
-    sortUnique(keys);
-    const std::vector<KeyList> lists = keyLists(db, kind, keys);
-    if (lists.empty())
-        return {};
-    std::vector<const KeyList *> listOf;  // each covering pair's list, in their order
-    for (const qint64 pair : pairs)
-        listOf.push_back(&lists[size_t(std::lower_bound(keys.begin(), keys.end(), pair) - keys.begin())]);
-    std::vector<qint64> holding;
-    std::vector<qsizetype> at(listOf.size());
-    for (const qint64 id : shortest(listOf).ids()) {
-        bool inAll = true;
-        for (size_t k = 0; k < listOf.size() && inAll; ++k)
-            inAll = (at[k] = indexOf(*listOf[k], id)) >= 0;
-        // The covering pairs at their offsets in one text, from a place of the first.
-        if (inAll && std::any_of(listOf[0]->placesBegin(at[0]), listOf[0]->placesEnd(at[0]), [&](KeyPlace start) {
-                for (size_t k = 1; k < listOf.size(); ++k)
-                    if (!listOf[k]->holdsAt(size_t(at[k]), start + offsets[k]))
-                        return false;
-                return true;
-            }))
-            holding.push_back(id);
-    }
-    return holding;
 }
 
 QString searchHitIdSql(QuestionKind kind)

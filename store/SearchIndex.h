@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Kinds.h"
-#include <QStringView>
+#include <QString>
 #include <vector>
 
 namespace lc {
@@ -13,7 +13,7 @@ class Connection;
 // searchable kind, table search_key holds one row per key with the
 // ascending LEVEL_IDs of the question rows with options whose text, or one
 // of whose options' texts, holds it (a question without options is never a
-// hit), and for a pair the places it stands at in those texts. Table
+// hit), and the places it stands at in those texts. Table
 // search_question holds each such question's hit id and chapter, table
 // search_indexed_kind the kinds whose rows are complete; triggers on the
 // question and option tables strike a kind off as soon as one of its texts,
@@ -24,10 +24,6 @@ class Connection;
 inline constexpr QuestionKind kSearchableKinds[] = {QuestionKind::SingleChoice, QuestionKind::MultipleChoice,
                                                     QuestionKind::CaseAnalysis};
 
-// The keys every text holding `literal` (one character or more) holds: its
-// pairs of neighbouring characters, or its one character.
-std::vector<qint64> literalKeys(QStringView literal);
-
 // Builds the index of `kind` when it is not complete (in a new bank, a bank
 // built before the index was kept, or one whose texts changed since). Throws
 // DbError.
@@ -35,19 +31,6 @@ void ensureSearchIndex(Connection &db, QuestionKind kind);
 // The same for every searchable kind: the database builder does it once the
 // bank is complete, and after a statement that may have changed it.
 void ensureSearchIndex(Connection &db);
-
-// The LEVEL_IDs of the rows of `kind` with options whose texts hold every
-// one of `keys` (not empty; in any order, repeats allowed), in ascending
-// order. The kind's index must be complete. Throws DbError.
-std::vector<qint64> indexedQuestions(Connection &db, QuestionKind kind, std::vector<qint64> keys);
-
-// The LEVEL_IDs of the rows of `kind` with options whose text, or one of
-// whose options' texts, holds `text` (two characters or more), ASCII
-// letters compared without regard to case, in ascending order: what LIKE
-// finds for "%" + text + "%" when `text` has no wildcard (and instr, when it
-// has no ASCII letter either), from the index alone. The kind's index must
-// be complete. Throws DbError.
-std::vector<qint64> questionsHolding(Connection &db, QuestionKind kind, QStringView text);
 
 // The id a hit in question row `a` of `kind` is stored under: for a
 // case-analysis sub-question, its stem's.

@@ -247,6 +247,48 @@ private slots:
         QCOMPARE(everyQuestionRows("例胸痛发作").size(), 1001);
     }
 
+    // Short texts and phrases drawn from a few characters (one outside the
+    // basic plane) and both wildcards put the index's placing of literal
+    // parts, "_"s and "%"s to every test the full statements know of.
+    void drawnPhrasesGiveTheRowsOfComparingEveryQuestion()
+    {
+        const QStringList pieces{"胸", "痛", "发", "a", "B", "𠮷"};
+        QRandomGenerator draw(20261213);
+        const auto drawn = [&](int length, const QStringList &from) {
+            QString text;
+            while (text.size() < length)
+                text += from.at(int(draw.bounded(from.size())));
+            return text;
+        };
+        QStringList rows;
+        for (int id = 1; id <= 80; ++id) {
+            rows << QStringLiteral("insert into ICOM_RADIO_LEVEL_TABLE (LEVEL_ID, TREE_ID, LEVEL_VALUE, LEVEL_CODE) "
+                                   "values (%1, 11, '%2', %1)")
+                        .arg(1000 + id)
+                        .arg(drawn(int(draw.bounded(9)), pieces));
+            for (int option = 0; option < 1 + int(draw.bounded(3)); ++option)
+                rows << QStringLiteral("insert into ICOM_RADIO_QUESTION_TABLE (QUESTION_ID, LEVEL_ID, QUESTION_CODE, "
+                                       "QUESTION_VALUE) values (%1, %2, 'A', '%3')")
+                            .arg(100000 + id * 10 + option)
+                            .arg(1000 + id)
+                            .arg(drawn(int(draw.bounded(7)), pieces));
+        }
+        dm_->connection.execute(rows.join(';'));
+        const QStringList phrasePieces = pieces + QStringList{"%", "_", "_"};
+        int phrasesWithHits = 0;
+        for (int i = 0; i < 400; ++i) {
+            const QString phrase = drawn(kShortestSearchPhrase + int(draw.bounded(3)), phrasePieces);
+            QCOMPARE(searchQuestions(*dm_, phrase, kindsOf("123")), SearchOutcome::Stored);
+            QStringList stored;
+            for (const QString &hit : hits())
+                stored << hit.section(':', 0, 0) + ':' + hit.section(':', 2, 2);
+            const QStringList expected = everyQuestionRows(phrase);
+            QVERIFY2(stored == expected, qPrintable(phrase + ": " + stored.join(" ") + " / " + expected.join(" ")));
+            phrasesWithHits += !stored.isEmpty();
+        }
+        QVERIFY(phrasesWithHits > 100);
+    }
+
     // Every change to a searchable text reaches the next search, however it
     // was made.
     void changedTextsAreFound_data()
