@@ -2,6 +2,7 @@
 #include "store/Collections.h"
 #include "store/DataModule.h"
 #include "store/SearchLookup.h"
+#include "store/SearchPattern.h"
 #include <algorithm>
 
 namespace lc {
@@ -77,11 +78,9 @@ void storeHits(Connection &db, QuestionKind kind, const PhraseMatch &match)
                    hits.values);
 }
 
-bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }
-
 // A character LIKE does not take as it stands: a wildcard, or an ASCII letter
 // (compared without regard to case).
-bool isLikeSpecial(QChar c) { return isWildcard(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isLikeSpecial(QChar c) { return isLikeWildcard(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 // The runs of the phrase between the characters that `breaks` says end one,
 // without the empty ones.
@@ -126,7 +125,7 @@ PhraseMatch::PhraseMatch(const QString &phrase) : phrase_(phrase), plainPart_(lo
 
 bool PhraseMatch::hasCharacterToIndex() const
 {
-    return std::any_of(phrase_.begin(), phrase_.end(), [](QChar c) { return !isWildcard(c); });
+    return std::any_of(phrase_.begin(), phrase_.end(), [](QChar c) { return !isLikeWildcard(c); });
 }
 
 QString PhraseMatch::test(const QString &column) const

@@ -4,25 +4,19 @@
 
 namespace lc {
 
-namespace {
-
-bool isWildcard(QChar c) { return c == u'%' || c == u'_'; }
-
-}  // namespace
-
 SearchPattern::SearchPattern(QStringView phrase)
 {
     quint32 underscores = 0;   // since the last literal run
     bool afterPercent = true;  // as the phrase is looked for after a "%"
     for (qsizetype i = 0; i < phrase.size();) {
-        if (phrase[i] == u'%' || phrase[i] == u'_') {
+        if (isLikeWildcard(phrase[i])) {
             afterPercent = afterPercent || phrase[i] == u'%';
             underscores += phrase[i] == u'_';
             ++i;
             continue;
         }
         qsizetype end = i;
-        while (end < phrase.size() && !isWildcard(phrase[end]))
+        while (end < phrase.size() && !isLikeWildcard(phrase[end]))
             ++end;
         if (afterPercent)
             segments_.push_back({{}, 0, underscores});

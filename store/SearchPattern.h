@@ -4,6 +4,8 @@
 
 namespace lc {
 
+inline bool isLikeWildcard(QChar c) { return c == u'%' || c == u'_'; }
+
 // A key of the search index (store/SearchKeyList.h) and where it stands
 // from the start of its segment, in UTF-16 units.
 struct PatternKey {
