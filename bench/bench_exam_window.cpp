@@ -11,20 +11,9 @@
 #include "exam/ExamWindow.h"
 #include "store/DataModule.h"
 #include <QApplication>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-
-void print(const char *what, const std::vector<double> &times)
-{
-    std::printf("%-52s median %7.2f ms, slowest %7.2f ms (%zu moves)\n", what, bench::median(times),
-                *std::max_element(times.begin(), times.end()), times.size());
-}
-
-}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -42,15 +31,20 @@ int main(int argc, char **argv)
     }
     lc::ExamWindow *exam = nullptr;
     lc::WebBrowser *page = nullptr;
-    const double open = bench::msOf([&] {
+    const auto openExam = [&] {
         exam = new lc::ExamWindow(dm, lc::TitleLevel::AssociateSenior);
         exam->start();
         exam->show();
         page = exam->findChild<lc::WebBrowser *>(QStringLiteral("questionPage"));
         page->waitUntilLoaded(30000);
+    };
+    // Each paper drawn anew; the last one stays open for the page moves.
+    const std::vector<double> opened = bench::timesOf(5, [&] {
+        delete exam;
+        openExam();
     });
-    std::printf("exam window opened, page 1 loaded:                   %7.2f ms (%d items)\n", open,
-                exam->session().paper().total());
+    std::printf("exam window of %d items\n", exam->session().paper().total());
+    bench::printSpread("opened, page 1 loaded:", opened);
 
     // Within the single-choice part every move is allowed: 下一题 to its end,
     // then navigation buttons back and forth.
@@ -72,8 +66,8 @@ int main(int argc, char **argv)
             session.moveTo(tag);
             session.panelStatus();
         }));
-    print("page move until the page has loaded:", onScreen);
-    print("the move's own work (rules, page text, colours):", ownWork);
+    bench::printSpread("page move until the page has loaded:", onScreen);
+    bench::printSpread("the move's own work (rules, page text, colours):", ownWork);
     std::printf("ratio of the medians: %.1f\n", bench::median(onScreen) / bench::median(ownWork));
     delete exam;
     return 0;

@@ -1,28 +1,21 @@
 // Opening the keyed question database and running the first statement,
 // against the same work on a plain SQLite copy of it.
+#include "Timing.h"
 #include "store/Query.h"
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-double medianMs(const QString &file, const QByteArray &key, int runs)
+std::vector<double> openTimes(const QString &file, const QByteArray &key, int runs)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
+    return bench::timesOf(runs, [&] {
         lc::Connection c;
         c.open(file, key);
         lc::Query q(c);
         q.open(QStringLiteral("select * from ICOM_QUESTION_TREE_TABLE order by ORDERNUMBER"));
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    });
 }
 
 }  // namespace
@@ -49,11 +42,11 @@ int main(int argc, char **argv)
                       .arg(plain));
     }
     const int runs = 21;
-    const double k = medianMs(keyed, lc::kDatabaseKey, runs);
-    const double p = medianMs(plain, QByteArray(), runs);
-    std::printf("open + first statement, median of %d runs\n", runs);
-    std::printf("  keyed (SQLCipher): %8.2f ms\n", k);
-    std::printf("  plain SQLite copy: %8.2f ms\n", p);
-    std::printf("  ratio keyed/plain: %8.1f\n", k / p);
+    const std::vector<double> k = openTimes(keyed, lc::kDatabaseKey, runs);
+    const std::vector<double> p = openTimes(plain, QByteArray(), runs);
+    std::printf("open + first statement\n");
+    bench::printSpread("keyed (SQLCipher):", k);
+    bench::printSpread("plain SQLite copy:", p);
+    std::printf("  ratio keyed/plain: %8.1f\n", bench::median(k) / bench::median(p));
     return 0;
 }

@@ -144,18 +144,19 @@ int main(int argc, char **argv)
     std::printf("  %-46s median %7.2f ms (%d chapters)\n", "chapter list with 已练 and 正确率", listMs,
                 dm.chapterList.recordCount());
     std::printf("  %-46s median %7.2f ms\n", "its progress read again", medianOf(9, [&] { dm.chapterList.open(); }));
-    const std::vector<double> medians = bench::interleavedMedianMs({[&] {
-                                                                        auto *window = new lc::StudyStatsWindow(dm);
-                                                                        window->show();
-                                                                        QCoreApplication::processEvents();
-                                                                        window->grab();  // every chart drawn
-                                                                        delete window;
-                                                                    },
-                                                                    [&] { readFigures(dm); }},
-                                                                   9);
-    std::printf("学习统计 opened, every chart drawn:                median %7.2f ms (target < 300 ms)\n", medians[0]);
-    std::printf("its figures read without the window:            median %7.2f ms (ratio %.1f)\n", medians[1],
-                medians[0] / medians[1]);
+    const auto statsTimes = bench::interleavedTimes({[&] {
+                                                         auto *window = new lc::StudyStatsWindow(dm);
+                                                         window->show();
+                                                         QCoreApplication::processEvents();
+                                                         window->grab();  // every chart drawn
+                                                         delete window;
+                                                     },
+                                                     [&] { readFigures(dm); }},
+                                                    9);
+    std::printf("学习统计 (target: under 300 ms)\n");
+    bench::printSpread("opened, every chart drawn:", statsTimes[0]);
+    bench::printSpread("its figures read without the window:", statsTimes[1]);
+    std::printf("  ratio %.1f\n", bench::median(statsTimes[0]) / bench::median(statsTimes[1]));
 
     lc::PracticeRecord record;
     int next = 0;
