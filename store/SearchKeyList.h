@@ -23,9 +23,10 @@ using KeyPlace = quint64;
 inline KeyPlace keyPlace(quint32 text, quint32 offset) { return quint64(text) << 32 | offset; }
 
 // The questions holding one key, as the search index stores them: ascending
-// LEVEL_IDs, each with the places of the key in its texts. Stored as varints: the first LEVEL_ID
-// zig-zag coded (it may be negative), each next one as its distance from the
-// one before, each followed by its count of places and those places.
+// LEVEL_IDs, each with the places of the key in its texts. Stored as
+// varints: the first LEVEL_ID zig-zag coded (it may be negative), each next
+// one as its distance from the one before, each followed by its count of
+// places and those places.
 class KeyListWriter {
 public:
     // `places` ascending; ids ascending from one call to the next.
