@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential dpkg-dev cmake qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-svg-dev libsqlcipher-dev sqlcipher
-          libgl-dev fonts-noto-cjk qt6-translations-l10n xvfb xauth lintian appstream poppler-utils)
+          libgl-dev fonts-noto-cjk qt6-translations-l10n xvfb xauth lintian appstream poppler-utils
+          openbox xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <optional>
 #include <stdexcept>
 
 namespace lc {
@@ -243,6 +244,10 @@ private:
     std::function<void()> work_;
 };
 
+// The window manager moves the window once the pointer, its left button
+// held, has gone the drag distance. Handing it the move at the press would
+// leave the window following the pointer after a click whose release came
+// before the window manager took the pointer (a touchpad's tap).
 class DragHandle : public QObject {
 public:
     using QObject::QObject;
@@ -250,11 +255,34 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() != QEvent::MouseButtonPress)
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
+                return false;
+            pressedAt_ = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+            return true;
+        case QEvent::MouseMove:
+            return pressedAt_ && dragged(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(e));
+        case QEvent::MouseButtonRelease: pressedAt_.reset(); return false;
+        default: return false;
+        }
+    }
+
+private:
+    bool dragged(QWidget *handle, const QMouseEvent *e)
+    {
+        if (!(e->buttons() & Qt::LeftButton)) {
+            pressedAt_.reset();
             return false;
-        QWindow *window = static_cast<QWidget *>(watched)->window()->windowHandle();
+        }
+        if ((e->globalPosition().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        pressedAt_.reset();
+        QWindow *window = handle->window()->windowHandle();
         return window && window->startSystemMove();
     }
+
+    std::optional<QPoint> pressedAt_;
 };
 
 }  // namespace

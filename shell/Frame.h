@@ -57,7 +57,7 @@ void cascadeOverOthers(QWidget *window);
 // Maximises such a window, or brings it back to its fixed size.
 void setFrameMaximized(QWidget *window, bool maximized);
 
-// A press of any mouse button on `handle` drags its window.
+// Dragging `handle` with the left mouse button moves its window.
 void makeDragHandle(QWidget *handle);
 
 // Esc anywhere in `window`, its page included, closes it.

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVariantAnimation>
-#include <QWindow>
 #include <algorithm>
 
 namespace lc {
@@ -86,7 +85,7 @@ void MessageBox::buildBands()
 {
     titleBand_ = scaledLabel(this, "titleBand", {0, 0, 477, 33});
     titleBand_->setPixmap(screenPicture(programFile(QStringLiteral("Images/MsgBand.png"))));
-    titleBand_->installEventFilter(this);
+    makeDragHandle(titleBand_);
     bodyBand_ = scaledLabel(this, "bodyBand", kBody);
     bodyBand_->setPixmap(screenPicture(programFile(QStringLiteral("Images/MsgBody.png"))));
     buttonBand_ = scaledLabel(this, "buttonBand", {0, 194, 477, 98});
@@ -260,17 +259,6 @@ void MessageBox::keyPressEvent(QKeyEvent *e)
         return;
     }
     QDialog::keyPressEvent(e);
-}
-
-// Dragging by the top band.
-bool MessageBox::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == titleBand_ && e->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-        return true;
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 }  // namespace lc

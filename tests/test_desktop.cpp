@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
 #include <QtTest>
@@ -55,6 +56,25 @@ QPalette darkThemePalette()
     dark.setColor(QPalette::Text, Qt::white);
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
     return dark;
+}
+
+// Whether the program runs with exit status 0 (its output unread).
+bool succeeds(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// What the program writes, without white space at its ends; empty when it
+// fails or takes over 20 seconds.
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -140,6 +160,61 @@ private slots:
                 onBackground(normal.scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), window);
             QVERIFY(meanDifference(stretched, expected) > difference);
         }
+    }
+
+    // The program on a desktop with a window manager (openbox), by real
+    // pointer events (xdotool), at twice the size: a click on the main
+    // window's title bar, its press and release at once as a touchpad's tap
+    // gives them, leaves the window in place however the pointer moves
+    // afterwards; dragging the title bar moves it, and it stays where the drag
+    // ended. (Run by tests/with-window-manager, which starts the window
+    // manager first, as a desktop has it before any program starts.)
+    void titleBarMovesTheWindowOnlyWhenDragged()
+    {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty() || !succeeds(xdotool, {QStringLiteral("get_desktop")}))
+            QSKIP("needs xdotool and a window manager");
+        test::TestFolder folder;
+        folder.buildDatabase();
+        folder.linkImages();
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        program.setProcessEnvironment(environment);
+        program.start(qEnvironmentVariable("LC_PROGRAM"));
+        const QString window = output(xdotool, {"search", "--sync", "--onlyvisible", "--name", "^岚川考典$"});
+        QVERIFY2(!window.isEmpty(), "the main window did not show");
+        const auto place = [&] { return output(xdotool, {"getwindowgeometry", window}).section('\n', 1, 1); };
+        QTRY_COMPARE(place(), place());  // settled
+        const QString start = place();
+        const QPoint topLeft(start.section(' ', 3).section(',', 0, 0).toInt(),
+                             start.section(',', 1).section(' ', 0, 0).toInt());
+        const QPoint grip = topLeft + QPoint(600, 30);  // in the title bar, between its caption and buttons
+        const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        // Each step given time to reach the program, as a hand's would.
+        const auto pointer = [&](const QStringList &steps) {
+            const bool done = succeeds(xdotool, steps);
+            QTest::qWait(100);
+            return done;
+        };
+
+        QVERIFY(pointer(QStringList{"mousemove"} + at(grip)));
+        QVERIFY(pointer({"click", "1"}));
+        QVERIFY(pointer(QStringList{"mousemove"} + at(grip + QPoint(300, 200))));
+        QTest::qWait(500);
+        QCOMPARE(place(), start);
+
+        QVERIFY(pointer(QStringList{"mousemove"} + at(grip) + QStringList{"mousedown", "1"}));
+        for (int step = 1; step <= 10; ++step)
+            QVERIFY(pointer(QStringList{"mousemove"} + at(grip + QPoint(20, 12) * step)));
+        QVERIFY(pointer({"mouseup", "1"}));
+        QTRY_VERIFY(place() != start);
+        const QString dropped = place();
+        QVERIFY(pointer(QStringList{"mousemove"} + at(grip + QPoint(-50, 300))));
+        QTest::qWait(500);
+        QCOMPARE(place(), dropped);
+        program.kill();
+        program.waitForFinished();
     }
 
     // A dark desktop theme hands its palette to the application; the
