@@ -1,7 +1,8 @@
 // The program on the Linux desktop: a second start brings the running window
-// to the front, a dark desktop theme changes no window, and the pictures stay
+// to the front, a dark desktop theme changes no window, the pictures stay
 // sharp on a screen of device-pixel ratio 2 (this suite runs again with
-// QT_SCALE_FACTOR=2).
+// QT_SCALE_FACTOR=2), and the title bar moves its window only when dragged
+// (run again with a window manager).
 #include "TestFolder.h"
 #include "app/OwnLook.h"
 #include "app/RunningCopy.h"
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <QtTest>
+#include <utility>
 
 using namespace lc;
 
@@ -184,12 +186,18 @@ private slots:
         program.start(qEnvironmentVariable("LC_PROGRAM"));
         const QString window = output(xdotool, {"search", "--sync", "--onlyvisible", "--name", "^岚川考典$"});
         QVERIFY2(!window.isEmpty(), "the main window did not show");
-        const auto place = [&] { return output(xdotool, {"getwindowgeometry", window}).section('\n', 1, 1); };
-        QTRY_COMPARE(place(), place());  // settled
-        const QString start = place();
-        const QPoint topLeft(start.section(' ', 3).section(',', 0, 0).toInt(),
-                             start.section(',', 1).section(' ', 0, 0).toInt());
-        const QPoint grip = topLeft + QPoint(600, 30);  // in the title bar, between its caption and buttons
+        // Where the window manager has the window, in the screen's pixels.
+        const auto place = [&] {
+            const QStringList shell = output(xdotool, {"getwindowgeometry", "--shell", window}).split('\n');
+            return QPoint(shell.value(1).section('=', 1).toInt(), shell.value(2).section('=', 1).toInt());
+        };
+        QPoint start = place();
+        const auto placed = [&] {  // the same place twice in a row
+            const QPoint before = std::exchange(start, place());
+            return before == start;
+        };
+        QTRY_VERIFY(placed());
+        const QPoint grip = start + QPoint(600, 30);  // in the title bar, between its caption and buttons
         const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
         // Each step given time to reach the program, as a hand's would.
         const auto pointer = [&](const QStringList &steps) {
@@ -209,7 +217,7 @@ private slots:
             QVERIFY(pointer(QStringList{"mousemove"} + at(grip + QPoint(20, 12) * step)));
         QVERIFY(pointer({"mouseup", "1"}));
         QTRY_VERIFY(place() != start);
-        const QString dropped = place();
+        const QPoint dropped = place();
         QVERIFY(pointer(QStringList{"mousemove"} + at(grip + QPoint(-50, 300))));
         QTest::qWait(500);
         QCOMPARE(place(), dropped);
