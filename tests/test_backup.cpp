@@ -637,7 +637,8 @@ private slots:
             dialog->setDirectory(b.folder.path());
             filter = dialog->findChild<QComboBox *>("fileTypeCombo")->currentText();
             auto *list = dialog->findChild<QTreeView *>("treeView");
-            QTest::qWaitFor(
+            // Whether the date came is checked after the dialog.
+            static_cast<void>(QTest::qWaitFor(
                 [&] {
                     const QModelIndex root = list->rootIndex();
                     for (int row = 0; row < list->model()->rowCount(root); ++row)
@@ -645,7 +646,7 @@ private slots:
                             date = list->model()->index(row, 3, root).data().toString();
                     return !date.isEmpty();
                 },
-                10000);
+                10000));
             dialog->reject();
         });
         poll.start(50);
