@@ -15,7 +15,7 @@ namespace {
 
 // The way the index's rows are written: a kind indexed in another is
 // indexed again.
-constexpr int kIndexFormat = 4;
+constexpr int kIndexFormat = 5;
 
 // A key of a question's texts with its place.
 struct PlacedKey {
@@ -26,7 +26,7 @@ struct PlacedKey {
 };
 
 // Adds the keys of text number `text` of a question: each character and
-// each pair of neighbours, with its place.
+// each pair of neighbours, with its place, and its end.
 void addTextKeys(QStringView chars, quint32 text, std::vector<PlacedKey> &keys)
 {
     for (qsizetype i = 0; i < chars.size(); ++i) {
@@ -34,6 +34,7 @@ void addTextKeys(QStringView chars, quint32 text, std::vector<PlacedKey> &keys)
         if (i + 1 < chars.size())
             keys.push_back({pairKey(chars[i], chars[i + 1]), keyPlace(text, quint32(i))});
     }
+    keys.push_back({kTextEndKey, keyPlace(text, quint32(chars.size()))});
 }
 
 // Reads the texts of a kind's question rows and option rows, both in

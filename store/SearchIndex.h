@@ -9,7 +9,8 @@ class Connection;
 
 // The index the question search finds its hits in. Its keys are the
 // characters of the question and option texts and each two neighbouring
-// ones, ASCII letters in lower case as LIKE compares them. For each
+// ones, ASCII letters in lower case as LIKE compares them, and the texts'
+// ends (store/SearchKeyList.h). For each
 // searchable kind, table search_key holds one row per key with the
 // ascending LEVEL_IDs of the question rows with options whose text, or one
 // of whose options' texts, holds it (a question without options is never a

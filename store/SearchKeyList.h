@@ -8,13 +8,16 @@ namespace lc {
 
 // The search index's keys: each character of a text and each two
 // neighbouring ones (UTF-16 units), ASCII letters in lower case as LIKE
-// compares them. A character's key lies above every pair's.
+// compares them, and the end of every text, which stands at the text's
+// length. A character's key lies above every pair's, the end's above every
+// character's.
 inline char16_t foldedForSearch(QChar c) { return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); }
 inline qint64 characterKey(QChar c) { return qint64(1) << 32 | foldedForSearch(c); }
 inline qint64 pairKey(QChar first, QChar second)
 {
     return qint64(foldedForSearch(first)) << 16 | foldedForSearch(second);
 }
+inline constexpr qint64 kTextEndKey = qint64(2) << 32;
 
 // Where a key stands in a question's texts: the text (0 the question's own,
 // then its options in turn) and the offset in it, in UTF-16 units, as one

@@ -54,7 +54,8 @@ quint32 offsetOf(KeyPlace place) { return quint32(place); }
 // question's texts.
 class PlacedPattern {
 public:
-    // `lists` are those of `keys`, the pattern's keys.
+    // `lists` are those of `keys`: the pattern's keys, and the texts' end
+    // last when the pattern ends with "_".
     PlacedPattern(const SearchPattern &pattern, const std::vector<qint64> &keys, const std::vector<KeyList> &lists)
         : pattern_(pattern), lists_(lists), at_(lists.size())
     {
@@ -91,7 +92,8 @@ private:
     const KeyPlace *end(size_t list) const { return lists_[list].placesEnd(size_t(at_[list])); }
 
     // Each segment where it first stands after the one before: where it
-    // does not, no later place of the one before would do either.
+    // does not, no later place of the one before would do either. Then the
+    // characters the phrase ends with.
     bool holdsIn(quint32 text) const
     {
         quint32 from = 0;
@@ -102,7 +104,15 @@ private:
                 return false;
             from = quint32(start) + segment.length;
         }
-        return true;
+        return pattern_.trailingCharacters() == 0 || from + pattern_.trailingCharacters() <= lengthOf(text);
+    }
+
+    // The length of `text`: where its end stands, in the last list.
+    quint32 lengthOf(quint32 text) const
+    {
+        const size_t ends = lists_.size() - 1;
+        const KeyPlace *found = std::lower_bound(begin(ends), end(ends), keyPlace(text, 0));
+        return found != end(ends) && textOf(*found) == text ? offsetOf(*found) : 0;
     }
 
     // The first offset in `text`, `from` or later, where segment `s` stands
@@ -134,14 +144,13 @@ private:
 IndexedMatches indexedMatches(Connection &db, QuestionKind kind, QStringView phrase)
 {
     const SearchPattern pattern(phrase);
-    const std::vector<qint64> keys = pattern.keys();
+    std::vector<qint64> keys = pattern.keys();
+    if (pattern.trailingCharacters() > 0)
+        keys.push_back(kTextEndKey);  // above every other key: the keys stay ascending
     const std::vector<KeyList> lists = keyLists(db, kind, keys);
     IndexedMatches found;
     if (lists.empty())
         return found;
-    // After a phrase's last "_" there must be a character in the text: how
-    // many it has is not kept.
-    const bool placesTell = pattern.trailingCharacters() == 0;
     const std::vector<qint64> uncounted =
         pattern.hasOneCharacterWildcard() ? rowsBeyondBasicPlane(db, kind) : std::vector<qint64>();
     PlacedPattern placed(pattern, keys, lists);
@@ -150,7 +159,7 @@ IndexedMatches indexedMatches(Connection &db, QuestionKind kind, QStringView phr
     for (const qint64 id : shortest.ids()) {
         if (!placed.select(id))
             continue;
-        if (!placesTell || std::binary_search(uncounted.begin(), uncounted.end(), id))
+        if (std::binary_search(uncounted.begin(), uncounted.end(), id))
             found.unsure.push_back(id);
         else if (placed.holds())
             found.hits.push_back(id);

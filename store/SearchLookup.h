@@ -12,11 +12,9 @@ class Connection;
 struct IndexedMatches {
     // The rows that hold the phrase, ascending.
     std::vector<qint64> hits;
-    // The rows the index cannot tell of, ascending: they hold every key of
-    // the phrase, and LIKE must compare them. Where the phrase has a "_",
-    // these are the rows with characters outside the basic plane (the index
-    // counts UTF-16 units); where it ends with "_", every row holding the
-    // keys (the index keeps no text's length).
+    // The rows the index cannot tell of, ascending: for a phrase with a "_",
+    // those holding every key of the phrase and a character outside the
+    // basic plane (the index counts UTF-16 units). LIKE must compare them.
     std::vector<qint64> unsure;
 };
 
