@@ -71,6 +71,15 @@ class TestSearch : public QObject {
         return rows;
     }
 
+    // The stored hits as the statements give them: "LEVEL_ID:TREE_ID".
+    QStringList hitsWithChapters()
+    {
+        QStringList rows;
+        for (const QString &hit : hits())
+            rows << hit.section(':', 0, 0) + ':' + hit.section(':', 2, 2);
+        return rows;
+    }
+
     // The tree rows of the search results, as the view lists them.
     QStringList chapterRows()
     {
@@ -222,9 +231,7 @@ private slots:
             "(1131, 113, 'A', '高热发热'), (1132, 'x113', 'A', '胸痛发作'), (1141, 114, 'A', '甲'), "
             "(1151, 115, 'A', '甲'), (1161, 116, 'A', '甲'), (1171, 117, 'A', '胸痛发'), (1172, 117, 'B', '痛发作')"));
         QCOMPARE(searchQuestions(*dm_, phrase, kindsOf("123")), SearchOutcome::Stored);
-        QStringList stored;
-        for (const QString &hit : hits())
-            stored << hit.section(':', 0, 0) + ':' + hit.section(':', 2, 2);
+        const QStringList stored = hitsWithChapters();
         QCOMPARE(stored, everyQuestionRows(phrase));
         QCOMPARE(stored.size(), hitCount);
     }
@@ -279,9 +286,7 @@ private slots:
         for (int i = 0; i < 400; ++i) {
             const QString phrase = drawn(kShortestSearchPhrase + int(draw.bounded(3)), phrasePieces);
             QCOMPARE(searchQuestions(*dm_, phrase, kindsOf("123")), SearchOutcome::Stored);
-            QStringList stored;
-            for (const QString &hit : hits())
-                stored << hit.section(':', 0, 0) + ':' + hit.section(':', 2, 2);
+            const QStringList stored = hitsWithChapters();
             const QStringList expected = everyQuestionRows(phrase);
             QVERIFY2(stored == expected, qPrintable(phrase + ": " + stored.join(" ") + " / " + expected.join(" ")));
             phrasesWithHits += !stored.isEmpty();
