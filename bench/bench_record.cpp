@@ -27,14 +27,6 @@
 
 namespace {
 
-double medianOf(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(bench::msOf(work));
-    return bench::median(times);
-}
-
 // The checked questions of the bank, with their kind and chapter.
 QVector<lc::QuestionRef> answerableQuestions(lc::DataModule &dm)
 {
@@ -132,7 +124,7 @@ int main(int argc, char **argv)
          }},
     };
     for (const auto &r : reads)
-        std::printf("  %-46s median %7.2f ms\n", r.what, medianOf(9, r.work));
+        std::printf("  %-46s median %7.2f ms\n", r.what, bench::median(bench::timesOf(9, r.work)));
     // The question bank's chapter list of the set of an answered question,
     // with its progress columns, beside reading the list again alone.
     const qint64 questionSet =
@@ -140,10 +132,11 @@ int main(int argc, char **argv)
             .open(QStringLiteral("select ICO_TREE_ID from ICOM_QUESTION_TREE_TABLE where TREE_ID=?"),
                   {questions.first().treeId})
             .asInt(0);
-    const double listMs = medianOf(9, [&] { lc::rebuildChapterList(dm, questionSet); });
+    const double listMs = bench::median(bench::timesOf(9, [&] { lc::rebuildChapterList(dm, questionSet); }));
     std::printf("  %-46s median %7.2f ms (%d chapters)\n", "chapter list with 已练 and 正确率", listMs,
                 dm.chapterList.recordCount());
-    std::printf("  %-46s median %7.2f ms\n", "its progress read again", medianOf(9, [&] { dm.chapterList.open(); }));
+    std::printf("  %-46s median %7.2f ms\n", "its progress read again",
+                bench::median(bench::timesOf(9, [&] { dm.chapterList.open(); })));
     const auto statsTimes = bench::interleavedTimes({[&] {
                                                          auto *window = new lc::StudyStatsWindow(dm);
                                                          window->show();
